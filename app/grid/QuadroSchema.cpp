@@ -1,0 +1,174 @@
+#include "grid/QuadroSchema.h"
+
+#include "grid/Metriche.h"
+#include "grid/Numerazione.h"
+#include "grid/Schema.h"
+#include "main/Twips.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace selvra {
+
+namespace {
+const QColor nero(0, 0, 0);
+const QColor bianco(255, 255, 255);
+const QColor rosso(255, 0, 0);
+
+// Points are measured at the screen's resolution, as on the window itself.
+int puntiPerMetro() { return static_cast<int>(1440.0 / twips::perPixel() / 0.0254 + 0.5); }
+} // namespace
+
+QuadroSchema::QuadroSchema(QWidget* padre) : QWidget(padre) {
+    setObjectName(QStringLiteral("Peri"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    carattere_.setFamily(QStringLiteral("Courier New"));
+    carattere_.setBold(true);
+    carattere_.setPointSizeF(15);
+    adattaImmagine();
+}
+
+void QuadroSchema::adattaImmagine() {
+    const QSize dimensione(std::max(1, width()), std::max(1, height()));
+    if (immagine_.size() == dimensione) return;
+    QImage nuova(dimensione, QImage::Format_RGB32);
+    nuova.fill(bianco);
+    nuova.setDotsPerMeterX(puntiPerMetro());
+    nuova.setDotsPerMeterY(puntiPerMetro());
+    immagine_ = nuova;
+}
+
+void QuadroSchema::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    adattaImmagine();
+}
+
+void QuadroSchema::scala(int colonne, int righe) {
+    colonne_ = std::max(1, colonne);
+    righe_ = std::max(1, righe);
+    adattaImmagine();
+}
+
+void QuadroSchema::setDimensioneCarattere(double punti) { carattere_.setPointSizeF(std::max(0.1, punti)); }
+
+QPointF QuadroSchema::aPixel(QPointF punto) const {
+    // The last line of the grid falls on the last pixel of the image.
+    const double sx = (immagine_.width() - 1) / static_cast<double>(colonne_);
+    const double sy = (immagine_.height() - 1) / static_cast<double>(righe_);
+    return {punto.x() * sx, punto.y() * sy};
+}
+
+double QuadroSchema::altezzaTesto(const QString& testo) const {
+    const QFontMetricsF fm(carattere_, &immagine_);
+    const double cella = (immagine_.height() - 1) / static_cast<double>(righe_);
+    const double altezza = testo.contains(QLatin1Char('\n')) ? fm.boundingRect(testo).height() : fm.height();
+    return cella > 0 ? altezza / cella : altezza;
+}
+
+void QuadroSchema::pulisci() { immagine_.fill(bianco); }
+
+void QuadroSchema::linea(QPointF da, QPointF a, const QColor& colore) {
+    QPainter p(&immagine_);
+    p.setPen(QPen(colore, 0));
+    p.drawLine(aPixel(da), aPixel(a));
+}
+
+void QuadroSchema::riquadroPieno(const QRectF& r, const QColor& colore) {
+    QPainter p(&immagine_);
+    p.fillRect(QRectF(aPixel(r.topLeft()), aPixel(r.bottomRight())), colore);
+}
+
+void QuadroSchema::riquadro(const QRectF& r, const QColor& colore) {
+    QPainter p(&immagine_);
+    p.setPen(QPen(colore, 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(aPixel(r.topLeft()), aPixel(r.bottomRight())));
+}
+
+void QuadroSchema::stampa(QPointF punto, const QString& testo, const QColor& colore, bool smussato) {
+    if (testo.isEmpty()) return;
+    QPainter p(&immagine_);
+    QFont f = carattere_;
+    f.setStyleStrategy(smussato ? QFont::PreferDefault : QFont::NoAntialias);
+    p.setFont(f);
+    p.setPen(colore);
+    const QFontMetricsF fm(f, &immagine_);
+    const QPointF pixel = aPixel(punto);
+    p.drawText(QPointF(pixel.x(), pixel.y() + fm.ascent()), testo);
+}
+
+void QuadroSchema::aggiornaSubito() { repaint(); }
+
+void QuadroSchema::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, immagine_);
+}
+
+void QuadroSchema::rinfresca(Schema& g, const Metriche& m, bool numeri) {
+    pulisci();
+    {
+        QPainter p(&immagine_);
+        p.setPen(QPen(nero, 0));
+        for (int i = 0; i <= g.nRighe; ++i) p.drawLine(aPixel({0, double(i)}), aPixel({double(g.nColonne), double(i)}));
+        for (int j = 0; j <= g.nColonne; ++j) p.drawLine(aPixel({double(j), 0}), aPixel({double(j), double(g.nRighe)}));
+    }
+    setDimensioneCarattere(m.dimLet);
+    // One painter for all the cells: the redraw follows every single change.
+    QPainter p(&immagine_);
+    p.setFont(carattere_);
+    const QFontMetricsF fm(carattere_, &immagine_);
+    for (int i = 0; i < g.nRighe; ++i) {
+        for (int j = 0; j < g.nColonne; ++j) {
+            char c = g.cella(i, j);
+            if (c == Schema::vuota) c = ' ';
+            if (c == Schema::neraVecchia) {
+                c = Schema::nera;
+                g.scrivi(i, j, c);
+            }
+            if (c != Schema::nera) {
+                if (c != ' ' && c != 0) {
+                    const QPointF pixel = aPixel({j + m.dlx, i + m.dly});
+                    p.setPen(nero);
+                    p.drawText(QPointF(pixel.x(), pixel.y() + fm.ascent()), QString(QChar::fromLatin1(c)));
+                }
+            } else {
+                p.fillRect(QRectF(aPixel({double(j), double(i)}), aPixel({j + 1.0, i + 1.0})), nero);
+                p.setPen(QPen(bianco, 0));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(QRectF(aPixel({j + 0.05, i + 0.05}), aPixel({j + 0.95, i + 0.95})));
+            }
+        }
+    }
+    p.end();
+    numera(g, m, numeri);
+    update();
+}
+
+void QuadroSchema::numera(const Schema& g, const Metriche& m, bool numeri) {
+    setDimensioneCarattere(m.dimNum);
+    const std::vector<int> n = numeriDefinizioni(g);
+    QPainter p(&immagine_);
+    QFont f = carattere_;
+    f.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(f);
+    p.setPen(numeri ? rosso : bianco);
+    const QFontMetricsF fm(f, &immagine_);
+    for (int i = 0; i < g.nRighe; ++i) {
+        for (int j = 0; j < g.nColonne; ++j) {
+            const int cnm = n[static_cast<std::size_t>(i * g.nColonne + j)];
+            if (cnm == 0) continue;
+            const QPointF pixel = aPixel({j + m.dnx, i + m.dny});
+            p.drawText(QPointF(pixel.x(), pixel.y() + fm.ascent()), QString::number(cnm));
+        }
+    }
+    p.end();
+    setDimensioneCarattere(m.dimLet);
+    update();
+}
+
+void QuadroSchema::evidenzia(int cx, int cy, int LAX, int LAY) {
+    riquadro(QRectF(cx + 0.05, cy + 0.05, LAX - 0.1, LAY - 0.1), rosso);
+    aggiornaSubito();
+}
+
+} // namespace selvra

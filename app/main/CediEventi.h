@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+
+namespace selvra {
+
+/// Lets the event loop run from inside a long scan, at most once every ~10 ms, so the
+/// window stays live and a stop request is seen within milliseconds while the scan
+/// itself pays almost nothing per call.
+class CediEventi {
+public:
+    /// Processes pending events if the interval has passed since the last time.
+    void operator()();
+
+    /// Tests make every call yield, so a scripted click lands on a known line.
+    static void ogniChiamata(bool attivo);
+
+private:
+    std::chrono::steady_clock::time_point ultimo_{};
+};
+
+} // namespace selvra

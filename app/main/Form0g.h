@@ -1,0 +1,145 @@
+#pragma once
+
+#include "grid/MemoriaModifiche.h"
+#include "grid/Metriche.h"
+#include "grid/Schema.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QTimer>
+#include <QVector>
+
+#include <vector>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QListWidget;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolBar;
+
+namespace selvra {
+
+class BarraStato;
+class QuadroSchema;
+class Servizi;
+
+/// The main window. It owns the program's state (the grid, the mode, the change memory,
+/// the busy level) and the controls the procedures drive. Layout follows the screen in
+/// twips (`impagina`); the grid picture `Peri` is laid out per grid by `Inizio`.
+/// Construction builds the controls as designed; `Form_Load` runs the load sequence and
+/// shows the window.
+class Form0g : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form0g(Servizi& servizi, QWidget* padre = nullptr);
+    ~Form0g() override;
+
+    // --- procedures -------------------------------------------------------------------
+    void Form_Load();
+    void impagina();
+    void NuovoSchema();
+    void Inizio();
+    void rinfresca();
+    void numera();
+    void evidenzia();
+    void Numerare_Click();
+    void Estesa_click();
+    void menuNuovo_Click();
+    void AiutoF1_Click();
+    void Timer0_Timer();
+    void Timer2_Timer();
+    /// Loads the dictionaries; run once by the first tick of `Timer0`.
+    void caricaDizionari();
+
+    /// The page opened by the help command.
+    static QString paginaAiuto();
+
+    // --- state ------------------------------------------------------------------------
+    Schema griglia;           ///< `schema`, `nRighe`, `nColonne`, `maxRC`
+    Metriche metriche;        ///< `orx`, `ory`, `dimv`, `dimo`, fonts and offsets, `Im2`
+    MemoriaModifiche memoria; ///< `memMod`, `posMod`, `fineMod`, `inizioMod`
+    std::vector<int> celleR, celleC;
+    int occupato = 0;
+    int modo = 9;
+    QString chiaveModo = QStringLiteral("a9");
+    int stopRic = 0;
+    int priclk = 0;
+    int modificato = 0;
+    int cx = 0, cy = 0, LAX = 1, LAY = 1;
+    QString acapo;
+    QString dirDiz;
+    QString fileDoc;
+    QString nomeFile;
+    QString dirFile;
+
+    // --- controls ---------------------------------------------------------------------
+    QWidget* area;
+    QToolBar* Tlb1;
+    BarraStato* Stb1;
+    QuadroSchema* Peri;
+    QLabel* Picture1;
+    QLineEdit* textb;
+    QListWidget* Lists;
+    QLabel* Label0;
+    QLabel* SecCar;
+    QLabel* Label1;
+    QLabel* Label3;
+    QLabel* texta;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* Command4;
+    QLabel* ImageA;
+    QPixmap ImageV;
+    QVector<QPixmap> Image1;     ///< mode pictures 0 to 6
+    QVector<QPixmap> ImageList1; ///< toolbar pictures 1 to 13 (index 0 unused)
+    QVector<QPixmap> ImageList2; ///< the same for small screens
+    QTimer Timer0;
+    QTimer Timer2;
+
+    QAction* menuNuovo;
+    QAction* menuApri;
+    QAction* Salva;
+    QAction* Salvacome;
+    QAction* menuEsci;
+    QAction* Numerare;
+    QAction* Riduci;
+    QAction* Ingrandisci;
+    QAction* Originali;
+    QAction* Accorcia;
+    QAction* Estesa;
+    QMenu* Dizper;
+    QMenu* Attivadiz;
+    QVector<QAction*> d; ///< d[1] to d[6]; d[0] unused
+    QAction* Indirdiz;
+    QAction* FunWord;
+    QAction* AiutoF1;
+    QActionGroup* gruppoModi;
+
+    /// The toolbar button with key "a0" ... "a12", or null.
+    QAction* pulsante(const QString& chiave) const;
+    /// The placeholder on the toolbar with the given key ("picture1", "textb").
+    QWidget* segnaposto(const QString& chiave) const;
+    /// A placeholder's place on the toolbar in twips, with its designed width.
+    static QRect rettangoloSegnaposto(const QWidget* posto);
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void costruisciMenu();
+    void costruisciControlli();
+    void costruisciImmagini();
+    QAction* aggiungiPulsante(const QString& chiave, int immagine, const QString& suggerimento, bool diModo);
+    QWidget* aggiungiSegnaposto(const QString& chiave, int larghezzaTwips);
+    void sistemaArea();
+    void collegaInterruttore(QAction* voce, void (Form0g::*procedura)());
+
+    Servizi& servizi_;
+    QList<QWidget*> segnaposti_;
+};
+
+} // namespace selvra

@@ -1,0 +1,22 @@
+#include "main/Immagini.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace selvra::immagini {
+
+QPixmap disegna(const QString& nome, QSize dimensione) {
+    QSvgRenderer svg(QStringLiteral(":/icone/%1.svg").arg(nome));
+    const qreal densita = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(dimensione * densita);
+    pixmap.setDevicePixelRatio(densita);
+    pixmap.fill(Qt::transparent);
+    if (svg.isValid()) {
+        QPainter pittore(&pixmap);
+        svg.render(&pittore, QRectF(QPointF(0, 0), QSizeF(dimensione)));
+    }
+    return pixmap;
+}
+
+} // namespace selvra::immagini

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+namespace selvra {
+
+/// Everything the windows ask of the platform beyond drawing: message boxes, the beep,
+/// the file dialogs, opening a document with the desktop, running a modal dialog and the
+/// screen size. The program uses ServiziQt; tests use a recording fake with scripted answers.
+class Servizi {
+public:
+    enum class Icona { Nessuna, Critica, Domanda, Esclamazione, Informazione };
+    enum class Pulsanti { Ok, OkAnnulla, SiNo, SiNoAnnulla };
+    enum class Risposta { Ok, Annulla, Si, No };
+
+    virtual ~Servizi() = default;
+
+    /// A modal message box; returns the button chosen (closing the box answers Annulla,
+    /// or Ok for a box with only OK).
+    virtual Risposta messaggio(const QString& testo, const QString& titolo, Icona icona, Pulsanti pulsanti) = 0;
+    virtual void beep() = 0;
+    /// The open and save dialogs; an empty result means the user cancelled.
+    virtual QString dialogoApri(QWidget* padre, const QString& titolo, const QString& cartella,
+                                const QString& filtro) = 0;
+    virtual QString dialogoSalva(QWidget* padre, const QString& titolo, const QString& proposta,
+                                 const QString& filtro) = 0;
+    /// Asks the desktop to open a document or an address; false when nothing could open it.
+    virtual bool apriDocumento(const QString& destinazione) = 0;
+    /// Runs a dialog modally and returns its result code.
+    virtual int eseguiDialogo(QDialog& dialogo) = 0;
+    /// The whole screen, in twips.
+    virtual QSize schermoTwips() = 0;
+    virtual double twipsPerPixel() = 0;
+};
+
+} // namespace selvra

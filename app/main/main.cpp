@@ -1,0 +1,17 @@
+#include "main/Form00.h"
+#include "main/Form0g.h"
+#include "main/ServiziQt.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Selvra"));
+    QApplication::setApplicationVersion(QStringLiteral("7.0"));
+
+    selvra::ServiziQt servizi;
+    selvra::Form0g principale(servizi);
+    selvra::Form00 presentazione(principale);
+    presentazione.Form_Load();
+    return QApplication::exec();
+}

@@ -1,0 +1,260 @@
+// The main window from construction through its load: menus, toolbar, status bar,
+// layout on a known screen, the timers and the help command.
+#include "ServiziFinti.h"
+#include "grid/QuadroSchema.h"
+#include "main/BarraStato.h"
+#include "main/Form0g.h"
+#include "main/Twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace selvra;
+
+class Form0gAvvioTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutOnA12000By9000TwipScreen() {
+        test::ServiziFinti servizi;
+        Form0g f(servizi);
+        f.Form_Load();
+        QCOMPARE(f.metriche.orx, 3240);
+        QCOMPARE(f.metriche.ory, 1710);
+        QCOMPARE(f.metriche.dimv, 360);
+        QCOMPARE(f.metriche.dimo, 360);
+        QCOMPARE(f.metriche.dimLet, 15.0);
+        QCOMPARE(f.metriche.dimNum, 7.0);
+        QCOMPARE(twips::di(f.Lists).width(), 3000);
+        QCOMPARE(twips::di(f.Lists).x(), 168);
+        QCOMPARE(twips::di(f.Lists).y(), 1710);
+        QCOMPARE(twips::di(f.Label3).y(), 1170);
+        QCOMPARE(twips::di(f.Label1).x(), 3440);
+        QCOMPARE(twips::di(f.Label0).x(), 3240);
+        QCOMPARE(twips::di(f.SecCar).x(), 3240 + twips::di(f.Label0).width());
+        // The request row: each control 50 twips right of the one before, all at Label3's top.
+        QWidget* riga[] = {f.Label1, f.Command1, f.Command2, f.texta, f.Command3, f.Command4};
+        for (int i = 1; i < 6; ++i) {
+            const QRect prima = twips::di(riga[i - 1]), questa = twips::di(riga[i]);
+            QCOMPARE(questa.x(), prima.x() + prima.width() + 50);
+            QCOMPARE(questa.y(), 1170);
+        }
+        // The first layout measures the list's height from its designed top (1680), then
+        // moves it to ory; later layouts measure from ory.
+        QCOMPARE(twips::di(f.Lists).height(), twips::di(f.Stb1).y() - 1680 - 600);
+        f.impagina();
+        QCOMPARE(twips::di(f.Lists).height(), twips::di(f.Stb1).y() - 1710 - 600);
+        QVERIFY(!f.metriche.Im2);
+        QCOMPARE(f.Tlb1->iconSize(), QSize(32, 32));
+        QCOMPARE(f.Lists->font().family(), QStringLiteral("Courier"));
+    }
+
+    void smallScreenTakesTheSecondPictureList_data() {
+        QTest::addColumn<int>("larghezza");
+        QTest::addColumn<bool>("piccolo");
+        QTest::newRow("12000 twips") << 12000 << false;
+        QTest::newRow("11999 twips") << 11999 << true;
+    }
+    void smallScreenTakesTheSecondPictureList() {
+        QFETCH(int, larghezza);
+        QFETCH(bool, piccolo);
+        test::ServiziFinti servizi;
+        servizi.schermo = QSize(larghezza, 9000);
+        Form0g f(servizi);
+        f.Form_Load();
+        QCOMPARE(f.metriche.Im2, piccolo);
+        QCOMPARE(f.Tlb1->iconSize(), piccolo ? QSize(24, 24) : QSize(32, 32));
+        QCOMPARE(f.Lists->font().family(), piccolo ? QStringLiteral("Courier New") : QStringLiteral("Courier"));
+        if (piccolo) QCOMPARE(f.Lists->font().pointSize(), 8);
+        // textb sits on its placeholder: below its top on normal screens, filling 90 % on small ones.
+        const QRect posto = Form0g::rettangoloSegnaposto(f.segnaposto(QStringLiteral("textb")));
+        const QRect campo = twips::di(f.textb);
+        QCOMPARE(campo.width(), 2000);
+        if (piccolo) {
+            QCOMPARE(campo.y(), 0);
+            QCOMPARE(campo.height(), qRound(posto.height() * 0.9));
+        } else {
+            QCOMPARE(campo.y(), 150);
+        }
+        QCOMPARE(twips::di(f.Picture1).y(), piccolo ? -30 : 50);
+    }
+
+    void loadLeavesEverythingWaitingForTheDictionaries() {
+        test::ServiziFinti servizi;
+        Form0g f(servizi);
+        f.dirDiz = QStringLiteral("/dizionari");
+        f.Form_Load();
+
+        QCOMPARE(f.windowTitle(), QStringLiteral("  SELVRA   "));
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.cursor().shape(), Qt::WaitCursor);
+        // Toolbar order: separator, a9..a12, separator, three placeholders, the modes, separator, a7, a8, separator.
+        QStringList ordine;
+        for (QAction* a : f.Tlb1->actions()) {
+            if (a->isSeparator())
+                ordine << QStringLiteral("|");
+            else if (!a->objectName().isEmpty())
+                ordine << a->objectName();
+            else
+                ordine << QStringLiteral("[]");
+        }
+        QCOMPARE(ordine.join(QLatin1Char(' ')),
+                 QStringLiteral("| a9 a10 a11 a12 | [] [] [] a0 a3 a4 a5 a1 a2 a6 | a7 a8 |"));
+        for (int i = 0; i <= 12; ++i) {
+            QAction* a = f.pulsante(QStringLiteral("a%1").arg(i));
+            QVERIFY(a);
+            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+            QCOMPARE(a->isCheckable(), i <= 6);
+            QCOMPARE(a->whatsThis(), a->toolTip());
+        }
+        QCOMPARE(f.pulsante(QStringLiteral("a6"))->toolTip(), QStringLiteral("Suggerisci Incrocio"));
+        QCOMPARE(f.pulsante(QStringLiteral("a8"))->toolTip(), QStringLiteral("Ripristina ultimo Annullamento"));
+        QCOMPARE(f.pulsante(QStringLiteral("a12"))->toolTip(), QStringLiteral("Non disponibile"));
+        QVERIFY(f.Picture1->parentWidget() == f.segnaposto(QStringLiteral("picture1")));
+        QVERIFY(!f.Picture1->isVisibleTo(&f));
+        QVERIFY(!f.textb->isEnabled());
+        QVERIFY(!f.Peri->isVisibleTo(&f));
+
+        // Status bar.
+        const QString attendi = f.Stb1->testo(2);
+        QCOMPARE(attendi.size(), 40);
+        QCOMPARE(attendi, QStringLiteral(" Attendi ...") + QString(28, QLatin1Char(' ')));
+        QCOMPARE(f.Stb1->testo(1), QStringLiteral("  BENVENUTO !"));
+        QCOMPARE(f.Stb1->testo(5), QStringLiteral("Diz.  "));
+        QCOMPARE(f.Stb1->suggerimento(6), QStringLiteral("Cambia Lingua"));
+        QCOMPARE(f.Stb1->testo(8), QStringLiteral("Ric.  "));
+        QCOMPARE(f.Stb1->suggerimento(7), QStringLiteral("Ricerca Normale/Estesa"));
+        QCOMPARE(f.Stb1->testo(13), QStringLiteral("D3"));
+        QCOMPARE(f.Stb1->suggerimento(16), QStringLiteral("Attiva/Disattiva"));
+        // The load leaves normal search: panel 7 shown, panel 8 hidden.
+        QVERIFY(!f.Estesa->isChecked());
+        QVERIFY(f.Stb1->visibile(7));
+        QVERIFY(!f.Stb1->visibile(8));
+        QVERIFY(f.Accorcia->isChecked());
+        QVERIFY(f.Numerare->isChecked());
+
+        // State.
+        QCOMPARE(f.modo, 9);
+        QCOMPARE(f.chiaveModo, QStringLiteral("a9"));
+        QCOMPARE(f.occupato, 0);
+        QCOMPARE(f.acapo, QStringLiteral("\r\n"));
+        QCOMPARE(f.fileDoc, QStringLiteral("/dizionari/~cruci.doc"));
+        QVERIFY(f.Timer0.isActive());
+        QCOMPARE(f.Timer0.interval(), 2000);
+        QVERIFY(f.Timer0.isSingleShot());
+        QVERIFY(!f.Timer2.isActive());
+        QVERIFY(f.Label0->isVisibleTo(&f));
+        QVERIFY(!f.SecCar->isVisibleTo(&f));
+        QCOMPARE(f.AiutoF1->property("HelpContextID").toInt(), 1000);
+        QCOMPARE(qApp->property("HelpFile").toString(), QStringLiteral("SELVRA.HLP"));
+    }
+
+    void fileDocJoinsTheFolderWithOneSlash_data() {
+        QTest::addColumn<QString>("cartella");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("with slash") << QStringLiteral("/home/u/diz/") << QStringLiteral("/home/u/diz/~cruci.doc");
+        QTest::newRow("without") << QStringLiteral("/home/u/diz") << QStringLiteral("/home/u/diz/~cruci.doc");
+        QTest::newRow("current folder") << QString() << QDir::currentPath() + QStringLiteral("/~cruci.doc");
+    }
+    void fileDocJoinsTheFolderWithOneSlash() {
+        QFETCH(QString, cartella);
+        QFETCH(QString, atteso);
+        test::ServiziFinti servizi;
+        Form0g f(servizi);
+        f.dirDiz = cartella;
+        f.Form_Load();
+        QCOMPARE(f.fileDoc, atteso);
+    }
+
+    void menusCarryTheirCaptions() {
+        test::ServiziFinti servizi;
+        Form0g f(servizi);
+        QStringList menu;
+        for (QAction* a : f.menuBar()->actions()) menu << a->text();
+        QCOMPARE(menu, (QStringList{"File", "Visualizza", "Strumenti", "Aiuto"}));
+        auto testi = [](QMenu* m) {
+            QStringList t;
+            for (QAction* a : m->actions()) t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            return t;
+        };
+        QCOMPARE(testi(f.menuBar()->actions().at(0)->menu()),
+                 (QStringList{"Nuovo...", "Apri File...", "Salva", "Salva come...", "-", "Esci"}));
+        QCOMPARE(testi(f.menuBar()->actions().at(1)->menu()),
+                 (QStringList{"Mostra Numeri su Schermo", "-",
+                              "Riduci l'Area dello Schema                      Ctrl -",
+                              "Ingrandisci l'Area dello Schema               Ctrl +",
+                              "Dimensioni Originali Area Schema           Ctrl 0"}));
+        QCOMPARE(testi(f.menuBar()->actions().at(2)->menu()),
+                 (QStringList{"Lunghezza Libera", "Ricerca Estesa", "-", "Dizionari", "-",
+                              "Attivazione Funzioni MS Word"}));
+        QCOMPARE(testi(f.Dizper), (QStringList{"Attiva/Disattiva", "Vedi Contenuto..."}));
+        QCOMPARE(testi(f.Attivadiz), (QStringList{"1-", "2-", "3-", "4-", "5-", "6-"}));
+        QVERIFY(f.d[1]->isVisible());
+        for (int i = 2; i <= 6; ++i) QVERIFY(!f.d[i]->isVisible());
+        QVERIFY(!f.Salva->isEnabled());
+        QVERIFY(!f.Salvacome->isEnabled());
+        QCOMPARE(f.AiutoF1->text(), QStringLiteral("Istruzioni generali"));
+        QCOMPARE(f.AiutoF1->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+
+    void extendedSearchSwitchesPanelsSevenAndEight() {
+        test::ServiziFinti servizi;
+        Form0g f(servizi);
+        f.Form_Load();
+        f.Estesa->trigger(); // the menu entry
+        QVERIFY(f.Estesa->isChecked());
+        QVERIFY(!f.Stb1->visibile(7));
+        QVERIFY(f.Stb1->visibile(8));
+        f.occupato = 2; // refused while a search runs
+        f.Estesa->trigger();
+        QVERIFY(f.Estesa->isChecked());
+        f.occupato = 0;
+        f.Estesa_click();
+        QVERIFY(!f.Estesa->isChecked());
+        QVERIFY(f.Stb1->visibile(7));
+    }
+
+    void secondsCounterCountsUp() {
+        test::ServiziFinti servizi;
+        Form0g f(servizi);
+        f.Form_Load();
+        f.Timer2_Timer();
+        QVERIFY(f.SecCar->isVisibleTo(&f));
+        QCOMPARE(f.SecCar->text(), QStringLiteral("1"));
+        f.Timer2_Timer();
+        QCOMPARE(f.SecCar->text(), QStringLiteral("2"));
+    }
+
+    void helpOpensTheShippedPage() {
+        test::ServiziFinti servizi;
+        Form0g f(servizi);
+        f.Form_Load();
+        f.AiutoF1->trigger();
+        QCOMPARE(servizi.documentiAperti, QStringList{Form0g::paginaAiuto()});
+        QVERIFY2(QFile::exists(Form0g::paginaAiuto()), qPrintable(Form0g::paginaAiuto()));
+    }
+
+    void statusPanelsReportClicksEvenWhenDisabled() {
+        test::ServiziFinti servizi;
+        Form0g f(servizi);
+        f.Form_Load();
+        f.Stb1->setAbilitato(13, false);
+        QSignalSpy clic(f.Stb1, &BarraStato::PanelClick);
+        QTest::mouseClick(f.Stb1, Qt::LeftButton, {}, f.Stb1->rettangolo(13).center());
+        QTest::mouseClick(f.Stb1, Qt::LeftButton, {}, f.Stb1->rettangolo(2).center());
+        QCOMPARE(clic.size(), 2);
+        QCOMPARE(clic.at(0).at(0).toInt(), 13);
+        QCOMPARE(clic.at(1).at(0).toInt(), 2);
+        QVERIFY(f.Stb1->rettangolo(8).isEmpty()); // hidden panels take no room
+    }
+};
+
+QTEST_MAIN(Form0gAvvioTest)
+#include "Form0gAvvioTest.moc"

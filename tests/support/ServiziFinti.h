@@ -1,0 +1,59 @@
+#pragma once
+
+#include "main/Servizi.h"
+
+#include <QDialog>
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+#include <functional>
+
+namespace selvra::test {
+
+/// Recording services for window tests: every message box and beep is noted, answers
+/// and dialog actions come from scripts, and the screen is 12000 x 9000 twips at 15
+/// twips per pixel unless a test says otherwise.
+class ServiziFinti : public Servizi {
+public:
+    struct Messaggio {
+        QString testo;
+        QString titolo;
+        Icona icona;
+        Pulsanti pulsanti;
+    };
+
+    QList<Messaggio> messaggi;
+    int beeps = 0;
+    QQueue<Risposta> risposte;                          ///< answers for message boxes, in order
+    QQueue<std::function<int(QDialog&)>> dialoghi;      ///< what to do in each modal dialog
+    QQueue<QString> fileScelti;                         ///< answers of the file dialogs
+    QStringList documentiAperti;
+    QSize schermo{12000, 9000};
+    double fattore = 15.0;
+
+    Risposta messaggio(const QString& testo, const QString& titolo, Icona icona, Pulsanti pulsanti) override {
+        messaggi.append({testo, titolo, icona, pulsanti});
+        if (!risposte.isEmpty()) return risposte.dequeue();
+        return pulsanti == Pulsanti::Ok ? Risposta::Ok : Risposta::Annulla;
+    }
+    void beep() override { ++beeps; }
+    QString dialogoApri(QWidget*, const QString&, const QString&, const QString&) override {
+        return fileScelti.isEmpty() ? QString() : fileScelti.dequeue();
+    }
+    QString dialogoSalva(QWidget*, const QString&, const QString&, const QString&) override {
+        return fileScelti.isEmpty() ? QString() : fileScelti.dequeue();
+    }
+    bool apriDocumento(const QString& destinazione) override {
+        documentiAperti.append(destinazione);
+        return true;
+    }
+    int eseguiDialogo(QDialog& dialogo) override {
+        if (dialoghi.isEmpty()) return QDialog::Rejected;
+        return dialoghi.dequeue()(dialogo);
+    }
+    QSize schermoTwips() override { return schermo; }
+    double twipsPerPixel() override { return fattore; }
+};
+
+} // namespace selvra::test
