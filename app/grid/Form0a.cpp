@@ -16,6 +16,10 @@ Form0a::Form0a(Servizi& servizi, QWidget* padre) : QDialog(padre), servizi_(serv
     setObjectName(QStringLiteral("Form0a"));
     setWindowTitle(QStringLiteral("     DIMENSIONAMENTO"));
     setModal(true);
+    // The designed positions were measured for an 8-point interface font.
+    QFont carattere = font();
+    carattere.setPointSize(8);
+    setFont(carattere);
 
     Label1 = new QLabel(QStringLiteral(" N.ro RIGHE (max.25)"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

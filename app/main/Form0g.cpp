@@ -30,12 +30,12 @@ const QString titolo = QStringLiteral("  SELVRA   ");
 
 // Designed sizes of the controls that the layout moves but does not size, in twips.
 constexpr int altezzaRiga = 330;
-constexpr int larghezzaLabel1 = 1900;
-constexpr int larghezzaCommand1 = 1250;
-constexpr int larghezzaCommand2 = 1750;
+constexpr int larghezzaLabel1 = 2200;
+constexpr int larghezzaCommand1 = 1450;
+constexpr int larghezzaCommand2 = 1950;
 constexpr int larghezzaTexta = 3000;
-constexpr int larghezzaCommand3 = 1600;
-constexpr int larghezzaCommand4 = 1200;
+constexpr int larghezzaCommand3 = 1850;
+constexpr int larghezzaCommand4 = 1350;
 constexpr int topListsDisegno = 1680;
 constexpr int larghezzaPicture1 = 500;
 constexpr int larghezzaTextb = 2000;
@@ -433,12 +433,20 @@ void Form0g::impagina() {
     // 10.
     if (metriche.Im2) {
         Lists->setFont(QFont(QStringLiteral("Courier New"), 8));
-        for (QLabel* l : {Label1, Label3}) l->setFont(QFont(QStringLiteral("MS Serif")));
+        for (QLabel* l : {Label1, Label3}) {
+            QFont f = l->font();
+            f.setFamily(QStringLiteral("MS Serif"));
+            l->setFont(f);
+        }
     } else {
-        QFont f = Lists->font();
-        f.setFamily(QStringLiteral("Courier"));
-        Lists->setFont(f);
-        for (QLabel* l : {Label1, Label3}) l->setFont(QFont(QStringLiteral("MS Sans Serif")));
+        QFont lista = Lists->font();
+        lista.setFamily(QStringLiteral("Courier"));
+        Lists->setFont(lista);
+        for (QLabel* l : {Label1, Label3}) {
+            QFont f = l->font();
+            f.setFamily(QStringLiteral("MS Sans Serif"));
+            l->setFont(f);
+        }
     }
 
     // The mode indicator follows the request row.
@@ -540,6 +548,7 @@ void Form0g::Inizio() {
     for (int i = 0; i <= 8; ++i) pulsante(QStringLiteral("a%1").arg(i))->setEnabled(true);
 
     Peri->setVisible(true);
+    Peri->raise(); // over the loading label, should a grid come before the dictionaries
     twips::imposta(Peri, metriche.orx - 1, metriche.ory - 1, metriche.dimv * griglia.nColonne + 2,
                    metriche.dimo * griglia.nRighe + 2);
     Peri->scala(griglia.nColonne, griglia.nRighe);
