@@ -1,8 +1,13 @@
 #include "main/Form0g.h"
 
+#include "dictionaries/CaricatoreDizionari.h"
+#include "dictionaries/Form0f.h"
+#include "dictionaries/LibreriaSelvdll.h"
+#include "dictionaries/TestiDizionari.h"
 #include "grid/Form0a.h"
 #include "grid/QuadroSchema.h"
 #include "main/BarraStato.h"
+#include "main/CediEventi.h"
 #include "main/Immagini.h"
 #include "main/Numeri.h"
 #include "main/Servizi.h"
@@ -45,7 +50,8 @@ constexpr int iconaPiccola = 24;
 
 } // namespace
 
-Form0g::Form0g(Servizi& servizi, QWidget* padre) : QMainWindow(padre), servizi_(servizi) {
+Form0g::Form0g(Servizi& servizi, QWidget* padre)
+    : QMainWindow(padre), espansore(std::make_unique<LibreriaSelvdll>()), servizi_(servizi) {
     setObjectName(QStringLiteral("Form0g"));
     twips::impostaPerPixel(servizi_.twipsPerPixel());
     costruisciImmagini();
@@ -78,14 +84,18 @@ void Form0g::costruisciImmagini() {
     ImageV = immagini::disegna(QStringLiteral("modotest"), QSize(32, 32));
 }
 
-void Form0g::collegaInterruttore(QAction* voce, void (Form0g::*procedura)()) {
+void Form0g::collegaInterruttore(QAction* voce, std::function<void()> procedura) {
     // The procedure decides whether the check mark changes (not while a search runs),
     // so the toggle Qt has already made is taken back first.
     voce->setCheckable(true);
-    connect(voce, &QAction::triggered, this, [this, voce, procedura](bool) {
+    connect(voce, &QAction::triggered, this, [voce, procedura](bool) {
         voce->setChecked(!voce->isChecked());
-        (this->*procedura)();
+        procedura();
     });
+}
+
+void Form0g::collegaInterruttore(QAction* voce, void (Form0g::*procedura)()) {
+    collegaInterruttore(voce, std::function<void()>([this, procedura] { (this->*procedura)(); }));
 }
 
 void Form0g::costruisciMenu() {
@@ -131,9 +141,12 @@ void Form0g::costruisciMenu() {
     for (int i = 1; i <= 6; ++i) {
         QAction* a = Attivadiz->addAction(QStringLiteral("%1-").arg(i));
         a->setObjectName(QStringLiteral("d%1").arg(i));
-        a->setCheckable(true);
         a->setVisible(i == 1);
         d.append(a);
+        if (i == 1)
+            collegaInterruttore(a, &Form0g::d1_Click);
+        else
+            collegaInterruttore(a, [this, i] { d_Click(i); });
     }
     Indirdiz = voce(Dizper, "Indirdiz", QStringLiteral("Vedi Contenuto..."));
     strumenti->addSeparator();
@@ -146,6 +159,7 @@ void Form0g::costruisciMenu() {
     AiutoF1->setShortcutContext(Qt::ApplicationShortcut);
 
     connect(menuNuovo, &QAction::triggered, this, &Form0g::menuNuovo_Click);
+    connect(Indirdiz, &QAction::triggered, this, &Form0g::Indirdiz_Click);
     connect(AiutoF1, &QAction::triggered, this, &Form0g::AiutoF1_Click);
 }
 
@@ -163,6 +177,7 @@ void Form0g::costruisciControlli() {
     gruppoModi->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
 
     Stb1 = new BarraStato(area);
+    connect(Stb1, &BarraStato::PanelClick, this, &Form0g::Stb1_PanelClick);
     const QString aperturaTesto = QStringLiteral("  Aprire un CRUCIVERBA dal menu File o usare le funzioni del campo TEST  ");
     Stb1->setTesto(1, QStringLiteral("  BENVENUTO !"));
     Stb1->setTesto(2, aperturaTesto);
@@ -479,7 +494,116 @@ void Form0g::Timer0_Timer() {
     caricaDizionari();
 }
 
-void Form0g::caricaDizionari() {}
+namespace {
+
+// The loader's questions, answered with message boxes while the window stays live.
+class AscoltoFinestra : public CaricatoreDizionari::Ascolto {
+public:
+    explicit AscoltoFinestra(Servizi& servizi) : servizi_(servizi) {}
+    void cedi() override { cedi_(); }
+    void fuoriSequenza(const std::string& parola) override {
+        servizi_.messaggio(QString::fromUtf8(testi::fuoriSequenzaInizio) + QString::fromLatin1(parola) +
+                               QString::fromUtf8(testi::fuoriSequenzaFine),
+                           QString::fromUtf8(testi::titoloAvviso), Servizi::Icona::Nessuna, Servizi::Pulsanti::Ok);
+    }
+    void avviso(const std::string& messaggio) override {
+        servizi_.messaggio(QString::fromUtf8(messaggio), QString::fromUtf8(testi::titoloAvviso),
+                           Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
+    }
+
+private:
+    Servizi& servizi_;
+    CediEventi cedi_;
+};
+
+} // namespace
+
+void Form0g::caricaDizionari() {
+    Timer0.stop();
+    Timer2.start();
+
+    AscoltoFinestra ascolto(servizi_);
+    std::string dettaglio;
+    const auto esito = CaricatoreDizionari::carica(dirDiz.toStdString(), dizionari, *espansore, ascolto, &dettaglio);
+    if (esito != CaricatoreDizionari::Esito::Caricati) {
+        QString testo = QString::fromUtf8(esito == CaricatoreDizionari::Esito::MancaBase ? testi::mancaBase
+                                          : esito == CaricatoreDizionari::Esito::ErroreEspansione
+                                              ? testi::erroreEspansione
+                                              : testi::mancaLibreria);
+        if (!dettaglio.empty()) testo += QStringLiteral("\r\n") + QString::fromStdString(dettaglio);
+        Timer2.stop();
+        servizi_.messaggio(testo, QString::fromUtf8(testi::titoloErrore), Servizi::Icona::Critica,
+                           Servizi::Pulsanti::Ok);
+        servizi_.termina(1);
+        return;
+    }
+    if (!dirDiz.endsWith(QLatin1Char('/'))) dirDiz += QLatin1Char('/');
+
+    // The menu entries and panels of the loaded slots; every one starts active.
+    for (int i = 2; i <= 6; ++i) d[i]->setVisible(false);
+    for (int n = 12; n <= 16; ++n) Stb1->setVisibile(n, false);
+    for (int i = 1; i <= 6 && !dizionari.nomeDiz[static_cast<std::size_t>(i)].empty(); ++i) {
+        Stb1->setVisibile(i + 10, true);
+        Stb1->setAbilitato(i + 10, true);
+        d[i]->setText(QStringLiteral("D%1- ").arg(i) +
+                      QString::fromStdString(dizionari.nomeDiz[static_cast<std::size_t>(i)]));
+        d[i]->setChecked(true);
+        if (i >= 2) d[i]->setVisible(true);
+    }
+    aggiornaDiz();
+
+    Stb1->setTesto(2, QStringLiteral(" Aprire un CRUCIVERBA dal menu File o usare TEST e i pulsanti a sinistra "));
+    Timer2.stop();
+    SecCar->hide();
+    Label0->hide();
+    unsetCursor();
+    pulsante(QStringLiteral("a9"))->setEnabled(true);
+    textb->setEnabled(true);
+    Picture1->show();
+}
+
+// ---------------------------------------------------------------------------------------
+// Dictionary selection.
+
+void Form0g::aggiornaDiz() {
+    for (int n = 11; n <= 16; ++n) {
+        Stb1->setAbilitato(n, false);
+        Stb1->setSuggerimento(n, QString());
+    }
+    for (int i = 1; i <= 6; ++i) {
+        if (!d[i]->isChecked()) continue;
+        Stb1->setAbilitato(i + 10, true);
+        const QString voce = d[i]->text();
+        Stb1->setSuggerimento(i + 10, voce.mid(4, std::max(0, static_cast<int>(voce.size()) - 8)));
+    }
+}
+
+void Form0g::d1_Click() {
+    servizi_.messaggio(QStringLiteral("... il dizionario base.diz non è disattivabile!"),
+                       QString::fromUtf8(testi::titoloAvviso), Servizi::Icona::Nessuna, Servizi::Pulsanti::Ok);
+}
+
+void Form0g::d_Click(int i) {
+    d[i]->setChecked(!d[i]->isChecked());
+    aggiornaDiz();
+}
+
+void Form0g::Stb1_PanelClick(int pannello) {
+    if (pannello == 2) {
+        if (occupato > 0) stopRic = 1;
+    } else if (pannello == 7 || pannello == 8) {
+        Estesa_click();
+    } else if (pannello == 11) {
+        d1_Click();
+    } else if (pannello >= 12 && pannello <= 16) {
+        d_Click(pannello - 10);
+    }
+}
+
+void Form0g::Indirdiz_Click() {
+    Form0f verifica(dizionari, dirDiz, this);
+    servizi_.eseguiDialogo(verifica);
+}
 
 void Form0g::Timer2_Timer() {
     SecCar->setVisible(true);

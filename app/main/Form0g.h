@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dictionaries/Dizionari.h"
 #include "grid/MemoriaModifiche.h"
 #include "grid/Metriche.h"
 #include "grid/Schema.h"
@@ -9,6 +10,8 @@
 #include <QTimer>
 #include <QVector>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -23,6 +26,7 @@ class QToolBar;
 namespace selvra {
 
 class BarraStato;
+class Espansore;
 class QuadroSchema;
 class Servizi;
 
@@ -53,6 +57,12 @@ public:
     void Timer2_Timer();
     /// Loads the dictionaries; run once by the first tick of `Timer0`.
     void caricaDizionari();
+    void aggiornaDiz();
+    void d1_Click();
+    /// The switch of dictionary `i` (2 to 6).
+    void d_Click(int i);
+    void Stb1_PanelClick(int pannello);
+    void Indirdiz_Click();
 
     /// The page opened by the help command.
     static QString paginaAiuto();
@@ -74,6 +84,9 @@ public:
     QString fileDoc;
     QString nomeFile;
     QString dirFile;
+    Dizionari dizionari;  ///< `nomeDiz`, `lunDiz`, `testoDiz`, `iniLet`
+    /// The unpacker the loader calls; the real library unless a test puts another here.
+    std::unique_ptr<Espansore> espansore;
 
     // --- controls ---------------------------------------------------------------------
     QWidget* area;
@@ -137,6 +150,7 @@ private:
     QWidget* aggiungiSegnaposto(const QString& chiave, int larghezzaTwips);
     void sistemaArea();
     void collegaInterruttore(QAction* voce, void (Form0g::*procedura)());
+    void collegaInterruttore(QAction* voce, std::function<void()> procedura);
 
     Servizi& servizi_;
     QList<QWidget*> segnaposti_;

@@ -35,6 +35,8 @@ public:
     /// The whole screen, in twips.
     virtual QSize schermoTwips() = 0;
     virtual double twipsPerPixel() = 0;
+    /// Ends the program with the given exit status once the current event returns.
+    virtual void termina(int codice) = 0;
 };
 
 } // namespace selvra

@@ -75,4 +75,9 @@ double ServiziQt::twipsPerPixel() {
     return dpi > 0 ? 1440.0 / dpi : 15.0;
 }
 
+void ServiziQt::termina(int codice) {
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(codice);
+}
+
 } // namespace selvra

@@ -18,6 +18,7 @@ public:
     int eseguiDialogo(QDialog& dialogo) override;
     QSize schermoTwips() override;
     double twipsPerPixel() override;
+    void termina(int codice) override;
 };
 
 } // namespace selvra

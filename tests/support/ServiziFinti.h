@@ -31,6 +31,7 @@ public:
     QStringList documentiAperti;
     QSize schermo{12000, 9000};
     double fattore = 15.0;
+    int terminato = -1; ///< exit status asked for, -1 while the program goes on
 
     Risposta messaggio(const QString& testo, const QString& titolo, Icona icona, Pulsanti pulsanti) override {
         messaggi.append({testo, titolo, icona, pulsanti});
@@ -54,6 +55,7 @@ public:
     }
     QSize schermoTwips() override { return schermo; }
     double twipsPerPixel() override { return fattore; }
+    void termina(int codice) override { terminato = codice; }
 };
 
 } // namespace selvra::test

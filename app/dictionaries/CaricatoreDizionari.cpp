@@ -1,0 +1,158 @@
+#include "dictionaries/CaricatoreDizionari.h"
+
+#include "CartellaPrivata.h"
+#include "dictionaries/LibreriaSelvdll.h"
+#include "dictionaries/TestiDizionari.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace selvra {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string minuscolo(std::string_view s) {
+    std::string r(s);
+    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
+}
+
+std::string unisci(const std::vector<std::string>& nomi) {
+    std::string r;
+    for (const auto& n : nomi) r += (r.empty() ? "" : ", ") + n;
+    return r;
+}
+
+// Reads a whole file; false when it cannot be opened or read.
+bool leggiTutto(const std::string& percorso, std::string& testo) {
+    std::ifstream f(percorso, std::ios::binary);
+    if (!f) return false;
+    std::error_code errore;
+    const auto dimensione = fs::file_size(percorso, errore);
+    if (errore) return false;
+    testo.resize(static_cast<std::size_t>(dimensione));
+    f.read(testo.data(), static_cast<std::streamsize>(testo.size()));
+    testo.resize(static_cast<std::size_t>(f.gcount()));
+    return !f.bad();
+}
+
+} // namespace
+
+std::vector<std::string> CaricatoreDizionari::elenca(const std::string& cartella, std::string_view estensione) {
+    std::vector<std::string> nomi;
+    std::error_code errore;
+    const std::string est = minuscolo(estensione);
+    for (fs::directory_iterator it(cartella, errore), fine; !errore && it != fine; it.increment(errore)) {
+        std::error_code e2;
+        if (!it->is_regular_file(e2)) continue;
+        const std::string nome = it->path().filename().string();
+        if (nome.size() > est.size() && minuscolo(nome.substr(nome.size() - est.size())) == est)
+            nomi.push_back(nome);
+    }
+    std::sort(nomi.begin(), nomi.end(), [](const std::string& a, const std::string& b) {
+        const std::string la = minuscolo(a), lb = minuscolo(b);
+        return la != lb ? la < lb : a < b;
+    });
+    return nomi;
+}
+
+CaricatoreDizionari::Esito CaricatoreDizionari::carica(std::string dirDiz, Dizionari& d, Espansore& espansore,
+                                                       Ascolto& ascolto, std::string* dettaglio) {
+    if (dirDiz.empty()) dirDiz = fs::current_path().string();
+    if (dirDiz.back() != '/') dirDiz += '/';
+    d = Dizionari{};
+
+    // Slots. Only the two packed names the unpacker knows can be unpacked.
+    int n = 1;
+    std::vector<std::string> sconosciuti, inEccesso;
+    for (const std::string& nome : elenca(dirDiz, ".diz")) {
+        if (nome == "base.diz")
+            d.nomeDiz[1] = nome;
+        else if (nome == "encic.diz")
+            d.nomeDiz[static_cast<std::size_t>(++n)] = nome;
+        else
+            sconosciuti.push_back(nome);
+    }
+    for (const std::string& nome : elenca(dirDiz, ".dic")) {
+        if (n < Dizionari::slotMassimi)
+            d.nomeDiz[static_cast<std::size_t>(++n)] = nome;
+        else
+            inEccesso.push_back(nome);
+    }
+    if (d.nomeDiz[1] != "base.diz") return Esito::MancaBase;
+    if (!sconosciuti.empty()) ascolto.avviso(std::string(testi::compressiSconosciuti) + unisci(sconosciuti));
+    if (!inEccesso.empty()) ascolto.avviso(std::string(testi::troppiDizionari) + unisci(inEccesso));
+
+    for (int k = 1; k <= n; ++k) {
+        const auto slot = static_cast<std::size_t>(k);
+        const std::string& nome = d.nomeDiz[slot];
+        std::string percorso = dirDiz + nome;
+        bool temporaneo = false;
+        if (nome.size() >= 4 && nome.compare(nome.size() - 4, 4, ".diz") == 0) {
+            // The unpacker reads from the current directory: make it the folder the
+            // file was found in, for the length of the call.
+            std::error_code errore;
+            const fs::path prima = fs::current_path(errore);
+            fs::current_path(dirDiz, errore);
+            const std::optional<int> esito = espansore.espandi(k);
+            if (!prima.empty()) fs::current_path(prima, errore);
+            if (!esito) {
+                if (dettaglio) *dettaglio = espansore.errore();
+                return Esito::MancaLibreria;
+            }
+            if (*esito > 0) return Esito::ErroreEspansione;
+            percorso = cartella_privata::file(nome.substr(0, nome.size() - 4));
+            temporaneo = true;
+        }
+
+        std::error_code errore;
+        const auto dimensione = fs::file_size(percorso, errore);
+        std::string& testo = d.testoDiz[slot];
+        if (!errore && dimensione > massimoTesto) {
+            ascolto.avviso(std::string(testi::troppoGrande) + nome);
+        } else if (errore || !leggiTutto(percorso, testo)) {
+            testo.clear();
+            ascolto.avviso(std::string(testi::illeggibile) + nome);
+        }
+        if (temporaneo) std::remove(percorso.c_str());
+        d.lunDiz[slot] = static_cast<std::int32_t>(testo.size());
+        indicizza(k, d, ascolto);
+    }
+    return Esito::Caricati;
+}
+
+void CaricatoreDizionari::indicizza(int k, Dizionari& d, Ascolto& ascolto) {
+    const auto slot = static_cast<std::size_t>(k);
+    const std::string_view testo = d.testoDiz[slot];
+    const std::int32_t lunghezza = d.lunDiz[slot];
+    auto& indice = d.iniLet[slot];
+    indice.fill(0);
+
+    std::int32_t pos = 1;
+    int primoPrima = -1; // first byte of the line before; -1 for an empty line
+    std::string_view vocePrima;
+    do {
+        ascolto.cedi();
+        const std::int32_t e = fineRiga(testo, pos);
+        const std::string_view t = pos <= lunghezza
+                                       ? senzaSpazi(testo.substr(static_cast<std::size_t>(pos - 1),
+                                                                 static_cast<std::size_t>(e - pos)))
+                                       : std::string_view();
+        const int c = t.empty() ? -1 : static_cast<unsigned char>(t.front());
+        const bool commento = c == '\'' || c == '#';
+        // A line whose first byte has no letter group is kept but not indexed.
+        if (c != primoPrima && !commento && c >= '@' && c <= 'Z') indice[static_cast<std::size_t>(c - 64)] = pos;
+        if (!commento && t.size() > 2 && vocePrima.size() > 2 && t < vocePrima) ascolto.fuoriSequenza(std::string(t));
+        primoPrima = c;
+        vocePrima = t;
+        pos = e + 2;
+    } while (pos < lunghezza - 3);
+}
+
+} // namespace selvra

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "dictionaries/Dizionari.h"
+
+#include <string>
+#include <vector>
+
+namespace selvra {
+
+class Espansore;
+
+/// Finds the word lists of the dictionary folder, unpacks the packed ones, reads each
+/// whole into the store, builds the per-letter index and checks the sort order.
+///
+/// Slots: "base.diz" in 1, "encic.diz" in 2 when present, then the plain ".dic" lists in
+/// the order of the folder listing (names compared without regard to case) up to slot 7.
+/// Other packed files, and lists beyond slot 7, are left out with one warning each kind.
+/// Nothing in the folder is ever changed; the unpacked plain files are deleted once read.
+class CaricatoreDizionari {
+public:
+    /// What the loader asks of whoever runs it.
+    class Ascolto {
+    public:
+        virtual ~Ascolto() = default;
+        /// Called once per line read: let the window breathe.
+        virtual void cedi() {}
+        /// An entry sorts before the one above it (bytes as in the list).
+        virtual void fuoriSequenza(const std::string& parola) = 0;
+        /// Files left out or read empty, with the reason (UTF-8, names as in the folder).
+        virtual void avviso(const std::string& messaggio) = 0;
+    };
+
+    enum class Esito {
+        Caricati,         ///< the store is filled
+        MancaBase,        ///< no "base.diz" (exact name) in the folder
+        ErroreEspansione, ///< the unpacker returned a result above 0
+        MancaLibreria,    ///< the unpacker library or its MYFUNC cannot be loaded
+    };
+
+    /// Plain lists larger than this are not loaded (the store counts in 32 bits and the
+    /// whole text is kept in memory).
+    static constexpr std::uintmax_t massimoTesto = 64u * 1024u * 1024u;
+
+    /// Fills `d` from `dirDiz` (a folder path, with or without the final "/").
+    /// `dettaglio` receives the unpacker's own explanation when the library is missing.
+    static Esito carica(std::string dirDiz, Dizionari& d, Espansore& espansore, Ascolto& ascolto,
+                        std::string* dettaglio = nullptr);
+
+    /// Index and order check of slot `k`, whose text is already in the store.
+    static void indicizza(int k, Dizionari& d, Ascolto& ascolto);
+
+    /// The names of the regular files in `cartella` whose extension is `estensione`
+    /// (".diz", ".dic"; compared without regard to case), sorted as a folder listing
+    /// shows them: without regard to case.
+    static std::vector<std::string> elenca(const std::string& cartella, std::string_view estensione);
+};
+
+} // namespace selvra

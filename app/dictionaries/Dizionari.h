@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace selvra {
+
+/// The dictionary store: up to seven word lists, each held whole as one byte string with
+/// a per-letter index. Filled once by the loader, then only read.
+///
+/// Slots are numbered 1 to 7 (slot 0 is never used). Slot 1 is always "base.diz".
+/// `iniLet[k][L]` is the 1-based position in `testoDiz[k]` where the lines starting with
+/// the byte 64 + L begin (L = 1 for "A" ... 26 for "Z", 0 for "@"); 0 means none.
+/// Lines are separated by CR LF (`acapo`); positions in the texts are 1-based, as the
+/// searches count them.
+struct Dizionari {
+    static constexpr int slotMassimi = 7;
+    static constexpr int gruppiLettera = 27;
+
+    std::array<std::string, slotMassimi + 1> nomeDiz{};
+    std::array<std::int32_t, slotMassimi + 1> lunDiz{};
+    std::array<std::string, slotMassimi + 1> testoDiz{};
+    std::array<std::array<std::int32_t, gruppiLettera>, slotMassimi + 1> iniLet{};
+
+    /// Number of filled slots, counting from 1 up to the first empty one.
+    int numero() const {
+        int n = 0;
+        while (n < slotMassimi && !nomeDiz[static_cast<std::size_t>(n + 1)].empty()) ++n;
+        return n;
+    }
+};
+
+/// The line of `testo` starting at 1-based position `pos`: it ends at the next CR LF at or
+/// after `pos`, or one past the end of the text. Returns that end position `e` (1-based);
+/// the next line starts at `e` + 2.
+inline std::int32_t fineRiga(std::string_view testo, std::int32_t pos) {
+    if (pos < 1) pos = 1;
+    const std::size_t da = static_cast<std::size_t>(pos - 1);
+    if (da >= testo.size()) return static_cast<std::int32_t>(testo.size()) + 1;
+    const std::size_t trovato = testo.find("\r\n", da);
+    return trovato == std::string_view::npos ? static_cast<std::int32_t>(testo.size()) + 1
+                                             : static_cast<std::int32_t>(trovato) + 1;
+}
+
+/// Text with leading and trailing blanks removed (blanks only, as the lists use them).
+inline std::string_view senzaSpazi(std::string_view t) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return t;
+}
+
+/// The final vowel-set marks of the main dictionary and the vowels each stands for,
+/// in the order in which they are tested.
+inline constexpr std::array<std::pair<char, std::string_view>, 11> marcheVocali{{{'!', "AE"},
+                                                                                 {'#', "AI"},
+                                                                                 {'$', "EI"},
+                                                                                 {'%', "AEI"},
+                                                                                 {'&', "AO"},
+                                                                                 {'(', "EO"},
+                                                                                 {')', "AEO"},
+                                                                                 {'=', "IO"},
+                                                                                 {'+', "AIO"},
+                                                                                 {'-', "EIO"},
+                                                                                 {'@', "AEIO"}}};
+
+/// The vowels a mark stands for, or empty when `c` is no mark.
+inline std::string_view vocaliDiMarca(char c) {
+    for (const auto& [marca, vocali] : marcheVocali)
+        if (marca == c) return vocali;
+    return {};
+}
+
+} // namespace selvra

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+// The loader's messages, shared by the window and the command line (UTF-8).
+namespace selvra::testi {
+
+inline constexpr std::string_view mancaBase = "... manca il dizionario obbligatorio: base.diz !";
+inline constexpr std::string_view erroreEspansione = "... errori nel richiamo dei dizionari *.diz !";
+inline constexpr std::string_view mancaLibreria = "... manca la libreria SELVDLL per i dizionari *.diz !";
+inline constexpr std::string_view titoloErrore = "Errore ...";
+inline constexpr std::string_view fuoriSequenzaInizio = "Questa parola ";
+inline constexpr std::string_view fuoriSequenzaFine =
+    " è fuori sequenza\r\npuò compromettere la ricerca nel suo dizionario.";
+inline constexpr std::string_view titoloAvviso = "Attenzione...";
+inline constexpr std::string_view compressiSconosciuti =
+    "Dizionari compressi sconosciuti, non caricati (solo base.diz ed encic.diz si possono espandere): ";
+inline constexpr std::string_view troppiDizionari = "Più di sette dizionari: non caricati ";
+inline constexpr std::string_view illeggibile = "Impossibile leggere il dizionario ";
+inline constexpr std::string_view troppoGrande = "Dizionario troppo grande, non caricato: ";
+
+} // namespace selvra::testi

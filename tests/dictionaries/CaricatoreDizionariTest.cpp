@@ -1,0 +1,162 @@
+// The loader on small dictionary folders, with the real unpacker library.
+#include "CartellaTemporanea.h"
+#include "Impacca.h"
+#include "dictionaries/CaricatoreDizionari.h"
+#include "dictionaries/LibreriaSelvdll.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace selvra {
+namespace {
+
+using test::Ambiente;
+using test::CartellaTemporanea;
+
+struct AscoltoRegistrato : CaricatoreDizionari::Ascolto {
+    std::vector<std::string> fuoriOrdine;
+    std::vector<std::string> avvisi;
+    int cessioni = 0;
+    void cedi() override { ++cessioni; }
+    void fuoriSequenza(const std::string& parola) override { fuoriOrdine.push_back(parola); }
+    void avviso(const std::string& messaggio) override { avvisi.push_back(messaggio); }
+};
+
+class Caricatore : public ::testing::Test {
+protected:
+    void impacca(const char* nome, const std::string& lista) {
+        const Impaccato p = selvra::impacca(lista);
+        ASSERT_TRUE(p.errore.empty()) << p.errore;
+        cartella.scrivi(nome, p.codici);
+    }
+    CaricatoreDizionari::Esito carica() {
+        return CaricatoreDizionari::carica(cartella.percorso().string(), d, libreria, ascolto, &dettaglio);
+    }
+
+    CartellaTemporanea cartella, privata;
+    Ambiente tmp{"SELVRA_TMPDIR", privata.percorso().string()};
+    LibreriaSelvdll libreria;
+    Dizionari d;
+    AscoltoRegistrato ascolto;
+    std::string dettaglio;
+};
+
+TEST_F(Caricatore, BaseOnlyGivesOneSlot) {
+    impacca("base.diz", "CANE\nCASA\n");
+    ASSERT_EQ(carica(), CaricatoreDizionari::Esito::Caricati);
+    EXPECT_EQ(d.numero(), 1);
+    EXPECT_EQ(d.nomeDiz[1], "base.diz");
+    EXPECT_EQ(d.testoDiz[1], "CANE\r\nCASA\r\n");
+    EXPECT_EQ(d.lunDiz[1], 12);
+    EXPECT_EQ(d.iniLet[1][3], 1);
+    EXPECT_TRUE(ascolto.avvisi.empty());
+    EXPECT_GT(ascolto.cessioni, 0);
+}
+
+TEST_F(Caricatore, PackedListsComeFirstAndTheirPlainFilesAreDeleted) {
+    cartella.scrivi("mie.dic", "ZETA\r\n");
+    cartella.scrivi("Altre.DIC", "ALFA\r\n");
+    impacca("encic.diz", "ROMA\n");
+    impacca("base.diz", "CASA\n");
+    ASSERT_EQ(carica(), CaricatoreDizionari::Esito::Caricati);
+    ASSERT_EQ(d.numero(), 4);
+    EXPECT_EQ(d.nomeDiz[1], "base.diz");
+    EXPECT_EQ(d.nomeDiz[2], "encic.diz");
+    EXPECT_EQ(d.nomeDiz[3], "Altre.DIC"); // listing order ignores case
+    EXPECT_EQ(d.nomeDiz[4], "mie.dic");
+    EXPECT_EQ(d.testoDiz[2], "ROMA\r\n");
+    EXPECT_FALSE(privata.esiste("base"));
+    EXPECT_FALSE(privata.esiste("encic"));
+    EXPECT_EQ(cartella.leggi("mie.dic"), "ZETA\r\n");
+}
+
+TEST_F(Caricatore, MainDictionaryMustBeNamedExactly) {
+    EXPECT_EQ(carica(), CaricatoreDizionari::Esito::MancaBase);
+    impacca("BASE.DIZ", "CASA\n");
+    cartella.scrivi("base.dic", "CASA\r\n");
+    EXPECT_EQ(carica(), CaricatoreDizionari::Esito::MancaBase);
+}
+
+TEST_F(Caricatore, UnknownPackedFilesAndListsBeyondSlotSevenAreLeftOutWithOneWarningEach) {
+    impacca("base.diz", "CASA\n");
+    impacca("altro.diz", "CASA\n");
+    impacca("BASE.DIZ", "CASA\n");
+    for (char c = 'a'; c <= 'h'; ++c) cartella.scrivi(std::string(1, c) + ".dic", "CASA\r\n");
+    ASSERT_EQ(carica(), CaricatoreDizionari::Esito::Caricati);
+    EXPECT_EQ(d.numero(), 7);
+    EXPECT_EQ(d.nomeDiz[2], "a.dic"); // no encic.diz: the lists move up
+    EXPECT_EQ(d.nomeDiz[7], "f.dic");
+    ASSERT_EQ(ascolto.avvisi.size(), 2u);
+    EXPECT_NE(ascolto.avvisi[0].find("altro.diz, BASE.DIZ"), std::string::npos) << ascolto.avvisi[0];
+    EXPECT_NE(ascolto.avvisi[1].find("g.dic, h.dic"), std::string::npos) << ascolto.avvisi[1];
+}
+
+TEST_F(Caricatore, AFailedUnpackingOrAMissingLibraryStopsTheLoad) {
+    impacca("base.diz", "CASA\n");
+    cartella.scrivi("encic.diz", "AB\xFA");
+    EXPECT_EQ(carica(), CaricatoreDizionari::Esito::ErroreEspansione);
+
+    std::filesystem::remove(cartella.percorso() / "encic.diz");
+    {
+        Ambiente rotta("SELVRA_TMPDIR", (cartella.percorso() / "base.diz" / "x").string());
+        EXPECT_EQ(carica(), CaricatoreDizionari::Esito::ErroreEspansione);
+    }
+    CartellaTemporanea senzaLibreria;
+    LibreriaSelvdll assente(senzaLibreria.percorso().string());
+    EXPECT_EQ(CaricatoreDizionari::carica(cartella.percorso().string(), d, assente, ascolto, &dettaglio),
+              CaricatoreDizionari::Esito::MancaLibreria);
+    EXPECT_NE(dettaglio.find("libSELVDLL.so"), std::string::npos);
+}
+
+TEST_F(Caricatore, ReadsTheFolderItIsGivenNotTheCurrentOne) {
+    impacca("base.diz", "CASA\n");
+    CartellaTemporanea altrove;
+    const selvra::Impaccato estraneo = selvra::impacca("ESTRANEO\n");
+    altrove.scrivi("base.diz", estraneo.codici);
+    test::DirectoryCorrente qui(altrove.percorso());
+    ASSERT_EQ(carica(), CaricatoreDizionari::Esito::Caricati);
+    EXPECT_EQ(d.testoDiz[1], "CASA\r\n");
+    EXPECT_EQ(std::filesystem::current_path(), altrove.percorso());
+}
+
+// Index and order check on plain texts.
+struct CasoIndice {
+    const char* nome;
+    std::string testo;
+    std::vector<std::pair<int, int>> indice; // letter group -> 1-based position
+    std::vector<std::string> fuoriOrdine;
+};
+
+TEST(Indicizza, IndexesRunsAndWarnsOncePerLineOutOfOrder) {
+    const CasoIndice casi[] = {
+        {"out of order", "CASA\r\nCANE\r\nDADO\r\n", {{3, 1}, {4, 13}}, {"CANE"}},
+        {"short entries are never compared", "CASA\r\nAB\r\nAA\r\nABBA\r\n", {{3, 1}, {1, 7}}, {}},
+        {"comment between runs", "CANE\r\n#NOTA\r\nCASA\r\n", {{3, 14}}, {}},
+        {"comments are not checked", "CASA\r\n'AAAA\r\n", {{3, 1}}, {}},
+        {"blanks trimmed", "  CANE  \r\n CASA\r\n", {{3, 1}}, {}},
+        {"the last short line is not scanned", "CASA\r\nZA\r\n", {{3, 1}, {26, 0}}, {}},
+        {"no letter group: kept, not indexed, compared in bytes",
+         "casa\r\n1ABC\r\n\xC8RA\r\nDADO\r\n",
+         {{4, 18}},
+         {"1ABC", "DADO"}},
+        {"old black notation is group 0", "@ABC\r\nABCD\r\n", {{0, 1}, {1, 7}}, {}},
+        {"a line starting at the length less 3 is not scanned", "CASA\r\nCANE", {{3, 1}}, {}},
+        {"empty text", "", {{1, 0}}, {}},
+        {"split run points at the last", "CANE\r\nDADO\r\nCASA\r\n", {{3, 13}, {4, 7}}, {"CASA"}},
+    };
+    for (const auto& c : casi) {
+        Dizionari d;
+        d.nomeDiz[1] = "base.diz";
+        d.testoDiz[1] = c.testo;
+        d.lunDiz[1] = static_cast<std::int32_t>(c.testo.size());
+        AscoltoRegistrato ascolto;
+        CaricatoreDizionari::indicizza(1, d, ascolto);
+        for (auto [gruppo, posizione] : c.indice)
+            EXPECT_EQ(d.iniLet[1][static_cast<std::size_t>(gruppo)], posizione) << c.nome << " group " << gruppo;
+        EXPECT_EQ(ascolto.fuoriOrdine, c.fuoriOrdine) << c.nome;
+    }
+}
+
+} // namespace
+} // namespace selvra

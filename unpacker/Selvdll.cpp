@@ -1,0 +1,98 @@
+// SELVDLL: turns a packed dictionary into a plain word list.
+//
+//   MYFUNC(2)     "encic.diz" -> <private folder>/encic
+//   MYFUNC(other) "base.diz"  -> <private folder>/base
+//
+// The packed file is read from the current directory into one fixed work area and decoded
+// backwards from its last code, the text growing down from the top of the area over the
+// codes already read; then it is moved to the bottom and written less its last byte.
+// Results: 0 written; 1 the packed file cannot be opened; 2 it is over 400000 bytes;
+// 3 its text would not fit the area; 4 it holds a code outside the format (250-254);
+// 9 the plain file cannot be created or written. On any result but 0 nothing is left
+// behind. No allocation for the data: the area and the pair table are all there is.
+
+#include "CartellaPrivata.h"
+#include "TabellaCoppie.h"
+
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr long dimensioneArea = 660000;
+constexpr long massimoCompresso = 400000;
+unsigned char area[dimensioneArea];
+
+// Reads the whole file, up to one byte more than the format allows; a read error ends
+// the reading with what came before it.
+long leggi(int fd, unsigned char* dove, long massimo) {
+    long letti = 0;
+    while (letti < massimo) {
+        const ssize_t n = ::read(fd, dove + letti, static_cast<size_t>(massimo - letti));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        letti += n;
+    }
+    return letti;
+}
+
+bool scriviTutto(int fd, const unsigned char* da, long quanti) {
+    while (quanti > 0) {
+        const ssize_t n = ::write(fd, da, static_cast<size_t>(quanti));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        da += n;
+        quanti -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int MYFUNC(int selettore) {
+    const char* ingresso = selettore == 2 ? "encic.diz" : "base.diz";
+    const char* uscita = selettore == 2 ? "encic" : "base";
+
+    const int fdIn = ::open(ingresso, O_RDONLY | O_CLOEXEC);
+    if (fdIn < 0) return 1;
+    const long n = leggi(fdIn, area, massimoCompresso + 1);
+    ::close(fdIn);
+    if (n > massimoCompresso) return 2;
+
+    long w = dimensioneArea - 1;
+    for (long r = n - 1; r >= 0; --r) {
+        const unsigned char c = area[r];
+        if (c >= 250 && c <= 254) return 4;
+        const long basso = c <= 96 ? w : w - 1; // lowest byte this code writes
+        // Codes 0..r-1 are still to be read: the text may not reach them.
+        if (basso < 0 || basso <= r - 1) return 3;
+        if (c <= 96) {
+            area[w] = c;
+            w -= 1;
+        } else if (c == selvra::codiceFineRiga) {
+            area[w - 1] = 13;
+            area[w] = 10;
+            w -= 2;
+        } else {
+            const char* coppia = selvra::tabellaCoppie[c - selvra::primoCodiceCoppia];
+            area[w - 1] = static_cast<unsigned char>(coppia[0]);
+            area[w] = static_cast<unsigned char>(coppia[1]);
+            w -= 2;
+        }
+    }
+    const long lunghezza = dimensioneArea - 1 - w;
+    std::memmove(area, area + w + 1, static_cast<size_t>(lunghezza));
+
+    const std::string percorso = selvra::cartella_privata::file(uscita);
+    if (percorso.empty()) return 9;
+    const int fdOut = selvra::cartella_privata::crea(percorso);
+    if (fdOut < 0) return 9;
+    const bool scritto = scriviTutto(fdOut, area, lunghezza > 0 ? lunghezza - 1 : 0);
+    if (::close(fdOut) != 0 || !scritto) {
+        ::unlink(percorso.c_str());
+        return 9;
+    }
+    return 0;
+}
