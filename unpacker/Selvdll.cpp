@@ -25,6 +25,33 @@ constexpr long dimensioneArea = 660000;
 constexpr long massimoCompresso = 400000;
 unsigned char area[dimensioneArea];
 
+// What each code produces: its length (0 for the codes outside the format) and its bytes.
+struct Codici {
+    unsigned char lunghezza[256];
+    unsigned char primo[256];
+    unsigned char secondo[256];
+};
+
+constexpr Codici costruisciCodici() {
+    Codici t{};
+    for (int c = 0; c < 256; ++c) {
+        if (c <= 96) {
+            t.lunghezza[c] = 1;
+            t.primo[c] = t.secondo[c] = static_cast<unsigned char>(c);
+        } else if (c == selvra::codiceFineRiga) {
+            t.lunghezza[c] = 2;
+            t.primo[c] = 13;
+            t.secondo[c] = 10;
+        } else if (c < selvra::primoCodiceCoppia + selvra::numeroCoppie) {
+            t.lunghezza[c] = 2;
+            t.primo[c] = static_cast<unsigned char>(selvra::tabellaCoppie[c - selvra::primoCodiceCoppia][0]);
+            t.secondo[c] = static_cast<unsigned char>(selvra::tabellaCoppie[c - selvra::primoCodiceCoppia][1]);
+        }
+    }
+    return t;
+}
+constexpr Codici codici = costruisciCodici();
+
 // Reads the whole file, up to one byte more than the format allows; a read error ends
 // the reading with what came before it.
 long leggi(int fd, unsigned char* dove, long massimo) {
@@ -61,26 +88,28 @@ extern "C" __attribute__((visibility("default"))) int MYFUNC(int selettore) {
     ::close(fdIn);
     if (n > massimoCompresso) return 2;
 
+    // First pass: the length of the text and the codes outside the format. A text that
+    // fits the area can never reach a code not yet read, so the decoding below needs no
+    // check of its own.
+    long lunghezzaTesto = 0;
+    unsigned fuoriFormato = 0;
+    for (long r = 0; r < n; ++r) {
+        const unsigned char c = area[r];
+        lunghezzaTesto += codici.lunghezza[c];
+        fuoriFormato |= static_cast<unsigned>(c - 250u < 5u);
+    }
+    if (fuoriFormato) return 4;
+    if (lunghezzaTesto > dimensioneArea) return 3;
+
+    // Backwards, from the last code. Every code writes its first byte at w - length + 1
+    // and its last at w: a literal writes the same byte twice. No branch to mispredict.
     long w = dimensioneArea - 1;
     for (long r = n - 1; r >= 0; --r) {
         const unsigned char c = area[r];
-        if (c >= 250 && c <= 254) return 4;
-        const long basso = c <= 96 ? w : w - 1; // lowest byte this code writes
-        // Codes 0..r-1 are still to be read: the text may not reach them.
-        if (basso < 0 || basso <= r - 1) return 3;
-        if (c <= 96) {
-            area[w] = c;
-            w -= 1;
-        } else if (c == selvra::codiceFineRiga) {
-            area[w - 1] = 13;
-            area[w] = 10;
-            w -= 2;
-        } else {
-            const char* coppia = selvra::tabellaCoppie[c - selvra::primoCodiceCoppia];
-            area[w - 1] = static_cast<unsigned char>(coppia[0]);
-            area[w] = static_cast<unsigned char>(coppia[1]);
-            w -= 2;
-        }
+        const int l = codici.lunghezza[c];
+        area[w - l + 1] = codici.primo[c];
+        area[w] = codici.secondo[c];
+        w -= l;
     }
     const long lunghezza = dimensioneArea - 1 - w;
     std::memmove(area, area + w + 1, static_cast<size_t>(lunghezza));

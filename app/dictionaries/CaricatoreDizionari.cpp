@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -129,29 +130,46 @@ CaricatoreDizionari::Esito CaricatoreDizionari::carica(std::string dirDiz, Dizio
 
 void CaricatoreDizionari::indicizza(int k, Dizionari& d, Ascolto& ascolto) {
     const auto slot = static_cast<std::size_t>(k);
-    const std::string_view testo = d.testoDiz[slot];
+    const std::string& testo = d.testoDiz[slot];
     const std::int32_t lunghezza = d.lunDiz[slot];
     auto& indice = d.iniLet[slot];
     indice.fill(0);
 
+    // Pointers, not positions: this loop runs once per line of every list at start-up.
+    const char* const base = testo.data();
+    const char* const fine = base + std::min<std::size_t>(testo.size(), static_cast<std::size_t>(std::max(lunghezza, 0)));
     std::int32_t pos = 1;
     int primoPrima = -1; // first byte of the line before; -1 for an empty line
-    std::string_view vocePrima;
+    const char* primaDa = base;
+    std::size_t primaLun = 0;
     do {
         ascolto.cedi();
-        const std::int32_t e = fineRiga(testo, pos);
-        const std::string_view t = pos <= lunghezza
-                                       ? senzaSpazi(testo.substr(static_cast<std::size_t>(pos - 1),
-                                                                 static_cast<std::size_t>(e - pos)))
-                                       : std::string_view();
-        const int c = t.empty() ? -1 : static_cast<unsigned char>(t.front());
+        const char* inizio = base + std::min<std::ptrdiff_t>(pos - 1, fine - base);
+        const char* e = inizio;
+        for (;;) {
+            e = static_cast<const char*>(std::memchr(e, '\r', static_cast<std::size_t>(fine - e)));
+            if (!e) {
+                e = fine;
+                break;
+            }
+            if (e + 1 < fine && e[1] == '\n') break;
+            ++e;
+        }
+        const char* a = inizio;
+        const char* b = e;
+        while (a < b && *a == ' ') ++a;
+        while (b > a && b[-1] == ' ') --b;
+        const std::size_t lun = static_cast<std::size_t>(b - a);
+        const int c = lun == 0 ? -1 : static_cast<unsigned char>(*a);
         const bool commento = c == '\'' || c == '#';
         // A line whose first byte has no letter group is kept but not indexed.
         if (c != primoPrima && !commento && c >= '@' && c <= 'Z') indice[static_cast<std::size_t>(c - 64)] = pos;
-        if (!commento && t.size() > 2 && vocePrima.size() > 2 && t < vocePrima) ascolto.fuoriSequenza(std::string(t));
+        if (!commento && lun > 2 && primaLun > 2 && std::string_view(a, lun) < std::string_view(primaDa, primaLun))
+            ascolto.fuoriSequenza(std::string(a, lun));
         primoPrima = c;
-        vocePrima = t;
-        pos = e + 2;
+        primaDa = a;
+        primaLun = lun;
+        pos = static_cast<std::int32_t>(e - base) + 3;
     } while (pos < lunghezza - 3);
 }
 

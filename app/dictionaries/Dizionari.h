@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,11 +39,13 @@ struct Dizionari {
 /// the next line starts at `e` + 2.
 inline std::int32_t fineRiga(std::string_view testo, std::int32_t pos) {
     if (pos < 1) pos = 1;
-    const std::size_t da = static_cast<std::size_t>(pos - 1);
-    if (da >= testo.size()) return static_cast<std::int32_t>(testo.size()) + 1;
-    const std::size_t trovato = testo.find("\r\n", da);
-    return trovato == std::string_view::npos ? static_cast<std::int32_t>(testo.size()) + 1
-                                             : static_cast<std::int32_t>(trovato) + 1;
+    const char* inizio = testo.data();
+    const char* fine = inizio + testo.size();
+    // memchr is the fastest way over a long text; a CR without LF is part of the line.
+    for (const char* c = inizio + std::min<std::size_t>(static_cast<std::size_t>(pos - 1), testo.size());
+         (c = static_cast<const char*>(std::memchr(c, '\r', static_cast<std::size_t>(fine - c)))); ++c)
+        if (c + 1 < fine && c[1] == '\n') return static_cast<std::int32_t>(c - inizio) + 1;
+    return static_cast<std::int32_t>(testo.size()) + 1;
 }
 
 /// Text with leading and trailing blanks removed (blanks only, as the lists use them).

@@ -6,7 +6,7 @@ namespace selvra {
 
 /// Lets the event loop run from inside a long scan, at most once every ~10 ms, so the
 /// window stays live and a stop request is seen within milliseconds while the scan
-/// itself pays almost nothing per call.
+/// itself pays almost nothing per call (the clock is read once every 64 calls).
 class CediEventi {
 public:
     /// Processes pending events if the interval has passed since the last time.
@@ -17,6 +17,7 @@ public:
 
 private:
     std::chrono::steady_clock::time_point ultimo_{};
+    unsigned chiamate_ = 0;
 };
 
 } // namespace selvra
