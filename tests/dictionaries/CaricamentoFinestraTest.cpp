@@ -3,6 +3,7 @@
 #include "Impacca.h"
 #include "ServiziFinti.h"
 #include "dictionaries/Form0f.h"
+#include "dictionaries/LibreriaSelvdll.h"
 #include "grid/QuadroSchema.h"
 #include "main/BarraStato.h"
 #include "main/Form0g.h"
@@ -98,6 +99,7 @@ private slots:
         QTest::newRow("no base.diz") << "vuota" << "... manca il dizionario obbligatorio: base.diz !";
         QTest::newRow("BASE.DIZ only") << "maiuscole" << "... manca il dizionario obbligatorio: base.diz !";
         QTest::newRow("garbage packed file") << "rovinato" << "... errori nel richiamo dei dizionari *.diz !";
+        QTest::newRow("no unpacker library") << "senzaLibreria" << "... manca la libreria SELVDLL per i dizionari *.diz !";
     }
     void fatalProblemsEndTheProgram() {
         QFETCH(QString, caso);
@@ -105,10 +107,14 @@ private slots:
         test::CartellaTemporanea c;
         if (caso == QLatin1String("maiuscole")) impacca(c, "BASE.DIZ", "CASA\n");
         if (caso == QLatin1String("rovinato")) c.scrivi("base.diz", "CA\xFB" "SA");
+        if (caso == QLatin1String("senzaLibreria")) impacca(c, "base.diz", "CASA\n");
+        test::CartellaTemporanea vuota;
         Finestra w(c);
+        if (caso == QLatin1String("senzaLibreria"))
+            w.f.espansore = std::make_unique<LibreriaSelvdll>(vuota.percorso().string());
         w.f.Timer0_Timer();
         QCOMPARE(w.servizi.messaggi.size(), 1);
-        QCOMPARE(w.servizi.messaggi[0].testo, messaggio);
+        QCOMPARE(w.servizi.messaggi[0].testo.section(QStringLiteral("\r\n"), 0, 0), messaggio);
         QCOMPARE(w.servizi.messaggi[0].titolo, QStringLiteral("Errore ..."));
         QCOMPARE(w.servizi.messaggi[0].icona, Servizi::Icona::Critica);
         QCOMPARE(w.servizi.terminato, 1);
