@@ -1,0 +1,134 @@
+#include "search/RicercaParole.h"
+
+#include "dictionaries/Dizionari.h"
+#include "search/Richiesta.h"
+#include "search/Ritmo.h"
+
+#include <array>
+
+namespace selvra {
+
+namespace {
+
+// A pattern cell fits a line byte.
+inline bool calza(char a, char t) {
+    return a == '*' || a == '?' || static_cast<unsigned char>(t) <= '@' || t == a;
+}
+
+} // namespace
+
+std::string_view vocaliMostrate(char marca) {
+    static constexpr std::array<std::string_view, 11> testi{"(AE)",  "(AI)", "(EI)",  "(AEI)", "(AO)",  "(EO)",
+                                                            "(AEO)", "(IO)", "(AIO)", "(EIO)", "(AEIO)"};
+    for (std::size_t i = 0; i < marcheVocali.size(); ++i)
+        if (marcheVocali[i].first == marca) return testi[i];
+    return {};
+}
+
+RicercaParole::Esito RicercaParole::esegui(const Dizionari& d, Ritmo& ritmo,
+                                           const std::function<void(std::string)>& aggiungi) const {
+    Esito esito;
+    const std::string_view q = richiesta;
+    if (q.empty()) return esito;
+    const bool testaLibera = q.front() == '*';
+    const bool estremoLibero = testaLibera || q.back() == '*';
+    const int posJolly = posizioneJolly(std::string(q));
+    const std::size_t prefisso = posJolly > 0 ? static_cast<std::size_t>(posJolly - 1) : 0;
+    const std::string_view notoPrima = q.substr(0, std::min(prefisso, q.size()));
+    const char ultimaRichiesta = q.back();
+
+    for (int ndi = 1; ndi <= 6; ++ndi) {
+        if (!ritmo.attivo(ndi)) continue;
+        const auto slot = static_cast<std::size_t>(ndi);
+        const std::string& testo = d.testoDiz[slot];
+        const std::int32_t lunDiz = d.lunDiz[slot];
+        const char* const base = testo.data();
+        const char* const fine = base + std::min<std::size_t>(testo.size(), static_cast<std::size_t>(std::max(lunDiz, 0)));
+
+        std::int32_t pos = 1;
+        const auto primo = static_cast<unsigned char>(q.front());
+        // A first byte with no index entry starts the scan at the top.
+        if (primo != '?' && primo != '*' && primo >= '@' && primo <= 'Z') pos = d.iniLet[slot][primo - 64u];
+        do {
+            if (ritmo.cediEFerma()) {
+                esito.interrotta = true;
+                return esito;
+            }
+            if (pos == 0) pos = 1;
+            const char* inizio = base + std::min<std::ptrdiff_t>(pos - 1, fine - base);
+            const char* e = inizio;
+            for (;;) {
+                e = static_cast<const char*>(std::memchr(e, '\r', static_cast<std::size_t>(fine - e)));
+                if (!e) {
+                    e = fine;
+                    break;
+                }
+                if (e + 1 < fine && e[1] == '\n') break;
+                ++e;
+            }
+            const std::string_view riga(inizio, static_cast<std::size_t>(e - inizio));
+
+            const bool scarta = riga.empty() ? q.size() > 0
+                                             : (riga.front() == '\'' || riga.front() == '#' || riga.size() < q.size() ||
+                                                riga.size() > lunghezzaMax || (riga.size() != q.size() && !estremoLibero));
+            if (!scarta) {
+                bool buono = true;
+                std::size_t spazi = 0;
+                char a = 0;
+                if (!testaLibera) {
+                    for (std::size_t i = 0; i < q.size(); ++i) {
+                        a = q[i];
+                        if (!calza(a, riga[i])) {
+                            buono = false;
+                            break;
+                        }
+                    }
+                } else {
+                    for (std::size_t i = 1; i <= q.size(); ++i) {
+                        a = q[q.size() - i];
+                        if (!calza(a, riga[riga.size() - i])) {
+                            buono = false;
+                            break;
+                        }
+                    }
+                    if (buono) {
+                        const long n = static_cast<long>(lunghezzaTesta) -
+                                       static_cast<long>(riga.size() - q.size()) - 1;
+                        spazi = n > 0 ? static_cast<std::size_t>(n) : 0;
+                        a = ultimaRichiesta;
+                    }
+                }
+                if (buono) {
+                    std::string linea(spazi, ' ');
+                    linea.append(riga);
+                    if (ndi > 1) {
+                        aggiungi(linea + " -" + std::to_string(ndi));
+                        ++esito.righe;
+                    } else {
+                        // The main dictionary: a final mark stands for the letter the grid asks for.
+                        std::string genu(1, linea.back());
+                        if (const std::string_view v = vocaliMostrate(linea.back()); !v.empty()) genu = v;
+                        if (a != '*' && a != '?') {
+                            if (genu.find(a) == std::string::npos)
+                                buono = false;
+                            else
+                                genu = std::string(1, a);
+                        }
+                        if (buono) {
+                            linea.pop_back();
+                            aggiungi(linea + genu + " -1");
+                            ++esito.righe;
+                        }
+                    }
+                }
+            }
+            if (esito.righe == limiteNormale && !estesa) return esito;
+            // Sorted lists: once the known prefix is passed, nothing later can fit.
+            if (!testaLibera && riga.substr(0, std::min(prefisso, riga.size())) > notoPrima) break;
+            pos = static_cast<std::int32_t>(e - base) + 3;
+        } while (pos <= lunDiz); // the last line counts too, however short
+    }
+    return esito;
+}
+
+} // namespace selvra
