@@ -198,7 +198,7 @@ void Form0f::List1_Click() {
             }
         }
         inif = sca + 2;
-    } while (inif < lun - 3);
+    } while (inif <= lun); // the last line counts too, however short
     costruendo_ = false;
     List1->setEnabled(true);
     if (chiuso_) return;

@@ -360,7 +360,7 @@ private slots:
         QTest::addColumn<QStringList>("attese");
         QTest::newRow("empty") << QByteArray() << 0 << QStringList{};
         QTest::newRow("one line, no CR LF") << QByteArray("CANE") << 4 << QStringList{"CANE"};
-        QTest::newRow("last line too near the end") << QByteArray("CANE\r\nCASA") << 10 << QStringList{"CANE"};
+        QTest::newRow("last line without CR LF") << QByteArray("CANE\r\nCASA") << 10 << QStringList{"CANE", "CASA"};
         QTest::newRow("length past the text") << QByteArray("CANE\r\n") << 50 << QStringList{"CANE"};
         QTest::newRow("length short of the text") << QByteArray("CANE\r\nCASA\r\nCAVA\r\n") << 12
                                                   << QStringList{"CANE", "CASA"};
