@@ -166,8 +166,8 @@ void QuadroSchema::numera(const Schema& g, const Metriche& m, bool numeri) {
     update();
 }
 
-void QuadroSchema::evidenzia(int cx, int cy, int LAX, int LAY) {
-    riquadro(QRectF(cx + 0.05, cy + 0.05, LAX - 0.1, LAY - 0.1), rosso);
+void QuadroSchema::evidenzia(int cx, int cy, int LAX, int LAY, const QColor& colore) {
+    riquadro(QRectF(cx + 0.05, cy + 0.05, LAX - 0.1, LAY - 0.1), colore);
     aggiornaSubito();
 }
 

@@ -41,8 +41,9 @@ public:
     void rinfresca(Schema& griglia, const Metriche& m, bool numeri);
     /// Prints the clue numbers, in red, or in white over them when `numeri` is off.
     void numera(const Schema& griglia, const Metriche& m, bool numeri);
-    /// A red frame just inside the block of `LAX` x `LAY` cells at column `cx`, row `cy`.
-    void evidenzia(int cx, int cy, int LAX, int LAY);
+    /// A red frame just inside the block of `LAX` x `LAY` cells at column `cx`, row `cy`,
+    /// shown at once. The free-cell frame of the length modifiers is the same in green.
+    void evidenzia(int cx, int cy, int LAX, int LAY, const QColor& colore = QColor(255, 0, 0));
 
     const QImage& immagine() const { return immagine_; }
     /// Pixel position of a point in cell units, inside the image.

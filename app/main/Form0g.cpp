@@ -127,7 +127,7 @@ void Form0g::costruisciMenu() {
 
     QMenu* strumenti = menuBar()->addMenu(QStringLiteral("Strumenti"));
     Accorcia = voce(strumenti, "Accorcia", QStringLiteral("Lunghezza Libera"));
-    Accorcia->setCheckable(true);
+    collegaInterruttore(Accorcia, &Form0g::Accorcia_Click);
     Accorcia->setChecked(true);
     Estesa = voce(strumenti, "Estesa", QStringLiteral("Ricerca Estesa"));
     collegaInterruttore(Estesa, &Form0g::Estesa_click);
@@ -243,6 +243,10 @@ void Form0g::costruisciControlli() {
     twips::imposta(Command3, 0, 0, larghezzaCommand3, altezzaRiga);
     Command4 = bottone("Command4", QStringLiteral("Libera CODA"));
     twips::imposta(Command4, 0, 0, larghezzaCommand4, altezzaRiga);
+    connect(Command1, &QPushButton::clicked, this, &Form0g::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form0g::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form0g::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form0g::Command4_Click);
 
     Label0 = etichetta("Label0", QStringLiteral(" Attendere il caricamento dei Dizionari ..."));
     twips::imposta(Label0, 0, 3000, 4600, 375);

@@ -4,7 +4,9 @@
 #include "grid/MemoriaModifiche.h"
 #include "grid/Metriche.h"
 #include "grid/Schema.h"
+#include "search/Richiesta.h"
 
+#include <QCursor>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QTimer>
@@ -64,6 +66,17 @@ public:
     void Stb1_PanelClick(int pannello);
     void Indirdiz_Click();
 
+    // Word search (Form0gRicerca.cpp).
+    void cercaParole();
+    /// The crossing run for `incRiga` and `incCol`, after the grid click has accepted the cell.
+    void suggerisciIncrocio();
+    void anagrammi();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Accorcia_Click();
+
     /// The page opened by the help command.
     static QString paginaAiuto();
 
@@ -79,6 +92,15 @@ public:
     int priclk = 0;
     int modificato = 0;
     int cx = 0, cy = 0, LAX = 1, LAY = 1;
+    int rigaCor = 0, colCor = 0;
+    int colIni = 0, colFin = 0, rigaIni = 0, rigaFin = 0;
+    Richiesta ric;  ///< `richiesta`, `richMax`, `liberaTesta`, `liberaCoda`, `testom`, `richSalva`, `autoLibera`
+    int posJolly = 0;
+    int numRis = 0;
+    QString incRiga, incCol;
+    int vocali = 0;
+    int numSugg = 0;
+    QCursor cursorePeri; ///< the grid's own pointer, the picture of the current mode
     QString acapo;
     QString dirDiz;
     QString fileDoc;
