@@ -121,7 +121,7 @@ void Form0g::suggerisciIncrocio() {
     Lists->setCursor(Qt::WaitCursor);
     Stb1->setTesto(3, QStringLiteral("... attendere "));
 
-    ric.richiesta = "?";
+    ric.richiesta.assign(1, '?');
     texta->setText(QStringLiteral("?"));
     for (QPushButton* b : {Command1, Command2, Command3, Command4}) b->setEnabled(false);
     Stb1->setSuggerimento(2, QString());

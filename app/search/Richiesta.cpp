@@ -65,8 +65,10 @@ Rifiuto liberaTesta(Richiesta& r) {
             k = i + 1;
             break;
         }
+    std::string nuova(1, '*');
+    nuova.append(q, k - 1, std::string::npos);
     r.liberaTesta = q.substr(0, k - 1);
-    r.richiesta = "*" + q.substr(k - 1);
+    r.richiesta = std::move(nuova);
     return Rifiuto::Nessuno;
 }
 
@@ -84,8 +86,10 @@ Rifiuto liberaCoda(Richiesta& r) {
             k = i;
             break;
         }
+    std::string nuova(q, 0, k);
+    nuova.push_back('*');
     r.liberaCoda = q.substr(k);
-    r.richiesta = q.substr(0, k) + "*";
+    r.richiesta = std::move(nuova);
     return Rifiuto::Nessuno;
 }
 

@@ -1,0 +1,241 @@
+// selvra: the word searches from the shell, over the same dictionary folder the window
+// loads. Prints the result lines as the result list shows them, one per line.
+#include "dictionaries/CaricatoreDizionari.h"
+#include "dictionaries/LibreriaSelvdll.h"
+#include "dictionaries/TestiDizionari.h"
+#include "search/Anagrammi.h"
+#include "search/Incrocio.h"
+#include "search/RicercaParole.h"
+#include "search/Richiesta.h"
+#include "search/Ritmo.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace selvra;
+
+constexpr const char* aiuto = R"(uso: selvra COMANDO [OPZIONI]
+
+Cerca nei dizionari di Selvra (base.diz, encic.diz e le liste .dic della cartella).
+
+Comandi:
+  cerca RICHIESTA     le parole che riempiono le caselle: lettere A-Z, ? per una casella
+                      vuota, un * a un estremo per una lunghezza libera (es. C?S?, CA*, *ERIA)
+      --max N         lunghezza massima della parola (predefinita: quella della richiesta)
+      --testa N       caselle libere in testa, per una richiesta che comincia con *
+      --estesa        ricerca estesa: tutti i risultati, non solo i primi 50
+      --senza-libera  senza "Lunghezza Libera": nessun nuovo tentativo con la coda libera
+  incrocio RIGA COLONNA
+                      le lettere per la casella # comune alla riga e alla colonna (es. ?#?O C#SA)
+      --vocali        prova solo le vocali
+      --senza-libera  le parole devono occupare tutte le caselle
+  anagrammi PAROLA    gli anagrammi nel dizionario principale
+  dizionari           i dizionari caricati, col numero di voci
+
+Opzioni comuni:
+  --cartella DIR      la cartella dei dizionari (predefinita: quella corrente)
+  --solo 1,3,...      usa solo questi dizionari
+  --help              questo aiuto
+
+Uscita: 0 fatto (anche senza risultati), 2 richiesta rifiutata, 3 dizionari non caricati.
+)";
+
+// Lines are Latin-1, as in the lists; the terminal speaks UTF-8.
+std::string utf8(const std::string& latin1) {
+    std::string r;
+    for (const char c : latin1) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            r += c;
+        } else {
+            r += static_cast<char>(0xC0 | (b >> 6));
+            r += static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+    return r;
+}
+
+struct Avvisi : CaricatoreDizionari::Ascolto {
+    void fuoriSequenza(const std::string& parola) override {
+        std::cerr << testi::fuoriSequenzaInizio << utf8(parola) << " è fuori sequenza\n";
+    }
+    void avviso(const std::string& messaggio) override { std::cerr << messaggio << '\n'; }
+};
+
+struct RitmoShell : Ritmo {
+    std::optional<std::set<int>> solo;
+    bool cediEFerma() override { return false; }
+    bool attivo(int slot) override { return !solo || solo->count(slot) > 0; }
+};
+
+[[noreturn]] void rifiuta(const std::string& testo) {
+    std::cerr << testo << '\n';
+    std::exit(2);
+}
+
+int numero(const std::string& testo, const char* opzione) {
+    try {
+        std::size_t fine = 0;
+        const int n = std::stoi(testo, &fine);
+        if (fine == testo.size() && n >= 0) return n;
+    } catch (...) {
+    }
+    std::cerr << "selvra: " << opzione << " vuole un numero, non '" << testo << "'\n";
+    std::exit(2);
+}
+
+std::string maiuscole(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void stampa(const std::string& riga) { std::cout << utf8(riga) << '\n'; }
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    std::vector<std::string> posizionali;
+    std::string cartella;
+    std::optional<int> massimo, testa;
+    bool estesa = false, libera = true, vocali = false;
+    RitmoShell ritmo;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto valore = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::cerr << "selvra: " << a << " vuole un valore\n";
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            std::cout << aiuto;
+            return 0;
+        } else if (a == "--cartella") {
+            cartella = valore();
+        } else if (a == "--max") {
+            massimo = numero(valore(), "--max");
+        } else if (a == "--testa") {
+            testa = numero(valore(), "--testa");
+        } else if (a == "--estesa") {
+            estesa = true;
+        } else if (a == "--senza-libera") {
+            libera = false;
+        } else if (a == "--vocali") {
+            vocali = true;
+        } else if (a == "--solo") {
+            std::set<int> slot;
+            std::string elenco = valore();
+            for (std::size_t p = 0; p <= elenco.size();) {
+                const std::size_t virgola = std::min(elenco.find(',', p), elenco.size());
+                const int n = numero(elenco.substr(p, virgola - p), "--solo");
+                if (n < 1 || n > 6) {
+                    std::cerr << "selvra: --solo vuole dizionari da 1 a 6\n";
+                    return 2;
+                }
+                slot.insert(n);
+                p = virgola + 1;
+            }
+            ritmo.solo = slot;
+        } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
+            std::cerr << "selvra: opzione sconosciuta " << a << " (vedi selvra --help)\n";
+            return 2;
+        } else {
+            posizionali.push_back(a);
+        }
+    }
+    if (posizionali.empty()) {
+        std::cerr << aiuto;
+        return 2;
+    }
+    const std::string comando = posizionali[0];
+    const std::size_t attesi = comando == "cerca" || comando == "anagrammi" ? 2 : comando == "incrocio" ? 3
+                               : comando == "dizionari"                       ? 1
+                                                                              : 0;
+    if (attesi == 0 || posizionali.size() != attesi) {
+        std::cerr << "selvra: comando o argomenti non validi (vedi selvra --help)\n";
+        return 2;
+    }
+
+    Dizionari d;
+    LibreriaSelvdll libreria;
+    Avvisi avvisi;
+    std::string dettaglio;
+    const auto esito = CaricatoreDizionari::carica(cartella, d, libreria, avvisi, &dettaglio);
+    if (esito != CaricatoreDizionari::Esito::Caricati) {
+        std::cerr << (esito == CaricatoreDizionari::Esito::MancaBase          ? testi::mancaBase
+                      : esito == CaricatoreDizionari::Esito::ErroreEspansione ? testi::erroreEspansione
+                                                                              : testi::mancaLibreria)
+                  << (dettaglio.empty() ? "" : "\n" + dettaglio) << '\n';
+        return 3;
+    }
+
+    if (comando == "dizionari") {
+        for (int k = 1; k <= d.numero(); ++k) {
+            const auto slot = static_cast<std::size_t>(k);
+            int voci = 0;
+            for (std::int32_t pos = 1; pos <= d.lunDiz[slot];) {
+                const std::int32_t e = fineRiga(d.testoDiz[slot], pos);
+                const std::string_view t = senzaSpazi(std::string_view(d.testoDiz[slot]).substr(
+                    static_cast<std::size_t>(pos - 1), static_cast<std::size_t>(e - pos)));
+                if (!t.empty() && t.front() != '\'' && t.front() != '#') ++voci;
+                pos = e + 2;
+            }
+            std::cout << 'D' << k << "- " << d.nomeDiz[slot] << " (" << voci << " voci)\n";
+        }
+        return 0;
+    }
+
+    if (comando == "anagrammi") {
+        std::string w = maiuscole(posizionali[1]);
+        w = std::string(senzaSpazi(w));
+        if (anagrammi(d, w, [] {}, stampa) == 0) stampa(" nessun Anagramma ");
+        return 0;
+    }
+
+    if (comando == "incrocio") {
+        const std::string riga = maiuscole(posizionali[1]), colonna = maiuscole(posizionali[2]);
+        for (const std::string& p : {riga, colonna}) {
+            const bool lettere = p.find_first_not_of("?#") != std::string::npos;
+            if (p.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ?#") != std::string::npos ||
+                std::count(p.begin(), p.end(), '#') != 1 || !lettere || p.size() < 2)
+                rifiuta(" errore CASELLA ");
+        }
+        const Incrocio inc{riga, colonna, vocali, libera};
+        inc.esegui(d, ritmo, [](char) {}, stampa);
+        return 0;
+    }
+
+    // cerca
+    Richiesta r;
+    r.richiesta = maiuscole(posizionali[1]);
+    const std::string& q = r.richiesta;
+    const auto stelle = std::count(q.begin(), q.end(), '*');
+    if (q.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ?*") != std::string::npos || stelle > 1 ||
+        (stelle == 1 && q.front() != '*' && q.back() != '*') || !richiestaAccettabile(q))
+        rifiuta(" Richiesta errata! ");
+    r.testom = q;
+    r.richMax = std::string(static_cast<std::size_t>(massimo.value_or(static_cast<int>(q.size()))), '?');
+    r.liberaTesta = std::string(static_cast<std::size_t>(testa.value_or(0)), '?');
+    RicercaParole ricerca{r.richiesta, r.richMax.size(), r.liberaTesta.size(), estesa};
+    const auto trovate = ricerca.esegui(d, ritmo, stampa);
+    // As in the window: an empty search of a request ending in an empty cell is tried once
+    // more with a free tail.
+    if (trovate.righe == 0 && libera && q.back() == '?') {
+        Richiesta nuova = r;
+        nuova.richiesta = r.testom;
+        if (liberaCoda(nuova) == Rifiuto::Nessuno) {
+            RicercaParole ancora{nuova.richiesta, nuova.richMax.size(), nuova.liberaTesta.size(), estesa};
+            ancora.esegui(d, ritmo, stampa);
+        }
+    }
+    return 0;
+}
