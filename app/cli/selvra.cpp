@@ -71,8 +71,9 @@ struct Avvisi : CaricatoreDizionari::Ascolto {
 };
 
 struct RitmoShell : Ritmo {
+    RitmoShell() : Ritmo(1024) {}
     std::optional<std::set<int>> solo;
-    bool cediEFerma() override { return false; }
+    bool cedi() override { return false; }
     bool attivo(int slot) override { return !solo || solo->count(slot) > 0; }
 };
 

@@ -10,12 +10,18 @@ namespace selvra {
 class CediEventi {
 public:
     /// Processes pending events if the interval has passed since the last time.
-    void operator()();
+    void operator()() {
+        if (!sempre_ && (++chiamate_ & 63u) != 0) return; // the common case, inline
+        forse();
+    }
 
     /// Tests make every call yield, so a scripted click lands on a known line.
-    static void ogniChiamata(bool attivo);
+    static void ogniChiamata(bool attivo) { sempre_ = attivo; }
 
 private:
+    void forse();
+
+    static inline bool sempre_ = false;
     std::chrono::steady_clock::time_point ultimo_{};
     unsigned chiamate_ = 0;
 };

@@ -25,15 +25,18 @@ namespace {
 // panel 2, and reads the dictionary panels as it reaches each dictionary.
 class RitmoFinestra : public Ritmo {
 public:
-    explicit RitmoFinestra(Form0g& f) : f_(f) {}
-    bool cediEFerma() override {
-        cedi_();
-        return f_.stopRic > 0;
-    }
+    // The event helper keeps its own time; offering it every 16th line is plenty.
+    explicit RitmoFinestra(Form0g& f) : Ritmo(16), f_(f) {}
     bool attivo(int slot) override {
         if (!f_.Stb1->abilitato(slot + 10)) return false;
         f_.occupato = 2;
         return true;
+    }
+
+protected:
+    bool cedi() override {
+        cedi_();
+        return f_.stopRic > 0;
     }
 
 private:

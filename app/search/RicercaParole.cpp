@@ -49,13 +49,16 @@ RicercaParole::Esito RicercaParole::esegui(const Dizionari& d, Ritmo& ritmo,
         const auto primo = static_cast<unsigned char>(q.front());
         // A first byte with no index entry starts the scan at the top.
         if (primo != '?' && primo != '*' && primo >= '@' && primo <= 'Z') pos = d.iniLet[slot][primo - 64u];
-        do {
+        if (pos == 0) pos = 1;
+        // Pointers from here: this loop runs once per line. The last line counts too,
+        // however short.
+        const char* inizio = base + std::min<std::ptrdiff_t>(pos - 1, fine - base);
+        const char* const ultimo = base + std::max(lunDiz, 0); // one past the last line start
+        while (inizio < ultimo) {
             if (ritmo.cediEFerma()) {
                 esito.interrotta = true;
                 return esito;
             }
-            if (pos == 0) pos = 1;
-            const char* inizio = base + std::min<std::ptrdiff_t>(pos - 1, fine - base);
             const char* e = inizio;
             for (;;) {
                 e = static_cast<const char*>(std::memchr(e, '\r', static_cast<std::size_t>(fine - e)));
@@ -66,12 +69,11 @@ RicercaParole::Esito RicercaParole::esegui(const Dizionari& d, Ritmo& ritmo,
                 if (e + 1 < fine && e[1] == '\n') break;
                 ++e;
             }
-            const std::string_view riga(inizio, static_cast<std::size_t>(e - inizio));
-
-            const bool scarta = riga.empty() ? q.size() > 0
-                                             : (riga.front() == '\'' || riga.front() == '#' || riga.size() < q.size() ||
-                                                riga.size() > lunghezzaMax || (riga.size() != q.size() && !estremoLibero));
-            if (!scarta) {
+            const std::size_t n = static_cast<std::size_t>(e - inizio);
+            // Length first: it rules out most lines at once.
+            if (n >= q.size() && n <= lunghezzaMax && (n == q.size() || estremoLibero) && *inizio != '\'' &&
+                *inizio != '#') {
+                const std::string_view riga(inizio, n);
                 bool buono = true;
                 std::size_t spazi = 0;
                 char a = 0;
@@ -86,15 +88,14 @@ RicercaParole::Esito RicercaParole::esegui(const Dizionari& d, Ritmo& ritmo,
                 } else {
                     for (std::size_t i = 1; i <= q.size(); ++i) {
                         a = q[q.size() - i];
-                        if (!calza(a, riga[riga.size() - i])) {
+                        if (!calza(a, riga[n - i])) {
                             buono = false;
                             break;
                         }
                     }
                     if (buono) {
-                        const long n = static_cast<long>(lunghezzaTesta) -
-                                       static_cast<long>(riga.size() - q.size()) - 1;
-                        spazi = n > 0 ? static_cast<std::size_t>(n) : 0;
+                        const long k = static_cast<long>(lunghezzaTesta) - static_cast<long>(n - q.size()) - 1;
+                        spazi = k > 0 ? static_cast<std::size_t>(k) : 0;
                         a = ultimaRichiesta;
                     }
                 }
@@ -124,9 +125,11 @@ RicercaParole::Esito RicercaParole::esegui(const Dizionari& d, Ritmo& ritmo,
             }
             if (esito.righe == limiteNormale && !estesa) return esito;
             // Sorted lists: once the known prefix is passed, nothing later can fit.
-            if (!testaLibera && riga.substr(0, std::min(prefisso, riga.size())) > notoPrima) break;
-            pos = static_cast<std::int32_t>(e - base) + 3;
-        } while (pos <= lunDiz); // the last line counts too, however short
+            if (prefisso > 0 && !testaLibera &&
+                std::string_view(inizio, std::min(prefisso, n)) > notoPrima)
+                break;
+            inizio = e + 2;
+        }
     }
     return esito;
 }

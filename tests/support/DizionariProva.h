@@ -35,7 +35,7 @@ struct RitmoProva : Ritmo {
     long cessioni = 0;
     long fermaDopo = -1;
     std::function<bool()> ferma;
-    bool cediEFerma() override {
+    bool cedi() override {
         ++cessioni;
         if (ferma && ferma()) return true;
         return fermaDopo >= 0 && cessioni > fermaDopo;
