@@ -5,6 +5,8 @@
 
 namespace selvra {
 
+class Schema;
+
 /// The change memory behind undo and redo: records of three slots (row, plus 1000 for
 /// the first cell of a group; column; the byte the cell held before), at most 100 records.
 /// Slots below `posMod` are done changes, slots from `posMod` to `fineMod` undone ones
@@ -22,6 +24,15 @@ public:
 
     /// Wipes every slot and both positions.
     void azzera();
+
+    /// Notes a change of cell (`riga`, `colonna`), which held `vecchio`, at `posMod`; it
+    /// starts a group when `inizioMod` says so. The caller has made room (`posMod` < 300).
+    void registra(int riga, int colonna, char vecchio);
+
+    /// Swaps the record at slot `s` with its cell: the cell gets the byte recorded, the
+    /// record the byte the cell held. False, and nothing changed, when the record does not
+    /// name a cell of the grid.
+    bool scambia(int s, Schema& griglia, int& riga, int& colonna);
 };
 
 } // namespace selvra

@@ -6,6 +6,8 @@
 #include "main/Twips.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace selvra {
@@ -22,6 +24,8 @@ int puntiPerMetro() { return static_cast<int>(1440.0 / twips::perPixel() / 0.025
 QuadroSchema::QuadroSchema(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("Peri"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true); // hovering moves the current cell
+    setFocusPolicy(Qt::StrongFocus);
     carattere_.setFamily(QStringLiteral("Courier New"));
     carattere_.setBold(true);
     carattere_.setPointSizeF(15);
@@ -56,6 +60,66 @@ QPointF QuadroSchema::aPixel(QPointF punto) const {
     const double sx = (immagine_.width() - 1) / static_cast<double>(colonne_);
     const double sy = (immagine_.height() - 1) / static_cast<double>(righe_);
     return {punto.x() * sx, punto.y() * sy};
+}
+
+QPointF QuadroSchema::daPixel(QPointF pixel) const {
+    const double sx = (immagine_.width() - 1) / static_cast<double>(colonne_);
+    const double sy = (immagine_.height() - 1) / static_cast<double>(righe_);
+    return {sx > 0 ? pixel.x() / sx : 0.0, sy > 0 ? pixel.y() / sy : 0.0};
+}
+
+int QuadroSchema::maiuscolo(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+int QuadroSchema::codiceTasto(int k, Qt::KeyboardModifiers m) {
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
+    switch (k) {
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Backtab: return 8;
+    case Qt::Key_Tab: return m & Qt::ShiftModifier ? 8 : 9;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Alt: return 18;
+    default: return 0;
+    }
+}
+
+void QuadroSchema::mousePressEvent(QMouseEvent* e) {
+    const QPointF u = daPixel(e->position());
+    emit MouseDown(pulsante(e->button()), maiuscolo(e->modifiers()), u.x(), u.y());
+}
+
+void QuadroSchema::mouseMoveEvent(QMouseEvent* e) {
+    const QPointF u = daPixel(e->position());
+    emit MouseMove(e->buttons() & Qt::LeftButton ? 1 : 0, maiuscolo(e->modifiers()), u.x(), u.y());
+}
+
+void QuadroSchema::mouseReleaseEvent(QMouseEvent* e) {
+    const QPointF u = daPixel(e->position());
+    emit MouseUp(pulsante(e->button()), maiuscolo(e->modifiers()), u.x(), u.y());
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
+}
+
+void QuadroSchema::keyPressEvent(QKeyEvent* e) {
+    emit KeyDown(codiceTasto(e->key(), e->modifiers()), maiuscolo(e->modifiers()));
+}
+
+bool QuadroSchema::event(QEvent* e) {
+    // Tab and Shift+Tab move the cursor on the grid, not the focus.
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    return QWidget::event(e);
 }
 
 double QuadroSchema::altezzaTesto(const QString& testo) const {

@@ -48,10 +48,34 @@ public:
     const QImage& immagine() const { return immagine_; }
     /// Pixel position of a point in cell units, inside the image.
     QPointF aPixel(QPointF punto) const;
+    /// Position in cell units of a pixel of the widget.
+    QPointF daPixel(QPointF pixel) const;
+
+    /// Mouse button codes of the events: 1 left, 2 right.
+    static int pulsante(Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : 4; }
+    /// Modifier mask of the events: 1 Shift, 2 Ctrl, 4 Alt.
+    static int maiuscolo(Qt::KeyboardModifiers m);
+    /// The key code the grid's key handler understands for a Qt key event: letters 65-90,
+    /// Space 32, Backspace 8, Tab 9 (Shift+Tab 8), arrows 37-40; 0 for any other key.
+    static int codiceTasto(int tastoQt, Qt::KeyboardModifiers m);
+
+signals:
+    /// Positions in cell units.
+    void MouseDown(int Button, int Shift, double X, double Y);
+    void MouseMove(int Button, int Shift, double X, double Y);
+    void MouseUp(int Button, int Shift, double X, double Y);
+    /// After a left-button release over the picture.
+    void Click();
+    void KeyDown(int KeyCode, int Shift);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    bool event(QEvent* evento) override;
 
 private:
     void adattaImmagine();

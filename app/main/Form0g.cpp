@@ -173,6 +173,7 @@ void Form0g::costruisciControlli() {
     Tlb1->setObjectName(QStringLiteral("Tlb1"));
     Tlb1->setMovable(false);
     Tlb1->setFloatable(false);
+    connect(Tlb1, &QToolBar::actionTriggered, this, &Form0g::Tlb1_ButtonClick);
     gruppoModi = new QActionGroup(this);
     gruppoModi->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
 
@@ -196,6 +197,11 @@ void Form0g::costruisciControlli() {
 
     Peri = new QuadroSchema(area);
     Peri->hide();
+    connect(Peri, &QuadroSchema::MouseDown, this, &Form0g::Peri_MouseDown);
+    connect(Peri, &QuadroSchema::MouseMove, this, &Form0g::Peri_MouseMove);
+    connect(Peri, &QuadroSchema::MouseUp, this, &Form0g::Peri_MouseUp);
+    connect(Peri, &QuadroSchema::Click, this, &Form0g::Peri_Click);
+    connect(Peri, &QuadroSchema::KeyDown, this, &Form0g::Peri_KeyDown);
 
     Picture1 = new QLabel;
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -225,6 +231,7 @@ void Form0g::costruisciControlli() {
     QFont carattereLista(QStringLiteral("Courier"), 10);
     carattereLista.setStyleHint(QFont::TypeWriter);
     Lists->setFont(carattereLista);
+    connect(Lists, &QListWidget::itemClicked, this, [this] { Lists_Click(); });
     twips::imposta(Lists, 0, topListsDisegno, 3000, 5000);
     Label1 = etichetta("Label1", QStringLiteral("OGGETTO in RICERCA"));
     twips::imposta(Label1, 0, 0, larghezzaLabel1, altezzaRiga);

@@ -66,6 +66,24 @@ public:
     void Stb1_PanelClick(int pannello);
     void Indirdiz_Click();
 
+    // Editing the grid (Form0gModifica.cpp).
+    void Tlb1_ButtonClick(QAction* pulsante);
+    void sceltaModo(const QString& chiave);
+    void aggior();
+    /// Undo of one change group; false when the change memory could not be read back.
+    bool annulla();
+    void ripristina();
+    /// Takes back the last group without a word on the screen (a candidate replaced by the next).
+    void annullaSilenzioso();
+    void Peri_MouseDown(int Button, int Shift, double X, double Y);
+    void Peri_MouseMove(int Button, int Shift, double X, double Y);
+    void Peri_MouseUp(int Button, int Shift, double X, double Y);
+    void Peri_Click();
+    void Peri_KeyDown(int KeyCode, int Shift);
+    void avanza();
+    void Lists_Click();
+    void Prepara();
+
     // Word search (Form0gRicerca.cpp).
     void cercaParole();
     /// The crossing run for `incRiga` and `incCol`, after the grid click has accepted the cell.
@@ -101,6 +119,19 @@ public:
     int vocali = 0;
     int numSugg = 0;
     QCursor cursorePeri; ///< the grid's own pointer, the picture of the current mode
+    char carm = '?';     ///< the character `aggior` writes
+    char carr = '?';     ///< the current cell before a change
+    int und = 0;         ///< cells touched by the last undo or redo, in `celleR`, `celleC`
+    int incr = 0, incc = 0;
+    bool fatrac = false; ///< a drag is in progress
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int x1o = 0, y1o = 0, x2o = 0, y2o = 0;
+    bool bandaDisegnata = false; ///< a band was drawn during the current drag
+    bool erablu = false;
+    int x1blu = 0, y1blu = 0;
+    QString acce;
+    QString voceAlt, testaAlt, sceltaAlt;
+    int posAlt = 0;
     QString acapo;
     QString dirDiz;
     QString fileDoc;
