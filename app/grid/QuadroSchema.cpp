@@ -107,7 +107,13 @@ void QuadroSchema::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void QuadroSchema::keyPressEvent(QKeyEvent* e) {
-    emit KeyDown(codiceTasto(e->key(), e->modifiers()), maiuscolo(e->modifiers()));
+    // Qt leaves a modifier key's own modifier out of its press; the grid counts it in,
+    // so Ctrl pressed alone reads as Ctrl held.
+    int stato = maiuscolo(e->modifiers());
+    if (e->key() == Qt::Key_Shift) stato |= 1;
+    if (e->key() == Qt::Key_Control) stato |= 2;
+    if (e->key() == Qt::Key_Alt) stato |= 4;
+    emit KeyDown(codiceTasto(e->key(), e->modifiers()), stato);
 }
 
 bool QuadroSchema::event(QEvent* e) {
