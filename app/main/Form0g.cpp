@@ -17,7 +17,9 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -159,6 +161,13 @@ void Form0g::costruisciMenu() {
     AiutoF1->setShortcutContext(Qt::ApplicationShortcut);
 
     connect(menuNuovo, &QAction::triggered, this, &Form0g::menuNuovo_Click);
+    connect(menuApri, &QAction::triggered, this, &Form0g::menuApri_Click);
+    connect(Salva, &QAction::triggered, this, &Form0g::Salva_Click);
+    connect(Salvacome, &QAction::triggered, this, &Form0g::Salvacome_Click);
+    connect(menuEsci, &QAction::triggered, this, &Form0g::menuEsci_Click);
+    connect(Riduci, &QAction::triggered, this, &Form0g::Riduci_Click);
+    connect(Ingrandisci, &QAction::triggered, this, &Form0g::Ingrandisci_Click);
+    connect(Originali, &QAction::triggered, this, &Form0g::Originali_click);
     connect(Indirdiz, &QAction::triggered, this, &Form0g::Indirdiz_Click);
     connect(AiutoF1, &QAction::triggered, this, &Form0g::AiutoF1_Click);
 }
@@ -168,6 +177,7 @@ void Form0g::costruisciControlli() {
     area->setObjectName(QStringLiteral("area"));
     setCentralWidget(area);
     area->installEventFilter(this);
+    qApp->installEventFilter(this); // the scale keys work anywhere in the window
 
     Tlb1 = new QToolBar(area);
     Tlb1->setObjectName(QStringLiteral("Tlb1"));
@@ -494,7 +504,29 @@ void Form0g::sistemaArea() {
 
 bool Form0g::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == area && evento->type() == QEvent::Resize) sistemaArea();
+    if (evento->type() == QEvent::KeyPress && oggetto->isWidgetType() &&
+        static_cast<QWidget*>(oggetto)->window() == this) {
+        auto* tasto = static_cast<QKeyEvent*>(evento);
+        // Ctrl alone with the main keyboard's 0, plus (or =, its unshifted face) and minus.
+        if (tasto->modifiers() == Qt::ControlModifier) {
+            const int k = tasto->key();
+            const int codice = k == Qt::Key_0 ? 48 : (k == Qt::Key_Plus || k == Qt::Key_Equal) ? 187
+                                                   : k == Qt::Key_Minus                           ? 189
+                                                                                                  : 0;
+            if (codice) {
+                Form_KeyDown(codice, 2);
+                return true;
+            }
+        }
+    }
     return QMainWindow::eventFilter(oggetto, evento);
+}
+
+void Form0g::closeEvent(QCloseEvent* evento) {
+    if (Form_Unload())
+        evento->ignore();
+    else
+        evento->accept();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -646,6 +678,10 @@ void Form0g::Estesa_click() {
 
 void Form0g::menuNuovo_Click() {
     if (occupato > 0) return;
+    if (modificato == 1) {
+        chiediSalva();
+        if (modificato == 1) return;
+    }
     Form0a dialogo(servizi_, this);
     if (servizi_.eseguiDialogo(dialogo) == QDialog::Accepted) {
         modificato = 0;
@@ -657,6 +693,7 @@ void Form0g::menuNuovo_Click() {
         griglia.nuovo(griglia.nRighe, griglia.nColonne);
         setWindowTitle(titolo + QStringLiteral("(nuovo file)"));
         Salvacome->setEnabled(true);
+        fileProprio = false;
         Inizio();
     }
     Lists->clear();
@@ -684,15 +721,10 @@ void Form0g::Inizio() {
 
     Peri->setVisible(true);
     Peri->raise(); // over the loading label, should a grid come before the dictionaries
-    twips::imposta(Peri, metriche.orx - 1, metriche.ory - 1, metriche.dimv * griglia.nColonne + 2,
-                   metriche.dimo * griglia.nRighe + 2);
-    Peri->scala(griglia.nColonne, griglia.nRighe);
-
-    // Letters shrink in steps of 1 % until a capital fits the height of a cell.
-    while (Peri->altezzaTesto(QStringLiteral("A")) > 1 && metriche.dimLet > 1) {
-        metriche.dimLet *= 0.99;
-        Peri->setDimensioneCarattere(metriche.dimLet);
-    }
+    twips::sinistra(Peri, metriche.orx - 1);
+    twips::alto(Peri, metriche.ory - 1);
+    dimensionaPeri();
+    restringiLettere();
     rinfresca();
 
     memoria.posMod = 0;

@@ -84,6 +84,24 @@ public:
     void Lists_Click();
     void Prepara();
 
+    // Grid files and exit (Form0gFile.cpp).
+    void menuApri_Click();
+    void Salva_Click();
+    void Salvacome_Click();
+    QString apriFile(const QString& filtro);
+    QString salvaFile(const QString& filtro);
+    void chiediSalva();
+    void menuEsci_Click();
+    /// The window is being closed: true keeps it open.
+    bool Form_Unload();
+    void esciFine();
+
+    // View scale (Form0gScala.cpp).
+    void Ingrandisci_Click();
+    void Riduci_Click();
+    void Originali_click();
+    void Form_KeyDown(int KeyCode, int Shift);
+
     // Word search (Form0gRicerca.cpp).
     void cercaParole();
     /// The crossing run for `incRiga` and `incCol`, after the grid click has accepted the cell.
@@ -137,6 +155,8 @@ public:
     QString fileDoc;
     QString nomeFile;
     QString dirFile;
+    QString nomeProposto;
+    bool fileProprio = false; ///< the grid was opened from or saved to `nomeFile`
     Dizionari dizionari;  ///< `nomeDiz`, `lunDiz`, `testoDiz`, `iniLet`
     /// The unpacker the loader calls; the real library unless a test puts another here.
     std::unique_ptr<Espansore> espansore;
@@ -194,6 +214,7 @@ public:
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void costruisciMenu();
@@ -204,6 +225,11 @@ private:
     void sistemaArea();
     void collegaInterruttore(QAction* voce, void (Form0g::*procedura)());
     void collegaInterruttore(QAction* voce, std::function<void()> procedura);
+    /// The scale steps: false when the command ends early (the picture would overflow,
+    /// or the letters cannot shrink any more).
+    bool scala(double k);
+    bool restringiLettere();
+    bool dimensionaPeri();
 
     Servizi& servizi_;
     QList<QWidget*> segnaposti_;

@@ -50,7 +50,8 @@ QString ServiziQt::dialogoApri(QWidget* padre, const QString& titolo, const QStr
 
 QString ServiziQt::dialogoSalva(QWidget* padre, const QString& titolo, const QString& proposta,
                                 const QString& filtro) {
-    return QFileDialog::getSaveFileName(padre, titolo, proposta, filtro);
+    // An existing file is replaced without a question, as the save command expects.
+    return QFileDialog::getSaveFileName(padre, titolo, proposta, filtro, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 bool ServiziQt::apriDocumento(const QString& destinazione) {

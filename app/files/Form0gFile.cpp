@@ -1,0 +1,157 @@
+// The main window's file commands: open, save, save as, the save prompt and the exit.
+#include "files/FileSvr.h"
+#include "grid/QuadroSchema.h"
+#include "main/Form0g.h"
+#include "main/Servizi.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSaveFile>
+
+namespace selvra {
+
+namespace {
+
+const QString titolo = QStringLiteral("  SELVRA   ");
+
+void erroreFile(Servizi& servizi) {
+    servizi.messaggio(QStringLiteral("Errori in Open/Save File. Chiudere e riprovare."), QStringLiteral("SelvraV7"),
+                      Servizi::Icona::Nessuna, Servizi::Pulsanti::Ok);
+}
+
+bool estensioneSvr(const QString& nome) { return nome.right(4).toLower() == QLatin1String(".svr"); }
+
+} // namespace
+
+QString Form0g::apriFile(const QString& filtro) {
+    return servizi_.dialogoApri(this, QStringLiteral("Seleziona il file da aprire"), dirFile, filtro);
+}
+
+QString Form0g::salvaFile(const QString& filtro) {
+    return servizi_.dialogoSalva(this, QStringLiteral("Seleziona il file in cui salvare"), nomeProposto, filtro);
+}
+
+void Form0g::menuApri_Click() {
+    if (occupato > 0) return;
+    if (modificato == 1) {
+        chiediSalva();
+        if (modificato == 1) return;
+    }
+    for (int i = 0; i <= 12; ++i)
+        if (QAction* a = pulsante(QStringLiteral("a%1").arg(i))) a->setChecked(false);
+    if (dirFile.isEmpty()) dirFile = QDir::currentPath();
+
+    const QString scelto = apriFile(QStringLiteral("File Selvra (*.svr *.SVR)"));
+    if (scelto.trimmed().isEmpty()) {
+        nomeFile.clear();
+        return;
+    }
+    dirFile = QFileInfo(scelto).absolutePath();
+
+    // The whole file is read and checked before anything changes.
+    QFile file(scelto);
+    std::optional<Schema> letta;
+    if (file.open(QIODevice::ReadOnly) && file.size() <= static_cast<qint64>(file_svr::dimensioneMassima)) {
+        const QByteArray contenuto = file.readAll();
+        letta = file_svr::leggi(std::string_view(contenuto.constData(), static_cast<std::size_t>(contenuto.size())));
+    }
+    if (!letta) {
+        erroreFile(servizi_);
+        return;
+    }
+    nomeFile = scelto;
+    NuovoSchema();
+    griglia = std::move(*letta);
+    Inizio();
+    modificato = 0;
+    fileProprio = true;
+    setWindowTitle(titolo + nomeFile);
+    Salva->setEnabled(true);
+    Salvacome->setEnabled(true);
+    Lists->clear();
+    Lists->setToolTip(QString());
+    texta->setText(QString());
+    textb->setText(QString());
+    modo = 9;
+    chiaveModo = QStringLiteral("a9");
+    ImageA->setPixmap(ImageV);
+    cursorePeri = QCursor(ImageV, 1, 1);
+}
+
+void Form0g::Salva_Click() {
+    if (occupato > 0) return;
+    // A grid with no file of its own is never written over another grid's file.
+    if (!fileProprio || nomeFile.trimmed().isEmpty()) {
+        Salvacome_Click();
+        return;
+    }
+    // Written beside the target and renamed over it: a failure leaves the old file whole.
+    QSaveFile file(nomeFile);
+    const std::string testo = file_svr::scrivi(griglia);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(testo.data(), static_cast<qint64>(testo.size())) != static_cast<qint64>(testo.size()) ||
+        !file.commit()) {
+        erroreFile(servizi_);
+        return;
+    }
+    Salvacome->setEnabled(true);
+    modificato = 0;
+}
+
+void Form0g::Salvacome_Click() {
+    if (occupato > 0) return;
+    if (!estensioneSvr(nomeFile)) nomeFile += QStringLiteral(".svr");
+    nomeProposto = nomeFile;
+    QString scelto = salvaFile(QStringLiteral("File Selvra (*.svr)"));
+    if (scelto.trimmed().isEmpty()) {
+        nomeFile = nomeProposto;
+        return;
+    }
+    if (const auto nul = scelto.indexOf(QChar(u'\0')); nul >= 0) scelto.truncate(nul);
+    if (!estensioneSvr(scelto)) scelto += QStringLiteral(".svr");
+    nomeFile = scelto;
+    fileProprio = true;
+    Salva_Click();
+    setWindowTitle(titolo + nomeFile);
+}
+
+void Form0g::chiediSalva() {
+    const auto risposta = servizi_.messaggio(QStringLiteral("Il file ") + nomeFile +
+                                                 QStringLiteral(" è stato modificato ma non è stato salvato.\r\nSalvare ora?"),
+                                             QStringLiteral("ATTENZIONE !"), Servizi::Icona::Critica,
+                                             Servizi::Pulsanti::SiNoAnnulla);
+    if (risposta == Servizi::Risposta::Si)
+        Salvacome_Click();
+    else if (risposta == Servizi::Risposta::No)
+        modificato = 0;
+}
+
+void Form0g::menuEsci_Click() {
+    if (occupato > 0) return;
+    if (modificato == 1) chiediSalva();
+    if (modificato == 0) esciFine();
+}
+
+bool Form0g::Form_Unload() {
+    if (occupato > 0) return true;
+    if (modificato == 1) {
+        chiediSalva();
+        if (modificato == 1) return true;
+    }
+    return false;
+}
+
+void Form0g::esciFine() {
+    Peri->setCursor(Qt::WaitCursor);
+    Lists->setCursor(Qt::WaitCursor);
+    // Files are opened and closed within each command: none is open here.
+    servizi_.termina(0);
+}
+
+} // namespace selvra

@@ -1,0 +1,232 @@
+// Open, save, save as, the save prompt, the exit and the view scale on the main window.
+#include "CartellaTemporanea.h"
+#include "ServiziFinti.h"
+#include "grid/Form0a.h"
+#include "grid/QuadroSchema.h"
+#include "main/Form0g.h"
+#include "main/Twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace selvra;
+
+namespace {
+
+struct Finestra {
+    Finestra() { f.Form_Load(); }
+    void nuovo(int righe, int colonne) {
+        servizi.dialoghi.enqueue([righe, colonne](QDialog& d) {
+            auto& dialogo = static_cast<Form0a&>(d);
+            dialogo.Text1->setText(QString::number(righe));
+            dialogo.Text2->setText(QString::number(colonne));
+            dialogo.Command1_Click();
+            return dialogo.result();
+        });
+        f.menuNuovo_Click();
+    }
+    QString percorso(const std::string& nome) const { return QString::fromStdString(cartella / nome); }
+    test::ServiziFinti servizi;
+    Form0g f{servizi};
+    test::CartellaTemporanea cartella;
+};
+
+const QString erroreFile = QStringLiteral("Errori in Open/Save File. Chiudere e riprovare.");
+
+} // namespace
+
+class FileFinestraTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openShowsTheGrid() {
+        Finestra w;
+        w.cartella.scrivi("prova.svr", "2,3\r\n\"?@?\"\r\n\"AB?\"\r\n");
+        w.f.pulsante(QStringLiteral("a9"))->setEnabled(true);
+        w.f.sceltaModo(QStringLiteral("a3"));
+        w.servizi.fileScelti.enqueue(w.percorso("prova.svr"));
+        w.f.menuApri->trigger();
+        QCOMPARE(w.f.griglia.nRighe, 2);
+        QCOMPARE(w.f.griglia.schema[0], std::string("?\x10?")); // the redraw turned @ black
+        QCOMPARE(w.f.nomeFile, w.percorso("prova.svr"));
+        QCOMPARE(w.f.windowTitle(), QStringLiteral("  SELVRA   ") + w.percorso("prova.svr"));
+        QCOMPARE(w.f.modificato, 0);
+        QCOMPARE(w.f.modo, 9);
+        QVERIFY(!w.f.pulsante(QStringLiteral("a3"))->isChecked());
+        QVERIFY(w.f.Salva->isEnabled());
+        QVERIFY(w.f.Salvacome->isEnabled());
+        QCOMPARE(w.f.dirFile, QString::fromStdString(w.cartella.percorso().string()));
+
+        // "Salva" writes to the same path with no dialog.
+        w.f.griglia.schema[1] = "ABC";
+        w.f.modificato = 1;
+        w.f.Salva->trigger();
+        QCOMPARE(w.cartella.leggi("prova.svr"), std::string("2,3\r\n\"?\x10?\"\r\n\"ABC\"\r\n"));
+        QCOMPARE(w.f.modificato, 0);
+    }
+
+    void brokenFilesChangeNothing_data() {
+        QTest::addColumn<QByteArray>("contenuto");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("sizes 26 x 35") << QByteArray("26,35\r\n");
+        QTest::newRow("fewer rows") << QByteArray("3,2\r\n\"AB\"\r\n\"CD\"\r\n");
+        QTest::newRow("row too short") << QByteArray("2,3\r\n\"AB\"\r\n\"CDE\"\r\n");
+        QTest::newRow("missing quote") << QByteArray("2,2\r\n\"AB\r\n\"CD\"\r\n");
+        QTest::newRow("garbage") << QByteArray("\x00\x01\xff\xfe garbage", 12);
+        QTest::newRow("vanished") << QByteArray("vanished");
+    }
+    void brokenFilesChangeNothing() {
+        QFETCH(QByteArray, contenuto);
+        Finestra w;
+        w.cartella.scrivi("buono.svr", "2,2\r\n\"AB\"\r\n\"CD\"\r\n");
+        w.servizi.fileScelti.enqueue(w.percorso("buono.svr"));
+        w.f.menuApri_Click();
+        const auto prima = w.f.griglia.schema;
+        const QString titolo = w.f.windowTitle();
+
+        if (contenuto != "vanished") w.cartella.scrivi("rotto.svr", contenuto.toStdString());
+        w.servizi.fileScelti.enqueue(w.percorso("rotto.svr"));
+        w.f.menuApri_Click();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QCOMPARE(w.servizi.messaggi[0].testo, erroreFile);
+        QVERIFY(w.f.griglia.schema == prima);
+        QCOMPARE(w.f.nomeFile, w.percorso("buono.svr"));
+        QCOMPARE(w.f.windowTitle(), titolo);
+    }
+
+    void cancellingTheOpenDialogEmptiesTheName() {
+        Finestra w;
+        w.nuovo(3, 3);
+        w.f.menuApri_Click();
+        QVERIFY(w.f.nomeFile.isEmpty());
+        QCOMPARE(w.f.griglia.nRighe, 3);
+    }
+
+    void saveAsAddsTheExtensionAndNewGridsNeverOverwriteAnotherFile() {
+        Finestra w;
+        w.cartella.scrivi("piano.SVR", "2,2\r\n\"AB\"\r\n\"CD\"\r\n");
+        w.servizi.fileScelti.enqueue(w.percorso("piano.SVR"));
+        w.f.menuApri_Click();
+        QString proposta;
+        w.servizi.fileScelti.enqueue(QString()); // cancelled
+        w.f.Salvacome_Click();
+        QCOMPARE(w.f.nomeFile, w.percorso("piano.SVR")); // no second extension
+
+        // A new grid: "Salva" asks for a name instead of writing over piano.SVR.
+        w.nuovo(2, 2);
+        w.f.griglia.schema[0] = "XY";
+        w.servizi.fileScelti.enqueue(w.percorso("nuovo"));
+        w.f.Salva_Click();
+        QCOMPARE(w.cartella.leggi("piano.SVR"), std::string("2,2\r\n\"AB\"\r\n\"CD\"\r\n"));
+        QCOMPARE(w.cartella.leggi("nuovo.svr"), std::string("2,2\r\n\"XY\"\r\n\"??\"\r\n"));
+        QCOMPARE(w.f.nomeFile, w.percorso("nuovo.svr"));
+        QCOMPARE(w.f.windowTitle(), QStringLiteral("  SELVRA   ") + w.percorso("nuovo.svr"));
+    }
+
+    void aFailedSaveKeepsTheGridModified() {
+        Finestra w;
+        w.nuovo(2, 2);
+        w.f.modificato = 1;
+        w.cartella.scrivi("file", "x");
+        w.servizi.fileScelti.enqueue(w.percorso("file") + QStringLiteral("/sotto.svr")); // a path under a file
+        w.f.Salvacome_Click();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QCOMPARE(w.servizi.messaggi[0].testo, erroreFile);
+        QCOMPARE(w.f.modificato, 1);
+        QCOMPARE(w.cartella.leggi("file"), std::string("x"));
+    }
+
+    void thePromptGuardsNewOpenAndExit() {
+        Finestra w;
+        w.nuovo(2, 2);
+        w.f.modificato = 1;
+        // Cancel: nothing happens.
+        w.servizi.risposte.enqueue(Servizi::Risposta::Annulla);
+        w.f.menuNuovo_Click();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QCOMPARE(w.servizi.messaggi[0].testo,
+                 QStringLiteral("Il file  è stato modificato ma non è stato salvato.\r\nSalvare ora?"));
+        QCOMPARE(w.servizi.messaggi[0].titolo, QStringLiteral("ATTENZIONE !"));
+        QCOMPARE(w.servizi.messaggi[0].icona, Servizi::Icona::Critica);
+        QCOMPARE(w.servizi.messaggi[0].pulsanti, Servizi::Pulsanti::SiNoAnnulla);
+        QVERIFY(w.servizi.dialoghi.isEmpty());
+        QCOMPARE(w.f.modificato, 1);
+
+        // Esci, Yes, then cancelling the save dialog: the program stays.
+        w.servizi.risposte.enqueue(Servizi::Risposta::Si);
+        w.f.menuEsci->trigger();
+        QCOMPARE(w.servizi.terminato, -1);
+        QCOMPARE(w.f.modificato, 1);
+        QCOMPARE(w.servizi.messaggi.size(), 2);
+
+        // Closing the window: refused while a search runs, then Cancel keeps it open.
+        w.f.occupato = 2;
+        QVERIFY(w.f.Form_Unload());
+        w.f.occupato = 0;
+        w.servizi.risposte.enqueue(Servizi::Risposta::Annulla);
+        QVERIFY(w.f.Form_Unload());
+        // The cancelled save dialog left the name with its extension added.
+        QVERIFY(w.servizi.messaggi.last().testo.startsWith(QStringLiteral("Il file .svr è stato")));
+
+        // Esci, No: the program ends without writing anything.
+        w.servizi.risposte.enqueue(Servizi::Risposta::No);
+        w.f.menuEsci_Click();
+        QCOMPARE(w.servizi.terminato, 0);
+        QCOMPARE(w.f.modificato, 0);
+        QVERIFY(!QFile::exists(QStringLiteral(".svr")));
+        QVERIFY(!w.f.Form_Unload());
+    }
+
+    void viewScale() {
+        Finestra w;
+        w.nuovo(5, 35);
+        QCOMPARE(w.f.metriche.dimv, 360);
+        w.f.Ingrandisci->trigger();
+        QCOMPARE(w.f.metriche.dimv, 396);
+        w.f.Ingrandisci_Click();
+        QCOMPARE(w.f.metriche.dimv, 436);
+        w.f.Originali->trigger();
+        QCOMPARE(w.f.metriche.dimv, 360);
+        QCOMPARE(w.f.metriche.dimNum, 7.0);
+        w.f.Riduci->trigger();
+        QCOMPARE(w.f.metriche.dimv, 324);
+        QCOMPARE(twips::di(w.f.Peri).width(), 324 * 35 + 2);
+        QVERIFY(w.f.Peri->altezzaTesto(QStringLiteral("A")) <= 1.0);
+
+        // From 360: 396 ... 935, and the eleventh step would pass 32767 twips.
+        w.f.Originali_click();
+        const int attesi[] = {396, 436, 480, 528, 581, 639, 703, 773, 850, 935};
+        for (int d : attesi) {
+            w.f.Ingrandisci_Click();
+            QCOMPARE(w.f.metriche.dimv, d);
+        }
+        QCOMPARE(twips::di(w.f.Peri).width(), 935 * 35 + 2);
+        w.f.Ingrandisci_Click();
+        QCOMPARE(w.f.metriche.dimv, 1028); // already enlarged (1028.5, halves to even)
+        QCOMPARE(twips::di(w.f.Peri).width(), 935 * 35 + 2); // the picture keeps its size
+
+        // The keys: Ctrl alone with 0, + (or =) and -; with Shift nothing.
+        QTest::keyClick(&w.f, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(w.f.metriche.dimv, 360);
+        QTest::keyClick(&w.f, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(w.f.metriche.dimv, 396);
+        QTest::keyClick(&w.f, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w.f.metriche.dimv, 396);
+        QTest::keyClick(&w.f, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+        QCOMPARE(w.f.metriche.dimv, 396);
+        QTest::keyClick(&w.f, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(w.f.metriche.dimv, 356);
+
+        // Reducing until the letters cannot fit ends the command; a new grid is at default size.
+        for (int i = 0; i < 50; ++i) w.f.Riduci_Click();
+        QCOMPARE(w.f.metriche.dimv, 4);
+        w.nuovo(3, 3);
+        QCOMPARE(w.f.metriche.dimv, 360);
+        QCOMPARE(w.f.metriche.dimNum, 7.0);
+    }
+};
+
+QTEST_MAIN(FileFinestraTest)
+#include "FileFinestraTest.moc"
