@@ -150,6 +150,8 @@ bool Form0g::Form_Unload() {
 void Form0g::esciFine() {
     Peri->setCursor(Qt::WaitCursor);
     Lists->setCursor(Qt::WaitCursor);
+    if (FunWord->isChecked()) chiudiword();
+    FunWord->setChecked(false); // the window's closing must not stop the link twice
     // Files are opened and closed within each command: none is open here.
     servizi_.termina(0);
 }

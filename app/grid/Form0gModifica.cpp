@@ -85,6 +85,8 @@ void Form0g::sceltaModo(const QString& chiave) {
                                            " VERIFICA ORTOGRAFICA di TEST "};
         Stb1->setTesto(1, QString::fromUtf8(didascalie[indice - 9]));
         if (modo == 9) anagrammi();
+        if (modo == 10) sinonimi();
+        if (modo == 11) ortografia();
         ImageA->setPixmap(ImageV);
     }
     cursorePeri = QCursor(ImageA->pixmap(), 1, 1);

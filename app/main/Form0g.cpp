@@ -12,6 +12,7 @@
 #include "main/Numeri.h"
 #include "main/Servizi.h"
 #include "main/Twips.h"
+#include "wordlink/ElaboratoreTesti.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -53,7 +54,8 @@ constexpr int iconaPiccola = 24;
 } // namespace
 
 Form0g::Form0g(Servizi& servizi, QWidget* padre)
-    : QMainWindow(padre), espansore(std::make_unique<LibreriaSelvdll>()), servizi_(servizi) {
+    : QMainWindow(padre), espansore(std::make_unique<LibreriaSelvdll>()), fabbricaWord(word::fabbricaItaliana()),
+      servizi_(servizi) {
     setObjectName(QStringLiteral("Form0g"));
     twips::impostaPerPixel(servizi_.twipsPerPixel());
     costruisciImmagini();
@@ -153,7 +155,7 @@ void Form0g::costruisciMenu() {
     Indirdiz = voce(Dizper, "Indirdiz", QStringLiteral("Vedi Contenuto..."));
     strumenti->addSeparator();
     FunWord = voce(strumenti, "FunWord", QStringLiteral("Attivazione Funzioni MS Word"));
-    FunWord->setCheckable(true);
+    collegaInterruttore(FunWord, &Form0g::FunWord_click);
 
     QMenu* aiuto = menuBar()->addMenu(QStringLiteral("Aiuto"));
     AiutoF1 = voce(aiuto, "AiutoF1", QStringLiteral("Istruzioni generali"));
@@ -523,10 +525,13 @@ bool Form0g::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void Form0g::closeEvent(QCloseEvent* evento) {
-    if (Form_Unload())
+    if (Form_Unload()) {
         evento->ignore();
-    else
-        evento->accept();
+        return;
+    }
+    // Closing the window stops the link too, not only "Esci".
+    if (FunWord->isChecked()) chiudiword();
+    evento->accept();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -29,6 +29,11 @@ namespace selvra {
 
 class BarraStato;
 class Espansore;
+namespace word {
+class Applicazione;
+class Fabbrica;
+class Globale;
+} // namespace word
 class QuadroSchema;
 class Servizi;
 
@@ -96,6 +101,13 @@ public:
     bool Form_Unload();
     void esciFine();
 
+    // Word-processor link (Form0gWord.cpp).
+    void FunWord_click();
+    void avviaWord();
+    void chiudiword();
+    void sinonimi();
+    void ortografia();
+
     // View scale (Form0gScala.cpp).
     void Ingrandisci_Click();
     void Riduci_Click();
@@ -160,6 +172,11 @@ public:
     Dizionari dizionari;  ///< `nomeDiz`, `lunDiz`, `testoDiz`, `iniLet`
     /// The unpacker the loader calls; the real library unless a test puts another here.
     std::unique_ptr<Espansore> espansore;
+    /// Makes the word processor's objects; the Italian Hunspell and MyThes unless a test
+    /// puts another here.
+    std::unique_ptr<word::Fabbrica> fabbricaWord;
+    std::unique_ptr<word::Applicazione> wordApp;
+    std::unique_ptr<word::Globale> wordGlob;
 
     // --- controls ---------------------------------------------------------------------
     QWidget* area;
