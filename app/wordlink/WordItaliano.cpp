@@ -93,8 +93,12 @@ public:
 
     Suggerimenti GetSpellingSuggestions(const std::string& parola, bool, int) override {
         motori();
+        // The spelling tool asks twice for the same word: suggestions are the slow part.
+        if (parola == ultimaParola_) return ultime_;
         Suggerimenti s;
         const std::string p = senzaBlank(parola);
+        ultimaParola_ = parola;
+        ultime_ = s;
         if (motori_->ortografia->spell(p)) return s;
         s.SpellingErrorType = 1;
         std::set<std::string> visti;
@@ -102,6 +106,7 @@ public:
             std::string m = inMaiuscolo(proposta);
             if (visti.insert(m).second) s.voci.push_back({std::move(m)});
         }
+        ultime_ = s;
         return s;
     }
 
@@ -110,6 +115,8 @@ private:
         if (!motori_) motori_ = Motori::carica();
     }
     std::unique_ptr<Motori> motori_;
+    std::string ultimaParola_;
+    Suggerimenti ultime_;
 };
 
 class ApplicazioneItaliana : public Applicazione {
