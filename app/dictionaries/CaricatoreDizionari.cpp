@@ -130,14 +130,14 @@ CaricatoreDizionari::Esito CaricatoreDizionari::carica(std::string dirDiz, Dizio
 
 void CaricatoreDizionari::indicizza(int k, Dizionari& d, Ascolto& ascolto) {
     const auto slot = static_cast<std::size_t>(k);
-    const std::string& testo = d.testoDiz[slot];
+    const std::string_view testo = d.testo(k);
     const std::int32_t lunghezza = d.lunDiz[slot];
     auto& indice = d.iniLet[slot];
     indice.fill(0);
 
     // Pointers, not positions: this loop runs once per line of every list at start-up.
     const char* const base = testo.data();
-    const char* const fine = base + std::min<std::size_t>(testo.size(), static_cast<std::size_t>(std::max(lunghezza, 0)));
+    const char* const fine = base + testo.size();
     std::int32_t pos = 1;
     int primoPrima = -1; // first byte of the line before; -1 for an empty line
     const char* primaDa = base;
@@ -145,16 +145,7 @@ void CaricatoreDizionari::indicizza(int k, Dizionari& d, Ascolto& ascolto) {
     do {
         ascolto.cedi();
         const char* inizio = base + std::min<std::ptrdiff_t>(pos - 1, fine - base);
-        const char* e = inizio;
-        for (;;) {
-            e = static_cast<const char*>(std::memchr(e, '\r', static_cast<std::size_t>(fine - e)));
-            if (!e) {
-                e = fine;
-                break;
-            }
-            if (e + 1 < fine && e[1] == '\n') break;
-            ++e;
-        }
+        const char* const e = fineRiga(inizio, fine);
         const char* a = inizio;
         const char* b = e;
         while (a < b && *a == ' ') ++a;

@@ -26,6 +26,12 @@ struct Dizionari {
     std::array<std::string, slotMassimi + 1> testoDiz{};
     std::array<std::array<std::int32_t, gruppiLettera>, slotMassimi + 1> iniLet{};
 
+    /// The text of slot `k` as far as its length says, never past the bytes held.
+    std::string_view testo(int k) const {
+        const auto s = static_cast<std::size_t>(k);
+        return std::string_view(testoDiz[s]).substr(0, static_cast<std::size_t>(std::max(lunDiz[s], 0)));
+    }
+
     /// Number of filled slots, counting from 1 up to the first empty one.
     int numero() const {
         int n = 0;
@@ -34,6 +40,15 @@ struct Dizionari {
     }
 };
 
+/// Where the line starting at `da` ends: its CR LF, or `fine` when it has none. A CR without
+/// LF is part of the line. memchr is the fastest way over a long text.
+inline const char* fineRiga(const char* da, const char* fine) {
+    for (const char* c = da; (c = static_cast<const char*>(std::memchr(c, '\r', static_cast<std::size_t>(fine - c))));
+         ++c)
+        if (c + 1 < fine && c[1] == '\n') return c;
+    return fine;
+}
+
 /// The line of `testo` starting at 1-based position `pos`: it ends at the next CR LF at or
 /// after `pos`, or one past the end of the text. Returns that end position `e` (1-based);
 /// the next line starts at `e` + 2.
@@ -41,11 +56,8 @@ inline std::int32_t fineRiga(std::string_view testo, std::int32_t pos) {
     if (pos < 1) pos = 1;
     const char* inizio = testo.data();
     const char* fine = inizio + testo.size();
-    // memchr is the fastest way over a long text; a CR without LF is part of the line.
-    for (const char* c = inizio + std::min<std::size_t>(static_cast<std::size_t>(pos - 1), testo.size());
-         (c = static_cast<const char*>(std::memchr(c, '\r', static_cast<std::size_t>(fine - c)))); ++c)
-        if (c + 1 < fine && c[1] == '\n') return static_cast<std::int32_t>(c - inizio) + 1;
-    return static_cast<std::int32_t>(testo.size()) + 1;
+    const char* da = inizio + std::min<std::size_t>(static_cast<std::size_t>(pos - 1), testo.size());
+    return static_cast<std::int32_t>(fineRiga(da, fine) - inizio) + 1;
 }
 
 /// Text with leading and trailing blanks removed (blanks only, as the lists use them).

@@ -153,11 +153,7 @@ void Form0f::List1_Click() {
     // An empty dictionary must not leave the count of the one shown before.
     Label3->setText(totaleVoci(0));
 
-    const auto k = static_cast<std::size_t>(n);
-    // lunDiz says where the text ends, but never read past the bytes actually held.
-    const std::string_view tutto = dizionari_.testoDiz[k];
-    const std::string_view testo =
-        tutto.substr(0, std::min(tutto.size(), static_cast<std::size_t>(std::max(dizionari_.lunDiz[k], 0))));
+    const std::string_view testo = dizionari_.testo(n);
     const auto lun = static_cast<std::int32_t>(testo.size());
 
     costruendo_ = true;

@@ -130,6 +130,20 @@ bool ripristinaRecord(MemoriaModifiche& m, int s, Schema& g, std::vector<int>& c
 
 } // namespace
 
+void Form0g::incorniciaToccate() {
+    rinfresca(); // once per group: the same picture as after each cell
+    // Each restored cell framed alone; the current cell ends on the last one.
+    for (int u = 0; u < und; ++u) {
+        rigaCor = celleR[static_cast<std::size_t>(u)];
+        colCor = celleC[static_cast<std::size_t>(u)];
+        cx = colCor;
+        cy = rigaCor;
+        LAX = 1;
+        LAY = 1;
+        evidenzia();
+    }
+}
+
 bool Form0g::annulla() {
     und = 0;
     priclk = 0;
@@ -146,16 +160,7 @@ bool Form0g::annulla() {
         i -= 3;
         if (primo) break;
     }
-    rinfresca(); // once per group: the same picture as after each cell
-    for (int u = 0; u < und; ++u) {
-        rigaCor = celleR[static_cast<std::size_t>(u)];
-        colCor = celleC[static_cast<std::size_t>(u)];
-        cx = colCor;
-        cy = rigaCor;
-        LAX = 1;
-        LAY = 1;
-        evidenzia();
-    }
+    incorniciaToccate();
     memoria.posMod = i;
     pulsante(QStringLiteral("a8"))->setEnabled(true);
     if (memoria.posMod == 0) pulsante(QStringLiteral("a7"))->setEnabled(false);
@@ -175,16 +180,7 @@ void Form0g::ripristina() {
         i += 3;
         if (seguente) break;
     }
-    rinfresca();
-    for (int u = 0; u < und; ++u) {
-        rigaCor = celleR[static_cast<std::size_t>(u)];
-        colCor = celleC[static_cast<std::size_t>(u)];
-        cx = colCor;
-        cy = rigaCor;
-        LAX = 1;
-        LAY = 1;
-        evidenzia();
-    }
+    incorniciaToccate();
     memoria.posMod = i;
     pulsante(QStringLiteral("a7"))->setEnabled(true);
     if (memoria.posMod == memoria.fineMod) pulsante(QStringLiteral("a8"))->setEnabled(false);

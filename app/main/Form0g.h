@@ -246,6 +246,9 @@ private:
     /// or the letters cannot shrink any more).
     bool scala(double k);
     bool restringiLettere();
+    void incorniciaToccate();
+    /// Redraws and frames the request's span, in the row or column mode.
+    void evidenziaSpan();
     bool dimensionaPeri();
 
     Servizi& servizi_;

@@ -6,26 +6,17 @@ namespace selvra {
 
 int anagrammi(const Dizionari& d, std::string_view w, const std::function<void()>& cedi,
               const std::function<void(std::string)>& aggiungi) {
-    const std::string& testo = d.testoDiz[1];
+    const std::string_view testo = d.testo(1);
     const std::int32_t lunDiz = d.lunDiz[1];
     const char* const base = testo.data();
-    const char* const fine = base + std::min<std::size_t>(testo.size(), static_cast<std::size_t>(std::max(lunDiz, 0)));
+    const char* const fine = base + testo.size();
     int trovati = 0;
     std::int32_t pos = 1;
     std::string variante, copia;
     do {
         cedi();
         const char* inizio = base + std::min<std::ptrdiff_t>(pos - 1, fine - base);
-        const char* e = inizio;
-        for (;;) {
-            e = static_cast<const char*>(std::memchr(e, '\r', static_cast<std::size_t>(fine - e)));
-            if (!e) {
-                e = fine;
-                break;
-            }
-            if (e + 1 < fine && e[1] == '\n') break;
-            ++e;
-        }
+        const char* const e = fineRiga(inizio, fine);
         const std::string_view riga(inizio, static_cast<std::size_t>(e - inizio));
         if (!riga.empty() && riga.size() == w.size() && riga.front() != '\'') {
             const std::string_view marca = vocaliDiMarca(riga.back());

@@ -203,6 +203,22 @@ bool rifiuta(BarraStato* stb, Servizi& servizi, Rifiuto r) {
 
 } // namespace
 
+void Form0g::evidenziaSpan() {
+    if (modo == 1) {
+        rinfresca();
+        cx = colIni;
+        LAX = colFin - colIni + 1;
+        LAY = 1;
+        evidenzia();
+    } else if (modo == 2) {
+        rinfresca();
+        cy = rigaIni;
+        LAX = 1;
+        LAY = rigaFin - rigaIni + 1;
+        evidenzia();
+    }
+}
+
 void Form0g::Command2_Click() {
     if (rifiuta(Stb1, servizi_, controlloAccorciaInizio(ric))) return;
     if (occupato > 0) return;
@@ -213,21 +229,9 @@ void Form0g::Command2_Click() {
     if (rifiuta(Stb1, servizi_, accorciaInizio(ric))) return;
     // The '*' stood for all the free head cells: the span start moves past all of them.
     const int passo = eraLibera ? static_cast<int>(testaLibera) : 1;
-    if (modo == 1) {
-        colIni += passo;
-        rinfresca();
-        cx = colIni;
-        LAX = colFin - colIni + 1;
-        LAY = 1;
-        evidenzia();
-    } else if (modo == 2) {
-        rigaIni += passo;
-        rinfresca();
-        cy = rigaIni;
-        LAX = 1;
-        LAY = rigaFin - rigaIni + 1;
-        evidenzia();
-    }
+    if (modo == 1) colIni += passo;
+    if (modo == 2) rigaIni += passo;
+    evidenziaSpan();
     textb->setText(QString());
     texta->setText(latin1(ric.richiesta));
     cercaParole();
@@ -241,31 +245,18 @@ void Form0g::Command3_Click() {
     bool fineDaLunghezza = false;
     if (rifiuta(Stb1, servizi_, accorciaFine(ric, fineDaLunghezza))) return;
     const int lunghezza = static_cast<int>(ric.richiesta.size());
-    if (modo == 1) {
+    if (modo == 1 || modo == 2) {
+        // After a free tail is dropped the span ends at the last known letter.
+        int& ini = modo == 1 ? colIni : rigaIni;
+        int& fin = modo == 1 ? colFin : rigaFin;
         if (fineDaLunghezza) {
-            colFin = colIni + lunghezza - 1;
+            fin = ini + lunghezza - 1;
             ric.testom = ric.richiesta;
         } else {
-            colFin -= 1;
+            fin -= 1;
         }
-        rinfresca();
-        cx = colIni;
-        LAX = colFin - colIni + 1;
-        LAY = 1;
-        evidenzia();
-    } else if (modo == 2) {
-        if (fineDaLunghezza) {
-            rigaFin = rigaIni + lunghezza - 1;
-            ric.testom = ric.richiesta;
-        } else {
-            rigaFin -= 1;
-        }
-        rinfresca();
-        cy = rigaIni;
-        LAX = 1;
-        LAY = rigaFin - rigaIni + 1;
-        evidenzia();
     }
+    evidenziaSpan();
     textb->setText(QString());
     texta->setText(latin1(ric.richiesta));
     cercaParole();

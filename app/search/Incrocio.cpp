@@ -40,11 +40,10 @@ std::size_t Incrocio::sugginc(const Dizionari& d, std::string modProva, bool lib
         for (int ndi = 1; ndi <= 6; ++ndi) {
             if (!ritmo.attivo(ndi)) continue;
             const auto slot = static_cast<std::size_t>(ndi);
-            const std::string& testo = d.testoDiz[slot];
+            const std::string_view testo = d.testo(ndi);
             const std::int32_t lunDiz = d.lunDiz[slot];
             const char* const base = testo.data();
-            const char* const fine =
-                base + std::min<std::size_t>(testo.size(), static_cast<std::size_t>(std::max(lunDiz, 0)));
+            const char* const fine = base + testo.size();
             std::int32_t pos = 1;
             const auto primo = static_cast<unsigned char>(prova.front());
             if (primo != '?' && primo >= '@' && primo <= 'Z') pos = d.iniLet[slot][primo - 64u];
@@ -55,16 +54,7 @@ std::size_t Incrocio::sugginc(const Dizionari& d, std::string modProva, bool lib
                 }
                 if (pos == 0) pos = 1;
                 const char* inizio = base + std::min<std::ptrdiff_t>(pos - 1, fine - base);
-                const char* e = inizio;
-                for (;;) {
-                    e = static_cast<const char*>(std::memchr(e, '\r', static_cast<std::size_t>(fine - e)));
-                    if (!e) {
-                        e = fine;
-                        break;
-                    }
-                    if (e + 1 < fine && e[1] == '\n') break;
-                    ++e;
-                }
+                const char* const e = fineRiga(inizio, fine);
                 const std::string_view riga(inizio, static_cast<std::size_t>(e - inizio));
                 // Only "'" marks a comment here.
                 if (riga.size() == lunProva && riga.front() != '\'') {

@@ -40,10 +40,10 @@ RicercaParole::Esito RicercaParole::esegui(const Dizionari& d, Ritmo& ritmo,
     for (int ndi = 1; ndi <= 6; ++ndi) {
         if (!ritmo.attivo(ndi)) continue;
         const auto slot = static_cast<std::size_t>(ndi);
-        const std::string& testo = d.testoDiz[slot];
+        const std::string_view testo = d.testo(ndi);
         const std::int32_t lunDiz = d.lunDiz[slot];
         const char* const base = testo.data();
-        const char* const fine = base + std::min<std::size_t>(testo.size(), static_cast<std::size_t>(std::max(lunDiz, 0)));
+        const char* const fine = base + testo.size();
 
         std::int32_t pos = 1;
         const auto primo = static_cast<unsigned char>(q.front());
@@ -59,16 +59,7 @@ RicercaParole::Esito RicercaParole::esegui(const Dizionari& d, Ritmo& ritmo,
                 esito.interrotta = true;
                 return esito;
             }
-            const char* e = inizio;
-            for (;;) {
-                e = static_cast<const char*>(std::memchr(e, '\r', static_cast<std::size_t>(fine - e)));
-                if (!e) {
-                    e = fine;
-                    break;
-                }
-                if (e + 1 < fine && e[1] == '\n') break;
-                ++e;
-            }
+            const char* const e = fineRiga(inizio, fine);
             const std::size_t n = static_cast<std::size_t>(e - inizio);
             // Length first: it rules out most lines at once.
             if (n >= q.size() && n <= lunghezzaMax && (n == q.size() || estremoLibero) && *inizio != '\'' &&

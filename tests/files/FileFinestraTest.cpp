@@ -1,5 +1,6 @@
 // Open, save, save as, the save prompt, the exit and the view scale on the main window.
 #include "CartellaTemporanea.h"
+#include "FinestraProva.h"
 #include "ServiziFinti.h"
 #include "grid/Form0a.h"
 #include "grid/QuadroSchema.h"
@@ -18,13 +19,7 @@ namespace {
 struct Finestra {
     Finestra() { f.Form_Load(); }
     void nuovo(int righe, int colonne) {
-        servizi.dialoghi.enqueue([righe, colonne](QDialog& d) {
-            auto& dialogo = static_cast<Form0a&>(d);
-            dialogo.Text1->setText(QString::number(righe));
-            dialogo.Text2->setText(QString::number(colonne));
-            dialogo.Command1_Click();
-            return dialogo.result();
-        });
+        servizi.dialoghi.enqueue(test::dimensiona(righe, colonne));
         f.menuNuovo_Click();
     }
     QString percorso(const std::string& nome) const { return QString::fromStdString(cartella / nome); }

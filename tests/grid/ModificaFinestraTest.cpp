@@ -1,6 +1,7 @@
 // Editing on the real main window: toolbar modes, clicks, drags and keys on the grid,
 // undo and redo, and clicks on the result list.
 #include "DizionariProva.h"
+#include "FinestraProva.h"
 #include "ServiziFinti.h"
 #include "grid/Form0a.h"
 #include "grid/QuadroSchema.h"
@@ -22,13 +23,7 @@ namespace {
 struct Finestra {
     Finestra(int righe, int colonne, const std::vector<std::vector<std::string>>& slot = {{"ZZZ"}}) {
         f.Form_Load();
-        servizi.dialoghi.enqueue([righe, colonne](QDialog& d) {
-            auto& dialogo = static_cast<Form0a&>(d);
-            dialogo.Text1->setText(QString::number(righe));
-            dialogo.Text2->setText(QString::number(colonne));
-            dialogo.Command1_Click();
-            return dialogo.result();
-        });
+        servizi.dialoghi.enqueue(test::dimensiona(righe, colonne));
         f.menuNuovo_Click();
         f.dizionari = test::dizionari(slot);
         f.pulsante(QStringLiteral("a9"))->setEnabled(true);

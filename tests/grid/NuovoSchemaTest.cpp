@@ -1,4 +1,5 @@
 // "Nuovo..." end to end on the main window, and the drawing of the new grid.
+#include "FinestraProva.h"
 #include "ServiziFinti.h"
 #include "grid/Form0a.h"
 #include "grid/QuadroSchema.h"
@@ -17,16 +18,7 @@ using namespace selvra;
 
 namespace {
 
-// Scripts the size dialog: types the sizes as if pasted and presses OK.
-std::function<int(QDialog&)> dimensiona(const QString& righe, const QString& colonne) {
-    return [righe, colonne](QDialog& d) {
-        auto& dialogo = static_cast<Form0a&>(d);
-        dialogo.Text1->setText(righe);
-        dialogo.Text2->setText(colonne);
-        dialogo.Command1_Click();
-        return dialogo.result();
-    };
-}
+using test::dimensiona;
 
 int pixelDiColore(const QImage& img, const QRect& zona, QRgb colore) {
     int n = 0;

@@ -1,5 +1,6 @@
 // The search procedures of the main window, driven from the request state.
 #include "DizionariProva.h"
+#include "FinestraProva.h"
 #include "ServiziFinti.h"
 #include "grid/Form0a.h"
 #include "grid/QuadroSchema.h"
@@ -29,13 +30,7 @@ QStringList righe(const QListWidget* l) {
 struct Finestra {
     explicit Finestra(const std::vector<std::vector<std::string>>& slot) {
         f.Form_Load();
-        servizi.dialoghi.enqueue([](QDialog& d) {
-            auto& dialogo = static_cast<Form0a&>(d);
-            dialogo.Text1->setText(QStringLiteral("5"));
-            dialogo.Text2->setText(QStringLiteral("8"));
-            dialogo.Command1_Click();
-            return dialogo.result();
-        });
+        servizi.dialoghi.enqueue(test::dimensiona(5, 8));
         f.menuNuovo_Click();
         f.dizionari = test::dizionari(slot);
     }
