@@ -42,8 +42,8 @@ std::vector<std::string> testiPiani() {
         fs::create_directories(dove);
         for (int k = 1; k <= d.numero(); ++k) {
             const std::string file = (dove / ("slot" + std::to_string(k))).string();
-            std::ofstream(file, std::ios::binary).write(d.testoDiz[static_cast<std::size_t>(k)].data(),
-                                                        d.lunDiz[static_cast<std::size_t>(k)]);
+            std::ofstream(file, std::ios::binary)
+                .write(d.testoDiz[static_cast<std::size_t>(k)].data(), d.lunDiz[static_cast<std::size_t>(k)]);
             p.push_back(file);
         }
         return p;
@@ -60,8 +60,8 @@ void BM_RiferimentoLetturaEFineRiga(benchmark::State& stato) {
             std::ifstream f(p, std::ios::binary);
             std::string t(static_cast<std::size_t>(fs::file_size(p)), '\0');
             f.read(t.data(), static_cast<std::streamsize>(t.size()));
-            for (const char* c = t.data(); (c = static_cast<const char*>(std::memchr(c, '\r', t.data() + t.size() - c)));
-                 ++c)
+            for (const char* c = t.data();
+                 (c = static_cast<const char*>(std::memchr(c, '\r', t.data() + t.size() - c))); ++c)
                 if (c + 1 < t.data() + t.size() && c[1] == '\n') ++righe;
             byte += static_cast<std::int64_t>(t.size());
         }
@@ -98,7 +98,8 @@ void BM_MYFUNC(benchmark::State& stato) {
     LibreriaSelvdll libreria;
     const fs::path prima = fs::current_path();
     fs::current_path(cartella);
-    for (auto _ : stato) benchmark::DoNotOptimize(libreria.espandi(1));
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(libreria.espandi(1));
     fs::current_path(prima);
     std::remove(cartella_privata::file("base").c_str());
 }

@@ -13,7 +13,8 @@ void BM_RinfrescaEvidenzia25x35(benchmark::State& stato) {
     selvra::Schema g;
     g.nuovo(25, 35);
     for (int r = 0; r < 25; ++r)
-        for (int c = 0; c < 35; ++c) g.scrivi(r, c, (r * 7 + c) % 9 == 0 ? selvra::Schema::nera : char('A' + (r + c) % 26));
+        for (int c = 0; c < 35; ++c)
+            g.scrivi(r, c, (r * 7 + c) % 9 == 0 ? selvra::Schema::nera : char('A' + (r + c) % 26));
     selvra::Metriche m;
     m.dimLet = 11;
     selvra::QuadroSchema peri;
@@ -31,7 +32,8 @@ BENCHMARK(BM_RinfrescaEvidenzia25x35)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -56,7 +56,9 @@ void BM_Riferimento(benchmark::State& stato) {
         for (int k = 1; k <= d.numero(); ++k) {
             const std::string& t = d.testoDiz[static_cast<std::size_t>(k)];
             const char* fine = t.data() + t.size();
-            for (const char* c = t.data(); (c = static_cast<const char*>(std::memchr(c, '\r', static_cast<std::size_t>(fine - c)))); ++c)
+            for (const char* c = t.data();
+                 (c = static_cast<const char*>(std::memchr(c, '\r', static_cast<std::size_t>(fine - c))));
+                 ++c)
                 if (c + 1 < fine && c[1] == '\n') ++righe;
         }
         benchmark::DoNotOptimize(righe);
@@ -64,39 +66,40 @@ void BM_Riferimento(benchmark::State& stato) {
 }
 BENCHMARK(BM_Riferimento)->Unit(benchmark::kMicrosecond);
 
-
-
 template <class R>
 void cerca(benchmark::State& stato, const char* q, std::size_t max, std::size_t testa, bool estesa) {
     const Dizionari& d = dizionari();
     R ritmo;
     const RicercaParole r{q, max, testa, estesa};
     int righe = 0;
-    for (auto _ : stato) righe = r.esegui(d, ritmo, [](std::string) {}).righe;
+    for (auto _ : stato)
+        righe = r.esegui(d, ritmo, [](std::string) {}).righe;
     stato.counters["righe"] = righe;
 }
 
-template <class R>
-void incrocio(benchmark::State& stato, const char* riga, const char* colonna) {
+template <class R> void incrocio(benchmark::State& stato, const char* riga, const char* colonna) {
     const Dizionari& d = dizionari();
     R ritmo;
     const Incrocio inc{riga, colonna, false, true};
     int n = 0;
-    for (auto _ : stato) n = inc.esegui(d, ritmo, [](char) {}, [](std::string) {}).numSugg;
+    for (auto _ : stato)
+        n = inc.esegui(
+                   d, ritmo, [](char) {}, [](std::string) {})
+                .numSugg;
     stato.counters["lettere"] = n;
 }
 
-template <class R>
-void anagrammiDi(benchmark::State& stato, const char* parola) {
+template <class R> void anagrammiDi(benchmark::State& stato, const char* parola) {
     const Dizionari& d = dizionari();
     R ritmo;
     int n = 0;
-    for (auto _ : stato) n = anagrammi(d, parola, [&ritmo] { ritmo.cediEFerma(); }, [](std::string) {});
+    for (auto _ : stato)
+        n = anagrammi(
+            d, parola, [&ritmo] { ritmo.cediEFerma(); }, [](std::string) {});
     stato.counters["anagrammi"] = n;
 }
 
-template <class R>
-void registra(const char* nome) {
+template <class R> void registra(const char* nome) {
     const std::string n = nome;
     auto aggiungi = [&](const std::string& titolo, auto funzione) {
         benchmark::RegisterBenchmark((titolo + "/" + n).c_str(), funzione)->Unit(benchmark::kMicrosecond);

@@ -11,7 +11,8 @@ namespace {
 using namespace selvra::word;
 
 void BM_AvvioCollegamento(benchmark::State& stato) {
-    const std::string documento = (std::filesystem::temp_directory_path() / "selvra-bench-cruci.doc").string();
+    const std::string documento =
+        (std::filesystem::temp_directory_path() / "selvra-bench-cruci.doc").string();
     for (auto _ : stato) {
         auto app = fabbricaItaliana()->creaApplicazione();
         app->setVisible(false);
@@ -34,7 +35,8 @@ Globale& globale() {
 
 void BM_Sinonimi(benchmark::State& stato) {
     Globale& g = globale();
-    for (auto _ : stato) benchmark::DoNotOptimize(g.SynonymInfo("bello", 1040).MeaningCount);
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(g.SynonymInfo("bello", 1040).MeaningCount);
 }
 BENCHMARK(BM_Sinonimi)->Unit(benchmark::kMicrosecond);
 
@@ -42,7 +44,8 @@ void BM_OrtografiaGiusta(benchmark::State& stato) {
     Globale& g = globale();
     bool pari = false;
     for (auto _ : stato)
-        benchmark::DoNotOptimize(g.GetSpellingSuggestions((pari = !pari) ? "perché" : "casa", false, 1040).SpellingErrorType);
+        benchmark::DoNotOptimize(
+            g.GetSpellingSuggestions((pari = !pari) ? "perché" : "casa", false, 1040).SpellingErrorType);
 }
 BENCHMARK(BM_OrtografiaGiusta)->Unit(benchmark::kMicrosecond);
 
@@ -51,7 +54,8 @@ void BM_OrtografiaSbagliataConSuggerimenti(benchmark::State& stato) {
     bool pari = false;
     for (auto _ : stato) {
         // Two words in turn, so every look-up is a fresh one.
-        benchmark::DoNotOptimize(g.GetSpellingSuggestions((pari = !pari) ? "caasa" : "cassaa", false, 1040).Count());
+        benchmark::DoNotOptimize(
+            g.GetSpellingSuggestions((pari = !pari) ? "caasa" : "cassaa", false, 1040).Count());
     }
 }
 BENCHMARK(BM_OrtografiaSbagliataConSuggerimenti)->Unit(benchmark::kMillisecond);

@@ -12,9 +12,8 @@ namespace {
 
 // Base letter of U+00C0..U+00FF, 0 for those without one.
 char baseLatina(unsigned codice) {
-    static constexpr const char* tabella =
-        "AAAAAA\0CEEEEIIII\0NOOOOO\0\0UUUUY\0\0"  // U+00C0..U+00DF
-        "AAAAAA\0CEEEEIIII\0NOOOOO\0\0UUUUY\0Y"; // U+00E0..U+00FF
+    static constexpr const char* tabella = "AAAAAA\0CEEEEIIII\0NOOOOO\0\0UUUUY\0\0" // U+00C0..U+00DF
+                                           "AAAAAA\0CEEEEIIII\0NOOOOO\0\0UUUUY\0Y"; // U+00E0..U+00FF
     return codice >= 0xC0 && codice <= 0xFF ? tabella[codice - 0xC0] : 0;
 }
 
@@ -82,7 +81,8 @@ std::vector<std::string> espandi(const std::string& riga) {
         const std::string_view insieme = vocaliDiMarca(riga.back());
         if (!insieme.empty()) {
             std::vector<std::string> parole;
-            for (const char v : insieme) parole.push_back(riga.substr(0, riga.size() - 1) + v);
+            for (const char v : insieme)
+                parole.push_back(riga.substr(0, riga.size() - 1) + v);
             return parole;
         }
     }
@@ -92,7 +92,8 @@ std::vector<std::string> espandi(const std::string& riga) {
 void scegliEntroLimiti(const std::vector<std::string>& righe, std::vector<std::string>& dentro,
                        std::vector<std::string>& fuori) {
     std::vector<const std::string*> ordine;
-    for (const auto& r : righe) ordine.push_back(&r);
+    for (const auto& r : righe)
+        ordine.push_back(&r);
     std::stable_sort(ordine.begin(), ordine.end(), [](const std::string* a, const std::string* b) {
         return a->size() != b->size() ? a->size() < b->size() : *a < *b;
     });

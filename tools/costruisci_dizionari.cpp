@@ -25,7 +25,8 @@ namespace {
 
 using namespace selvra;
 
-bool leggiParole(const char* percorso, bool hunspell, std::set<std::string>& comuni, std::set<std::string>& nomi) {
+bool leggiParole(const char* percorso, bool hunspell, std::set<std::string>& comuni,
+                 std::set<std::string>& nomi) {
     std::ifstream f(percorso, std::ios::binary);
     if (!f) return false;
     std::string riga;
@@ -48,7 +49,8 @@ bool leggiParole(const char* percorso, bool hunspell, std::set<std::string>& com
 
 std::string testo(const std::vector<std::string>& righe) {
     std::string t;
-    for (const auto& r : righe) t += r + "\r\n";
+    for (const auto& r : righe)
+        t += r + "\r\n";
     return t;
 }
 
@@ -65,8 +67,8 @@ bool scrivi(const std::filesystem::path& percorso, const std::string& contenuto)
 }
 
 // Packs `righe` into `nome`; what does not fit goes to `resto`. False on failure.
-bool impaccaEntroLimiti(const std::filesystem::path& cartella, const char* nome, const std::vector<std::string>& righe,
-                        std::vector<std::string>& resto) {
+bool impaccaEntroLimiti(const std::filesystem::path& cartella, const char* nome,
+                        const std::vector<std::string>& righe, std::vector<std::string>& resto) {
     std::vector<std::string> dentro;
     vocabolario::scegliEntroLimiti(righe, dentro, resto);
     const Impaccato p = impacca(testo(dentro));
@@ -79,16 +81,19 @@ bool impaccaEntroLimiti(const std::filesystem::path& cartella, const char* nome,
         return false;
     }
     std::size_t parole = 0;
-    for (const auto& r : dentro) parole += vocabolario::espandi(r).size();
+    for (const auto& r : dentro)
+        parole += vocabolario::espandi(r).size();
     std::cout << nome << ": " << dentro.size() << " righe, " << parole << " parole, " << p.codici.size()
               << " byte compressi, " << p.decodificati - 1 << " byte espansi\n";
     return true;
 }
 
-bool scriviElenco(const std::filesystem::path& cartella, const char* nome, const std::vector<std::string>& righe) {
+bool scriviElenco(const std::filesystem::path& cartella, const char* nome,
+                  const std::vector<std::string>& righe) {
     std::vector<std::string> parole;
     for (const auto& r : righe)
-        for (auto& p : vocabolario::espandi(r)) parole.push_back(std::move(p));
+        for (auto& p : vocabolario::espandi(r))
+            parole.push_back(std::move(p));
     std::sort(parole.begin(), parole.end());
     if (!scrivi(cartella / nome, testo(parole))) {
         std::cerr << "selvra-dizionari: impossibile scrivere " << (cartella / nome).string() << '\n';

@@ -30,7 +30,8 @@ inline std::string percorso() {
         const char* tmp = std::getenv("TMPDIR");
         cartella = std::string(tmp && *tmp ? tmp : "/tmp") + "/selvra-" + std::to_string(::getuid());
     }
-    while (cartella.size() > 1 && cartella.back() == '/') cartella.pop_back();
+    while (cartella.size() > 1 && cartella.back() == '/')
+        cartella.pop_back();
     if (::mkdir(cartella.c_str(), 0700) != 0 && errno != EEXIST) return {};
     struct stat info {};
     if (::lstat(cartella.c_str(), &info) != 0) return {};

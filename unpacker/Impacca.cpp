@@ -16,8 +16,9 @@ const std::array<std::array<unsigned char, 26>, 26>& codiciCoppie() {
     static const auto tabella = [] {
         std::array<std::array<unsigned char, 26>, 26> t{};
         for (int i = 0; i < numeroCoppie; ++i)
-            t[static_cast<std::size_t>(tabellaCoppie[i][0] - 'A')][static_cast<std::size_t>(tabellaCoppie[i][1] - 'A')] =
-                static_cast<unsigned char>(primoCodiceCoppia + i);
+            t[static_cast<std::size_t>(tabellaCoppie[i][0] - 'A')]
+             [static_cast<std::size_t>(tabellaCoppie[i][1] - 'A')] =
+                 static_cast<unsigned char>(primoCodiceCoppia + i);
         return t;
     }();
     return tabella;
@@ -34,7 +35,8 @@ void codifica(std::string_view riga, std::string* uscita, std::size_t* conteggio
     std::vector<std::size_t> costo(n + 1, 0);
     for (std::size_t i = n; i-- > 0;) {
         costo[i] = 1 + costo[i + 1];
-        if (i + 1 < n && coppia(riga[i], riga[i + 1]) && 1 + costo[i + 2] < costo[i]) costo[i] = 1 + costo[i + 2];
+        if (i + 1 < n && coppia(riga[i], riga[i + 1]) && 1 + costo[i + 2] < costo[i])
+            costo[i] = 1 + costo[i + 2];
     }
     if (conteggio) *conteggio = costo[0] + 1;
     if (!uscita) return;
@@ -84,9 +86,10 @@ Impaccato impacca(std::string_view lista) {
     r.codici.push_back(riempitivo);
     r.decodificati += 1;
     if (r.codici.size() > massimoCompresso || r.decodificati > massimoDecodificato) {
-        r.errore = "la lista è troppo lunga: " + std::to_string(r.codici.size()) + " byte compressi (massimo " +
-                   std::to_string(massimoCompresso) + "), " + std::to_string(r.decodificati) +
-                   " byte espansi (massimo " + std::to_string(massimoDecodificato) + ")";
+        r.errore = "la lista è troppo lunga: " + std::to_string(r.codici.size()) +
+                   " byte compressi (massimo " + std::to_string(massimoCompresso) + "), " +
+                   std::to_string(r.decodificati) + " byte espansi (massimo " +
+                   std::to_string(massimoDecodificato) + ")";
         r.codici.clear();
     }
     return r;

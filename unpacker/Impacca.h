@@ -12,9 +12,9 @@ inline constexpr std::size_t massimoDecodificato = 660000;
 
 /// A packed dictionary, or why the list cannot be packed.
 struct Impaccato {
-    std::string codici;          ///< the packed file; empty when `errore` is set
-    std::string errore;          ///< what is wrong (Italian), naming the line; empty when packed
-    std::size_t righe = 0;       ///< lines packed
+    std::string codici;           ///< the packed file; empty when `errore` is set
+    std::string errore;           ///< what is wrong (Italian), naming the line; empty when packed
+    std::size_t righe = 0;        ///< lines packed
     std::size_t decodificati = 0; ///< length of the unpacked text before its last byte is dropped
 };
 

@@ -45,7 +45,8 @@ constexpr Codici costruisciCodici() {
         } else if (c < selvra::primoCodiceCoppia + selvra::numeroCoppie) {
             t.lunghezza[c] = 2;
             t.primo[c] = static_cast<unsigned char>(selvra::tabellaCoppie[c - selvra::primoCodiceCoppia][0]);
-            t.secondo[c] = static_cast<unsigned char>(selvra::tabellaCoppie[c - selvra::primoCodiceCoppia][1]);
+            t.secondo[c] =
+                static_cast<unsigned char>(selvra::tabellaCoppie[c - selvra::primoCodiceCoppia][1]);
         }
     }
     return t;

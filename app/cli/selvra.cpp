@@ -94,11 +94,14 @@ int numero(const std::string& testo, const char* opzione) {
 }
 
 std::string maiuscole(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
-void stampa(const std::string& riga) { std::cout << utf8(riga) << '\n'; }
+void stampa(const std::string& riga) {
+    std::cout << utf8(riga) << '\n';
+}
 
 } // namespace
 
@@ -158,9 +161,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::string comando = posizionali[0];
-    const std::size_t attesi = comando == "cerca" || comando == "anagrammi" ? 2 : comando == "incrocio" ? 3
-                               : comando == "dizionari"                       ? 1
-                                                                              : 0;
+    const std::size_t attesi = comando == "cerca" || comando == "anagrammi" ? 2
+                               : comando == "incrocio"                      ? 3
+                               : comando == "dizionari"                     ? 1
+                                                                            : 0;
     if (attesi == 0 || posizionali.size() != attesi) {
         std::cerr << "selvra: comando o argomenti non validi (vedi selvra --help)\n";
         return 2;
@@ -185,8 +189,9 @@ int main(int argc, char* argv[]) {
             int voci = 0;
             for (std::int32_t pos = 1; pos <= d.lunDiz[slot];) {
                 const std::int32_t e = fineRiga(d.testoDiz[slot], pos);
-                const std::string_view t = senzaSpazi(std::string_view(d.testoDiz[slot]).substr(
-                    static_cast<std::size_t>(pos - 1), static_cast<std::size_t>(e - pos)));
+                const std::string_view t = senzaSpazi(
+                    std::string_view(d.testoDiz[slot])
+                        .substr(static_cast<std::size_t>(pos - 1), static_cast<std::size_t>(e - pos)));
                 if (!t.empty() && t.front() != '\'' && t.front() != '#') ++voci;
                 pos = e + 2;
             }
@@ -198,7 +203,9 @@ int main(int argc, char* argv[]) {
     if (comando == "anagrammi") {
         std::string w = maiuscole(posizionali[1]);
         w = std::string(senzaSpazi(w));
-        if (anagrammi(d, w, [] {}, stampa) == 0) stampa(" nessun Anagramma ");
+        if (anagrammi(
+                d, w, [] {}, stampa) == 0)
+            stampa(" nessun Anagramma ");
         return 0;
     }
 
@@ -211,7 +218,8 @@ int main(int argc, char* argv[]) {
                 rifiuta(" errore CASELLA ");
         }
         const Incrocio inc{riga, colonna, vocali, libera};
-        inc.esegui(d, ritmo, [](char) {}, stampa);
+        inc.esegui(
+            d, ritmo, [](char) {}, stampa);
         return 0;
     }
 

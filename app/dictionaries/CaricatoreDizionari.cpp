@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -20,13 +20,15 @@ namespace fs = std::filesystem;
 
 std::string minuscolo(std::string_view s) {
     std::string r(s);
-    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : r)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return r;
 }
 
 std::string unisci(const std::vector<std::string>& nomi) {
     std::string r;
-    for (const auto& n : nomi) r += (r.empty() ? "" : ", ") + n;
+    for (const auto& n : nomi)
+        r += (r.empty() ? "" : ", ") + n;
     return r;
 }
 
@@ -45,7 +47,8 @@ bool leggiTutto(const std::string& percorso, std::string& testo) {
 
 } // namespace
 
-std::vector<std::string> CaricatoreDizionari::elenca(const std::string& cartella, std::string_view estensione) {
+std::vector<std::string> CaricatoreDizionari::elenca(const std::string& cartella,
+                                                     std::string_view estensione) {
     std::vector<std::string> nomi;
     std::error_code errore;
     const std::string est = minuscolo(estensione);
@@ -148,14 +151,18 @@ void CaricatoreDizionari::indicizza(int k, Dizionari& d, Ascolto& ascolto) {
         const char* const e = fineRiga(inizio, fine);
         const char* a = inizio;
         const char* b = e;
-        while (a < b && *a == ' ') ++a;
-        while (b > a && b[-1] == ' ') --b;
+        while (a < b && *a == ' ')
+            ++a;
+        while (b > a && b[-1] == ' ')
+            --b;
         const std::size_t lun = static_cast<std::size_t>(b - a);
         const int c = lun == 0 ? -1 : static_cast<unsigned char>(*a);
         const bool commento = c == '\'' || c == '#';
         // A line whose first byte has no letter group is kept but not indexed.
-        if (c != primoPrima && !commento && c >= '@' && c <= 'Z') indice[static_cast<std::size_t>(c - 64)] = pos;
-        if (!commento && lun > 2 && primaLun > 2 && std::string_view(a, lun) < std::string_view(primaDa, primaLun))
+        if (c != primoPrima && !commento && c >= '@' && c <= 'Z')
+            indice[static_cast<std::size_t>(c - 64)] = pos;
+        if (!commento && lun > 2 && primaLun > 2 &&
+            std::string_view(a, lun) < std::string_view(primaDa, primaLun))
             ascolto.fuoriSequenza(std::string(a, lun));
         primoPrima = c;
         primaDa = a;

@@ -17,10 +17,10 @@ class Espansore;
 /// Other packed files, and lists beyond slot 7, are left out with one warning each kind.
 /// Nothing in the folder is ever changed; the unpacked plain files are deleted once read.
 class CaricatoreDizionari {
-public:
+  public:
     /// What the loader asks of whoever runs it.
     class Ascolto {
-    public:
+      public:
         virtual ~Ascolto() = default;
         /// Called once per line read: let the window breathe.
         virtual void cedi() {}

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -35,7 +35,8 @@ struct Dizionari {
     /// Number of filled slots, counting from 1 up to the first empty one.
     int numero() const {
         int n = 0;
-        while (n < slotMassimi && !nomeDiz[static_cast<std::size_t>(n + 1)].empty()) ++n;
+        while (n < slotMassimi && !nomeDiz[static_cast<std::size_t>(n + 1)].empty())
+            ++n;
         return n;
     }
 };
@@ -43,8 +44,8 @@ struct Dizionari {
 /// Where the line starting at `da` ends: its CR LF, or `fine` when it has none. A CR without
 /// LF is part of the line. memchr is the fastest way over a long text.
 inline const char* fineRiga(const char* da, const char* fine) {
-    for (const char* c = da; (c = static_cast<const char*>(std::memchr(c, '\r', static_cast<std::size_t>(fine - c))));
-         ++c)
+    for (const char* c = da;
+         (c = static_cast<const char*>(std::memchr(c, '\r', static_cast<std::size_t>(fine - c)))); ++c)
         if (c + 1 < fine && c[1] == '\n') return c;
     return fine;
 }
@@ -62,8 +63,10 @@ inline std::int32_t fineRiga(std::string_view testo, std::int32_t pos) {
 
 /// Text with leading and trailing blanks removed (blanks only, as the lists use them).
 inline std::string_view senzaSpazi(std::string_view t) {
-    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
     return t;
 }
 

@@ -23,17 +23,23 @@ const QString indietroAllaA = QStringLiteral("...per tornare all'inizio premere 
 const QString versoMZ = QStringLiteral("M-Z=>");
 const QString versoAL = QStringLiteral("A-L<=");
 
-QString totaleVoci(int voci) { return QStringLiteral("Totale Voci = ") + QString::number(voci); }
+QString totaleVoci(int voci) {
+    return QStringLiteral("Totale Voci = ") + QString::number(voci);
+}
 
 // Blanks only, as the box is trimmed; tabs and the like stay part of the search.
 QString senzaBlank(const QString& t) {
     qsizetype da = 0, a = t.size();
-    while (da < a && t.at(da) == u' ') ++da;
-    while (a > da && t.at(a - 1) == u' ') --a;
+    while (da < a && t.at(da) == u' ')
+        ++da;
+    while (a > da && t.at(a - 1) == u' ')
+        --a;
     return t.mid(da, a - da);
 }
 
-QString daLatin1(std::string_view t) { return QString::fromLatin1(t.data(), static_cast<qsizetype>(t.size())); }
+QString daLatin1(std::string_view t) {
+    return QString::fromLatin1(t.data(), static_cast<qsizetype>(t.size()));
+}
 
 QListWidget* nuovaLista(const char* nome, QWidget* padre) {
     auto* lista = new QListWidget(padre);
@@ -74,8 +80,8 @@ Form0f::Form0f(const Dizionari& dizionari, const QString& dirDiz, QWidget* padre
 
     // The two halves share one place and the hidden button keeps its room, so the
     // window never jumps while lists are built or swapped.
-    for (QWidget* w : {static_cast<QWidget*>(List2), static_cast<QWidget*>(List3),
-                       static_cast<QWidget*>(Command2)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(List2), static_cast<QWidget*>(List3), static_cast<QWidget*>(Command2)}) {
         QSizePolicy politica = w->sizePolicy();
         politica.setRetainSizeWhenHidden(true);
         w->setSizePolicy(politica);
@@ -164,10 +170,10 @@ void Form0f::List1_Click() {
         if (!vivo) return;
         if (chiuso_) break; // closed meanwhile: the rest would be built for nobody
         sca = fineRiga(testo, inif);
-        const std::string_view voce =
-            inif <= lun ? senzaSpazi(testo.substr(static_cast<std::size_t>(inif - 1),
-                                                  static_cast<std::size_t>(sca - inif)))
-                        : std::string_view();
+        const std::string_view voce = inif <= lun
+                                          ? senzaSpazi(testo.substr(static_cast<std::size_t>(inif - 1),
+                                                                    static_cast<std::size_t>(sca - inif)))
+                                          : std::string_view();
         const char c = voce.empty() ? '\0' : voce.front();
         QString mostrata = daLatin1(voce);
         if (n == 1 && !voce.empty()) {
@@ -243,9 +249,13 @@ void Form0f::Command2_Click() {
     Text1_Change();
 }
 
-void Form0f::List2_DblClick() { prendiVoce(List2); }
+void Form0f::List2_DblClick() {
+    prendiVoce(List2);
+}
 
-void Form0f::List3_DblClick() { prendiVoce(List3); }
+void Form0f::List3_DblClick() {
+    prendiVoce(List3);
+}
 
 void Form0f::prendiVoce(QListWidget* lista) {
     const int riga = lista->currentRow();
@@ -256,7 +266,9 @@ void Form0f::prendiVoce(QListWidget* lista) {
     if (!lista->isHidden()) lista->setCurrentRow(riga);
 }
 
-void Form0f::Command1_Click() { close(); }
+void Form0f::Command1_Click() {
+    close();
+}
 
 void Form0f::done(int esito) {
     chiuso_ = true;

@@ -24,7 +24,7 @@ struct Dizionari;
 /// one of them is visible, and `Command2` swaps them when a list has 32000 entries or more.
 class Form0f : public QDialog {
     Q_OBJECT
-public:
+  public:
     Form0f(const Dizionari& dizionari, const QString& dirDiz, QWidget* padre = nullptr);
 
     QLabel* Label1;
@@ -48,15 +48,15 @@ public:
     void Command1_Click();
 
     // --- state ------------------------------------------------------------------------
-    int n = 0;              ///< slot being shown, 0 before any choice
-    std::int32_t inif = 0;  ///< 1-based start of the line being read
-    std::int32_t sca = 0;   ///< 1-based end (the CR) of that line
-    int numE = 0;           ///< entries listed so far
-    QString riga2;          ///< the first "M" entry of the main dictionary, empty until met
+    int n = 0;             ///< slot being shown, 0 before any choice
+    std::int32_t inif = 0; ///< 1-based start of the line being read
+    std::int32_t sca = 0;  ///< 1-based end (the CR) of that line
+    int numE = 0;          ///< entries listed so far
+    QString riga2;         ///< the first "M" entry of the main dictionary, empty until met
 
     void done(int esito) override;
 
-private:
+  private:
     /// Shows the M-Z half in place of the A-L half, or back.
     void mostraSecondaMeta(bool seconda);
     /// Puts a list's current line into the search box.

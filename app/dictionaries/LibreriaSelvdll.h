@@ -7,7 +7,7 @@ namespace selvra {
 
 /// What the loader needs of the unpacker: unpack the packed dictionary of a slot.
 class Espansore {
-public:
+  public:
     virtual ~Espansore() = default;
     /// The result of `MYFUNC(slot)` (0 written, above 0 failed), or nothing when the
     /// library or its function cannot be loaded; `errore()` then says why.
@@ -18,7 +18,7 @@ public:
 /// The unpacker library libSELVDLL.so, loaded by name at the first call from the program's
 /// own folder, never from the current or the dictionary folder (which anyone may fill).
 class LibreriaSelvdll : public Espansore {
-public:
+  public:
     static constexpr const char* nomeFile = "libSELVDLL.so";
 
     /// `cartella` is where the library lies; by default the folder of the running program.
@@ -33,7 +33,7 @@ public:
     /// The folder of the running program's executable.
     static std::string cartellaProgramma();
 
-private:
+  private:
     bool carica();
 
     std::string cartella_;

@@ -6,7 +6,8 @@ namespace selvra::file_svr {
 
 std::string scrivi(const Schema& g) {
     std::string t = std::to_string(g.nRighe) + "," + std::to_string(g.nColonne) + "\r\n";
-    for (int r = 0; r < g.nRighe; ++r) t += "\"" + g.schema[static_cast<std::size_t>(r)] + "\"\r\n";
+    for (int r = 0; r < g.nRighe; ++r)
+        t += "\"" + g.schema[static_cast<std::size_t>(r)] + "\"\r\n";
     return t;
 }
 
@@ -23,8 +24,10 @@ bool riga(std::string_view& resto, std::string_view& linea) {
 }
 
 std::string_view senzaBlank(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return s;
 }
 

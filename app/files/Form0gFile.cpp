@@ -21,11 +21,13 @@ namespace {
 const QString titolo = QStringLiteral("  SELVRA   ");
 
 void erroreFile(Servizi& servizi) {
-    servizi.messaggio(QStringLiteral("Errori in Open/Save File. Chiudere e riprovare."), QStringLiteral("SelvraV7"),
-                      Servizi::Icona::Nessuna, Servizi::Pulsanti::Ok);
+    servizi.messaggio(QStringLiteral("Errori in Open/Save File. Chiudere e riprovare."),
+                      QStringLiteral("SelvraV7"), Servizi::Icona::Nessuna, Servizi::Pulsanti::Ok);
 }
 
-bool estensioneSvr(const QString& nome) { return nome.right(4).toLower() == QLatin1String(".svr"); }
+bool estensioneSvr(const QString& nome) {
+    return nome.right(4).toLower() == QLatin1String(".svr");
+}
 
 } // namespace
 
@@ -34,7 +36,8 @@ QString Form0g::apriFile(const QString& filtro) {
 }
 
 QString Form0g::salvaFile(const QString& filtro) {
-    return servizi_.dialogoSalva(this, QStringLiteral("Seleziona il file in cui salvare"), nomeProposto, filtro);
+    return servizi_.dialogoSalva(this, QStringLiteral("Seleziona il file in cui salvare"), nomeProposto,
+                                 filtro);
 }
 
 void Form0g::menuApri_Click() {
@@ -59,7 +62,8 @@ void Form0g::menuApri_Click() {
     std::optional<Schema> letta;
     if (file.open(QIODevice::ReadOnly) && file.size() <= static_cast<qint64>(file_svr::dimensioneMassima)) {
         const QByteArray contenuto = file.readAll();
-        letta = file_svr::leggi(std::string_view(contenuto.constData(), static_cast<std::size_t>(contenuto.size())));
+        letta = file_svr::leggi(
+            std::string_view(contenuto.constData(), static_cast<std::size_t>(contenuto.size())));
     }
     if (!letta) {
         erroreFile(servizi_);
@@ -122,10 +126,10 @@ void Form0g::Salvacome_Click() {
 }
 
 void Form0g::chiediSalva() {
-    const auto risposta = servizi_.messaggio(QStringLiteral("Il file ") + nomeFile +
-                                                 QStringLiteral(" è stato modificato ma non è stato salvato.\r\nSalvare ora?"),
-                                             QStringLiteral("ATTENZIONE !"), Servizi::Icona::Critica,
-                                             Servizi::Pulsanti::SiNoAnnulla);
+    const auto risposta = servizi_.messaggio(
+        QStringLiteral("Il file ") + nomeFile +
+            QStringLiteral(" è stato modificato ma non è stato salvato.\r\nSalvare ora?"),
+        QStringLiteral("ATTENZIONE !"), Servizi::Icona::Critica, Servizi::Pulsanti::SiNoAnnulla);
     if (risposta == Servizi::Risposta::Si)
         Salvacome_Click();
     else if (risposta == Servizi::Risposta::No)

@@ -121,7 +121,9 @@ void Form0a::Command1_Click() {
     accept();
 }
 
-void Form0a::Command2_Click() { reject(); }
+void Form0a::Command2_Click() {
+    reject();
+}
 
 void Form0a::erroreLimiti() {
     servizi_.messaggio(QStringLiteral("al di fuori dei limiti\r\nRiprova ..."), QStringLiteral("E R R O R E"),

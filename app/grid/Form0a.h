@@ -17,7 +17,7 @@ class Servizi;
 /// then give them, already rounded.
 class Form0a : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit Form0a(Servizi& servizi, QWidget* padre = nullptr);
 
     QLineEdit* Text1;
@@ -40,10 +40,10 @@ public:
     void Command2_Click();
     void erroreLimiti();
 
-protected:
+  protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
-private:
+  private:
     Servizi& servizi_;
     int righe_ = 0;
     int colonne_ = 0;

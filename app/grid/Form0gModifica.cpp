@@ -34,8 +34,12 @@ const Modo modi[] = {
     {" SUGGERIMENTI INCROCIO (premere Ctrl per provare solo le vocali)", "Click in quella Casella"},
 };
 
-int dentro(int v, int n) { return v < 0 ? 0 : (v > n - 1 ? n - 1 : v); }
-int intero(double v) { return static_cast<int>(std::floor(v)); }
+int dentro(int v, int n) {
+    return v < 0 ? 0 : (v > n - 1 ? n - 1 : v);
+}
+int intero(double v) {
+    return static_cast<int>(std::floor(v));
+}
 
 } // namespace
 
@@ -54,8 +58,10 @@ void Form0g::Tlb1_ButtonClick(QAction* pulsante) {
 
 void Form0g::sceltaModo(const QString& chiave) {
     if (occupato > 0) return;
-    for (int n = 2; n <= 4; ++n) Stb1->setTesto(n, QStringLiteral(" "));
-    for (QPushButton* b : {Command1, Command2, Command3, Command4}) b->setEnabled(false);
+    for (int n = 2; n <= 4; ++n)
+        Stb1->setTesto(n, QStringLiteral(" "));
+    for (QPushButton* b : {Command1, Command2, Command3, Command4})
+        b->setEnabled(false);
     Lists->clear();
     Lists->setToolTip(QString());
     Stb1->setSuggerimento(2, QString());
@@ -117,8 +123,8 @@ namespace {
 
 // Restores the record at slot `s` into the grid and lists the cell; false when the record
 // does not name a cell of this grid.
-bool ripristinaRecord(MemoriaModifiche& m, int s, Schema& g, std::vector<int>& celleR, std::vector<int>& celleC,
-                      int& und) {
+bool ripristinaRecord(MemoriaModifiche& m, int s, Schema& g, std::vector<int>& celleR,
+                      std::vector<int>& celleC, int& und) {
     int riga = 0, colonna = 0;
     if (!m.scambia(s, g, riga, colonna)) return false;
     if (und >= static_cast<int>(celleR.size())) return false;
@@ -151,9 +157,10 @@ bool Form0g::annulla() {
     while (i >= 3) {
         if (!ripristinaRecord(memoria, i - 3, griglia, celleR, celleC, und)) {
             rinfresca();
-            servizi_.messaggio(
-                QStringLiteral("Probabile anomalia nella memorizzazione delle modifiche. Possibili errori di Rpristino."),
-                QStringLiteral("Attenzione !"), Servizi::Icona::Nessuna, Servizi::Pulsanti::Ok);
+            servizi_.messaggio(QStringLiteral("Probabile anomalia nella memorizzazione delle modifiche. "
+                                              "Possibili errori di Rpristino."),
+                               QStringLiteral("Attenzione !"), Servizi::Icona::Nessuna,
+                               Servizi::Pulsanti::Ok);
             return false;
         }
         const bool primo = memoria.memMod[static_cast<std::size_t>(i - 3)] >= MemoriaModifiche::inizioGruppo;
@@ -176,7 +183,8 @@ void Form0g::ripristina() {
     int i = memoria.posMod;
     while (i <= memoria.fineMod - 3) {
         if (!ripristinaRecord(memoria, i, griglia, celleR, celleC, und)) break;
-        const bool seguente = memoria.memMod[static_cast<std::size_t>(i + 3)] >= MemoriaModifiche::inizioGruppo;
+        const bool seguente =
+            memoria.memMod[static_cast<std::size_t>(i + 3)] >= MemoriaModifiche::inizioGruppo;
         i += 3;
         if (seguente) break;
     }
@@ -304,7 +312,8 @@ void Form0g::Peri_MouseUp(int Button, int, double X, double Y) {
 
 void Form0g::Peri_Click() {
     if (occupato > 0 || griglia.nRighe == 0) return;
-    for (int n = 2; n <= 4; ++n) Stb1->setTesto(n, QStringLiteral(" "));
+    for (int n = 2; n <= 4; ++n)
+        Stb1->setTesto(n, QStringLiteral(" "));
     erablu = (modo == 1 || modo == 2) && (x1 != x2 || y1 != y2);
     x1blu = colCor;
     y1blu = rigaCor;
@@ -400,8 +409,10 @@ void Form0g::Peri_Click() {
             LAY = rigaFin - rigaIni + 1;
         }
         ric.richMax = ric.richiesta;
-        texta->setText(QString::fromLatin1(ric.richiesta.data(), static_cast<qsizetype>(ric.richiesta.size())));
-        for (QPushButton* b : {Command1, Command2, Command3, Command4}) b->setEnabled(true);
+        texta->setText(
+            QString::fromLatin1(ric.richiesta.data(), static_cast<qsizetype>(ric.richiesta.size())));
+        for (QPushButton* b : {Command1, Command2, Command3, Command4})
+            b->setEnabled(true);
         rinfresca();
         evidenzia();
         textb->setText(QString());
@@ -435,9 +446,10 @@ void Form0g::Peri_Click() {
         }
         break;
     case 6: {
-        Stb1->setTesto(1, vocali == 1
-                              ? QStringLiteral(" SUGGERIMENTI INCROCIO (solo le vocali, premere Alt per test completo) ")
-                              : QStringLiteral(" SUGGERIMENTI INCROCIO (test completo, premere Ctrl per sole vocali) "));
+        Stb1->setTesto(
+            1, vocali == 1
+                   ? QStringLiteral(" SUGGERIMENTI INCROCIO (solo le vocali, premere Alt per test completo) ")
+                   : QStringLiteral(" SUGGERIMENTI INCROCIO (test completo, premere Ctrl per sole vocali) "));
         if (carr != Schema::vuota) {
             Stb1->setTesto(2, QStringLiteral(" "));
             Stb1->setTesto(3, QStringLiteral(" Richiesta errata! "));
@@ -481,7 +493,9 @@ void Form0g::Peri_Click() {
         const std::string c = scansione(false, rigaIni, rigaFin);
         incRiga = QString::fromLatin1(r.data(), static_cast<qsizetype>(r.size()));
         incCol = QString::fromLatin1(c.data(), static_cast<qsizetype>(c.size()));
-        auto senzaLettere = [](const std::string& p) { return p.find_first_not_of("?#") == std::string::npos; };
+        auto senzaLettere = [](const std::string& p) {
+            return p.find_first_not_of("?#") == std::string::npos;
+        };
         if (senzaLettere(r) || senzaLettere(c) || r.size() < 2 || c.size() < 2) {
             Stb1->setTesto(2, QStringLiteral(" "));
             Stb1->setTesto(3, QStringLiteral(" errore CASELLA "));
@@ -676,7 +690,8 @@ void Form0g::Lists_Click() {
         evidenzia();
     }
     priclk = 1;
-    for (QPushButton* b : {Command1, Command2, Command3, Command4}) b->setEnabled(false);
+    for (QPushButton* b : {Command1, Command2, Command3, Command4})
+        b->setEnabled(false);
 }
 
 void Form0g::Prepara() {

@@ -47,9 +47,13 @@ bool Form0g::scala(double k) {
     return true;
 }
 
-void Form0g::Ingrandisci_Click() { scala(1.1); }
+void Form0g::Ingrandisci_Click() {
+    scala(1.1);
+}
 
-void Form0g::Riduci_Click() { scala(0.9); }
+void Form0g::Riduci_Click() {
+    scala(0.9);
+}
 
 void Form0g::Originali_click() {
     metriche.dimv = static_cast<int>(arrotonda(servizi_.schermoTwips().width() * 0.03));

@@ -12,7 +12,7 @@ class Schema;
 /// Slots below `posMod` are done changes, slots from `posMod` to `fineMod` undone ones
 /// that can be redone. Fixed size: recording never allocates.
 class MemoriaModifiche {
-public:
+  public:
     static constexpr int slot = 301;
     static constexpr int piena = 300;
     static constexpr int inizioGruppo = 1000;

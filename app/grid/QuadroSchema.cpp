@@ -18,7 +18,9 @@ const QColor bianco(255, 255, 255);
 const QColor rosso(255, 0, 0);
 
 // Points are measured at the screen's resolution, as on the window itself.
-int puntiPerMetro() { return static_cast<int>(1440.0 / twips::perPixel() / 0.0254 + 0.5); }
+int puntiPerMetro() {
+    return static_cast<int>(1440.0 / twips::perPixel() / 0.0254 + 0.5);
+}
 } // namespace
 
 QuadroSchema::QuadroSchema(QWidget* padre) : QWidget(padre) {
@@ -53,7 +55,9 @@ void QuadroSchema::scala(int colonne, int righe) {
     adattaImmagine();
 }
 
-void QuadroSchema::setDimensioneCarattere(double punti) { carattere_.setPointSizeF(std::max(0.1, punti)); }
+void QuadroSchema::setDimensioneCarattere(double punti) {
+    carattere_.setPointSizeF(std::max(0.1, punti));
+}
 
 QPointF QuadroSchema::aPixel(QPointF punto) const {
     // The last line of the grid falls on the last pixel of the image.
@@ -69,24 +73,37 @@ QPointF QuadroSchema::daPixel(QPointF pixel) const {
 }
 
 int QuadroSchema::maiuscolo(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
 }
 
 int QuadroSchema::codiceTasto(int k, Qt::KeyboardModifiers m) {
     if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
     switch (k) {
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Backtab: return 8;
-    case Qt::Key_Tab: return m & Qt::ShiftModifier ? 8 : 9;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Alt: return 18;
-    default: return 0;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Backtab:
+        return 8;
+    case Qt::Key_Tab:
+        return m & Qt::ShiftModifier ? 8 : 9;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Alt:
+        return 18;
+    default:
+        return 0;
     }
 }
 
@@ -135,7 +152,9 @@ double QuadroSchema::altezzaTesto(const QString& testo) const {
     return cella > 0 ? altezza / cella : altezza;
 }
 
-void QuadroSchema::pulisci() { immagine_.fill(bianco); }
+void QuadroSchema::pulisci() {
+    immagine_.fill(bianco);
+}
 
 void QuadroSchema::linea(QPointF da, QPointF a, const QColor& colore) {
     QPainter p(&immagine_);
@@ -167,7 +186,9 @@ void QuadroSchema::stampa(QPointF punto, const QString& testo, const QColor& col
     p.drawText(QPointF(pixel.x(), pixel.y() + fm.ascent()), testo);
 }
 
-void QuadroSchema::aggiornaSubito() { repaint(); }
+void QuadroSchema::aggiornaSubito() {
+    repaint();
+}
 
 void QuadroSchema::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -179,8 +200,10 @@ void QuadroSchema::rinfresca(Schema& g, const Metriche& m, bool numeri) {
     {
         QPainter p(&immagine_);
         p.setPen(QPen(nero, 0));
-        for (int i = 0; i <= g.nRighe; ++i) p.drawLine(aPixel({0, double(i)}), aPixel({double(g.nColonne), double(i)}));
-        for (int j = 0; j <= g.nColonne; ++j) p.drawLine(aPixel({double(j), 0}), aPixel({double(j), double(g.nRighe)}));
+        for (int i = 0; i <= g.nRighe; ++i)
+            p.drawLine(aPixel({0, double(i)}), aPixel({double(g.nColonne), double(i)}));
+        for (int j = 0; j <= g.nColonne; ++j)
+            p.drawLine(aPixel({double(j), 0}), aPixel({double(j), double(g.nRighe)}));
     }
     setDimensioneCarattere(m.dimLet);
     // One painter for all the cells: the redraw follows every single change.

@@ -16,7 +16,7 @@ struct Metriche;
 /// in the picture's current font ("Courier New", bold, in points).
 class QuadroSchema : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit QuadroSchema(QWidget* padre = nullptr);
 
     /// Gives the picture its coordinate system and sizes the image to the widget.
@@ -59,7 +59,7 @@ public:
     /// Space 32, Backspace 8, Tab 9 (Shift+Tab 8), arrows 37-40; 0 for any other key.
     static int codiceTasto(int tastoQt, Qt::KeyboardModifiers m);
 
-signals:
+  signals:
     /// Positions in cell units.
     void MouseDown(int Button, int Shift, double X, double Y);
     void MouseMove(int Button, int Shift, double X, double Y);
@@ -68,7 +68,7 @@ signals:
     void Click();
     void KeyDown(int KeyCode, int Shift);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
@@ -77,7 +77,7 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
     bool event(QEvent* evento) override;
 
-private:
+  private:
     void adattaImmagine();
 
     QImage immagine_;

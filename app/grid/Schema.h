@@ -13,7 +13,7 @@ namespace selvra {
 /// Every row holds exactly `nColonne` bytes once a grid exists; reading outside the grid,
 /// or from a row that is shorter, gives the byte 0, which counts as neither empty nor black.
 class Schema {
-public:
+  public:
     static constexpr char vuota = '?';
     static constexpr char nera = '\x10';
     static constexpr char neraVecchia = '@';

@@ -12,9 +12,9 @@
 namespace selvra {
 
 namespace {
-constexpr int margine = 6;     // text inset inside a panel
-constexpr int spazio = 2;      // gap between panels
-constexpr int minimo = 36;     // narrowest panel
+constexpr int margine = 6;       // text inset inside a panel
+constexpr int spazio = 2;        // gap between panels
+constexpr int minimo = 36;       // narrowest panel
 constexpr int pannelloMolla = 2; // the message panel takes the width left over
 } // namespace
 
@@ -24,7 +24,9 @@ BarraStato::BarraStato(QWidget* padre) : QWidget(padre) {
     setMouseTracking(false);
 }
 
-BarraStato::Pannello& BarraStato::p(int n) { return pannelli_.at(static_cast<std::size_t>(n - 1)); }
+BarraStato::Pannello& BarraStato::p(int n) {
+    return pannelli_.at(static_cast<std::size_t>(n - 1));
+}
 const BarraStato::Pannello& BarraStato::p(int n) const {
     return pannelli_.at(static_cast<std::size_t>(n - 1));
 }
@@ -33,28 +35,44 @@ void BarraStato::setTesto(int n, const QString& t) {
     p(n).testo = t;
     ricalcola();
 }
-QString BarraStato::testo(int n) const { return p(n).testo; }
-void BarraStato::setSuggerimento(int n, const QString& s) { p(n).suggerimento = s; }
-QString BarraStato::suggerimento(int n) const { return p(n).suggerimento; }
+QString BarraStato::testo(int n) const {
+    return p(n).testo;
+}
+void BarraStato::setSuggerimento(int n, const QString& s) {
+    p(n).suggerimento = s;
+}
+QString BarraStato::suggerimento(int n) const {
+    return p(n).suggerimento;
+}
 void BarraStato::setRilievo(int n, Rilievo r) {
     p(n).rilievo = r;
     update();
 }
-BarraStato::Rilievo BarraStato::rilievo(int n) const { return p(n).rilievo; }
+BarraStato::Rilievo BarraStato::rilievo(int n) const {
+    return p(n).rilievo;
+}
 void BarraStato::setVisibile(int n, bool v) {
     p(n).visibile = v;
     ricalcola();
 }
-bool BarraStato::visibile(int n) const { return p(n).visibile; }
+bool BarraStato::visibile(int n) const {
+    return p(n).visibile;
+}
 void BarraStato::setAbilitato(int n, bool a) {
     p(n).abilitato = a;
     update();
 }
-bool BarraStato::abilitato(int n) const { return p(n).abilitato; }
+bool BarraStato::abilitato(int n) const {
+    return p(n).abilitato;
+}
 
-QRect BarraStato::rettangolo(int n) const { return rettangoli_.at(static_cast<std::size_t>(n - 1)); }
+QRect BarraStato::rettangolo(int n) const {
+    return rettangoli_.at(static_cast<std::size_t>(n - 1));
+}
 
-QSize BarraStato::sizeHint() const { return {400, fontMetrics().height() + 10}; }
+QSize BarraStato::sizeHint() const {
+    return {400, fontMetrics().height() + 10};
+}
 
 void BarraStato::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
@@ -96,7 +114,8 @@ void BarraStato::paintEvent(QPaintEvent*) {
         const Pannello& q = p(n);
         if (q.rilievo != Rilievo::Nessuno)
             qDrawShadePanel(&pittore, r, palette(), q.rilievo == Rilievo::Incassato, 1);
-        pittore.setPen(palette().color(q.abilitato ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        pittore.setPen(
+            palette().color(q.abilitato ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         pittore.drawText(r.adjusted(margine, 0, -margine / 2, 0), Qt::AlignVCenter | Qt::AlignLeft, q.testo);
     }
 }

@@ -12,7 +12,7 @@ namespace selvra {
 /// panel still reaches `PanelClick` (an inactive dictionary is switched back on from it).
 class BarraStato : public QWidget {
     Q_OBJECT
-public:
+  public:
     enum class Rilievo { Nessuno, Incassato, Sporgente };
     static constexpr int numeroPannelli = 16;
 
@@ -34,16 +34,16 @@ public:
 
     QSize sizeHint() const override;
 
-signals:
+  signals:
     void PanelClick(int pannello);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     bool event(QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
-private:
+  private:
     struct Pannello {
         QString testo;
         QString suggerimento;

@@ -8,7 +8,7 @@ namespace selvra {
 /// window stays live and a stop request is seen within milliseconds while the scan
 /// itself pays almost nothing per call (the clock is read once every 64 calls).
 class CediEventi {
-public:
+  public:
     /// Processes pending events if the interval has passed since the last time.
     void operator()() {
         if (!sempre_ && (++chiamate_ & 63u) != 0) return; // the common case, inline
@@ -18,7 +18,7 @@ public:
     /// Tests make every call yield, so a scripted click lands on a known line.
     static void ogniChiamata(bool attivo) { sempre_ = attivo; }
 
-private:
+  private:
     void forse();
 
     static inline bool sempre_ = false;

@@ -11,7 +11,7 @@ class Form0g;
 /// it runs the main window's load (which shows it) and closes.
 class Form00 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form00(Form0g& principale, QWidget* padre = nullptr);
 
     void Form_Load();
@@ -19,7 +19,7 @@ public:
 
     QTimer Timer1;
 
-private:
+  private:
     Form0g& principale_;
 };
 

@@ -17,17 +17,17 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QDir>
 #include <QCloseEvent>
+#include <QDir>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QLayout>
 #include <QToolBar>
 
 namespace selvra {
@@ -54,8 +54,8 @@ constexpr int iconaPiccola = 24;
 } // namespace
 
 Form0g::Form0g(Servizi& servizi, QWidget* padre)
-    : QMainWindow(padre), espansore(std::make_unique<LibreriaSelvdll>()), fabbricaWord(word::fabbricaItaliana()),
-      servizi_(servizi) {
+    : QMainWindow(padre), espansore(std::make_unique<LibreriaSelvdll>()),
+      fabbricaWord(word::fabbricaItaliana()), servizi_(servizi) {
     setObjectName(QStringLiteral("Form0g"));
     twips::impostaPerPixel(servizi_.twipsPerPixel());
     costruisciImmagini();
@@ -84,7 +84,8 @@ void Form0g::costruisciImmagini() {
         ImageList1[i] = immagini::disegna(nome, QSize(iconaGrande, iconaGrande));
         ImageList2[i] = immagini::disegna(nome, QSize(iconaPiccola, iconaPiccola));
     }
-    for (int i = 0; i <= 6; ++i) Image1.append(immagini::disegna(QStringLiteral("modo%1").arg(i), QSize(32, 32)));
+    for (int i = 0; i <= 6; ++i)
+        Image1.append(immagini::disegna(QStringLiteral("modo%1").arg(i), QSize(32, 32)));
     ImageV = immagini::disegna(QStringLiteral("modotest"), QSize(32, 32));
 }
 
@@ -123,9 +124,10 @@ void Form0g::costruisciMenu() {
     collegaInterruttore(Numerare, &Form0g::Numerare_Click);
     Numerare->setChecked(true);
     visualizza->addSeparator();
-    Riduci = voce(visualizza, "Riduci", QStringLiteral("Riduci l'Area dello Schema                      Ctrl -"));
-    Ingrandisci =
-        voce(visualizza, "Ingrandisci", QStringLiteral("Ingrandisci l'Area dello Schema               Ctrl +"));
+    Riduci =
+        voce(visualizza, "Riduci", QStringLiteral("Riduci l'Area dello Schema                      Ctrl -"));
+    Ingrandisci = voce(visualizza, "Ingrandisci",
+                       QStringLiteral("Ingrandisci l'Area dello Schema               Ctrl +"));
     Originali =
         voce(visualizza, "Originali", QStringLiteral("Dimensioni Originali Area Schema           Ctrl 0"));
 
@@ -191,7 +193,8 @@ void Form0g::costruisciControlli() {
 
     Stb1 = new BarraStato(area);
     connect(Stb1, &BarraStato::PanelClick, this, &Form0g::Stb1_PanelClick);
-    const QString aperturaTesto = QStringLiteral("  Aprire un CRUCIVERBA dal menu File o usare le funzioni del campo TEST  ");
+    const QString aperturaTesto =
+        QStringLiteral("  Aprire un CRUCIVERBA dal menu File o usare le funzioni del campo TEST  ");
     Stb1->setTesto(1, QStringLiteral("  BENVENUTO !"));
     Stb1->setTesto(2, aperturaTesto);
     for (int n : {5, 6}) {
@@ -278,7 +281,8 @@ void Form0g::costruisciControlli() {
     twips::imposta(ImageA, 0, 0, 480, 480);
 }
 
-QAction* Form0g::aggiungiPulsante(const QString& chiave, int immagine, const QString& suggerimento, bool diModo) {
+QAction* Form0g::aggiungiPulsante(const QString& chiave, int immagine, const QString& suggerimento,
+                                  bool diModo) {
     const QPixmap& figura = metriche.Im2 ? ImageList2[immagine] : ImageList1[immagine];
     QAction* a = Tlb1->addAction(QIcon(figura), QString());
     a->setObjectName(chiave);
@@ -350,7 +354,8 @@ void Form0g::Form_Load() {
     // 4. Picture1 sits on its placeholder.
     const QRect p1 = rettangoloSegnaposto(postoFigura);
     Picture1->setParent(postoFigura);
-    Picture1->setPixmap(immagini::disegna(QStringLiteral("test"), QSize(twips::aPixel(p1.width()), twips::aPixel(375))));
+    Picture1->setPixmap(
+        immagini::disegna(QStringLiteral("test"), QSize(twips::aPixel(p1.width()), twips::aPixel(375))));
     twips::imposta(Picture1, 0, metriche.Im2 ? -30 : 50, p1.width(), 375);
     Picture1->hide();
 
@@ -382,7 +387,8 @@ void Form0g::Form_Load() {
     Tlb1->addSeparator();
 
     // 8. Nothing works before the dictionaries are in.
-    for (int i = 0; i <= 12; ++i) pulsante(QStringLiteral("a%1").arg(i))->setEnabled(false);
+    for (int i = 0; i <= 12; ++i)
+        pulsante(QStringLiteral("a%1").arg(i))->setEnabled(false);
 
     // 9.
     ImageA->setPixmap(ImageV);
@@ -452,9 +458,9 @@ void Form0g::impagina() {
     // 7. The request row, each control 50 twips after the one before.
     twips::sinistra(Label1, metriche.orx + 200);
     QWidget* prima = Label1;
-    for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                       static_cast<QWidget*>(texta), static_cast<QWidget*>(Command3),
-                       static_cast<QWidget*>(Command4)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2), static_cast<QWidget*>(texta),
+          static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command4)}) {
         const QRect r = twips::di(prima);
         twips::sinistra(w, r.x() + r.width() + 50);
         prima = w;
@@ -464,9 +470,9 @@ void Form0g::impagina() {
     twips::alto(Lists, metriche.ory);
     // 9.
     const int topRiga = twips::di(Label3).y();
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Command1),
-                       static_cast<QWidget*>(Command2), static_cast<QWidget*>(texta),
-                       static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command4)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
+          static_cast<QWidget*>(texta), static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command4)})
         twips::alto(w, topRiga);
     // 10.
     if (metriche.Im2) {
@@ -512,9 +518,10 @@ bool Form0g::eventFilter(QObject* oggetto, QEvent* evento) {
         // Ctrl alone with the main keyboard's 0, plus (or =, its unshifted face) and minus.
         if (tasto->modifiers() == Qt::ControlModifier) {
             const int k = tasto->key();
-            const int codice = k == Qt::Key_0 ? 48 : (k == Qt::Key_Plus || k == Qt::Key_Equal) ? 187
-                                                   : k == Qt::Key_Minus                           ? 189
-                                                                                                  : 0;
+            const int codice = k == Qt::Key_0                              ? 48
+                               : (k == Qt::Key_Plus || k == Qt::Key_Equal) ? 187
+                               : k == Qt::Key_Minus                        ? 189
+                                                                           : 0;
             if (codice) {
                 Form_KeyDown(codice, 2);
                 return true;
@@ -546,20 +553,21 @@ namespace {
 
 // The loader's questions, answered with message boxes while the window stays live.
 class AscoltoFinestra : public CaricatoreDizionari::Ascolto {
-public:
+  public:
     explicit AscoltoFinestra(Servizi& servizi) : servizi_(servizi) {}
     void cedi() override { cedi_(); }
     void fuoriSequenza(const std::string& parola) override {
         servizi_.messaggio(QString::fromUtf8(testi::fuoriSequenzaInizio) + QString::fromLatin1(parola) +
                                QString::fromUtf8(testi::fuoriSequenzaFine),
-                           QString::fromUtf8(testi::titoloAvviso), Servizi::Icona::Nessuna, Servizi::Pulsanti::Ok);
+                           QString::fromUtf8(testi::titoloAvviso), Servizi::Icona::Nessuna,
+                           Servizi::Pulsanti::Ok);
     }
     void avviso(const std::string& messaggio) override {
         servizi_.messaggio(QString::fromUtf8(messaggio), QString::fromUtf8(testi::titoloAvviso),
                            Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
     }
 
-private:
+  private:
     Servizi& servizi_;
     CediEventi cedi_;
 };
@@ -572,7 +580,8 @@ void Form0g::caricaDizionari() {
 
     AscoltoFinestra ascolto(servizi_);
     std::string dettaglio;
-    const auto esito = CaricatoreDizionari::carica(dirDiz.toStdString(), dizionari, *espansore, ascolto, &dettaglio);
+    const auto esito =
+        CaricatoreDizionari::carica(dirDiz.toStdString(), dizionari, *espansore, ascolto, &dettaglio);
     if (esito != CaricatoreDizionari::Esito::Caricati) {
         QString testo = QString::fromUtf8(esito == CaricatoreDizionari::Esito::MancaBase ? testi::mancaBase
                                           : esito == CaricatoreDizionari::Esito::ErroreEspansione
@@ -588,8 +597,10 @@ void Form0g::caricaDizionari() {
     if (!dirDiz.endsWith(QLatin1Char('/'))) dirDiz += QLatin1Char('/');
 
     // The menu entries and panels of the loaded slots; every one starts active.
-    for (int i = 2; i <= 6; ++i) d[i]->setVisible(false);
-    for (int n = 12; n <= 16; ++n) Stb1->setVisibile(n, false);
+    for (int i = 2; i <= 6; ++i)
+        d[i]->setVisible(false);
+    for (int n = 12; n <= 16; ++n)
+        Stb1->setVisibile(n, false);
     for (int i = 1; i <= 6 && !dizionari.nomeDiz[static_cast<std::size_t>(i)].empty(); ++i) {
         Stb1->setVisibile(i + 10, true);
         Stb1->setAbilitato(i + 10, true);
@@ -600,7 +611,8 @@ void Form0g::caricaDizionari() {
     }
     aggiornaDiz();
 
-    Stb1->setTesto(2, QStringLiteral(" Aprire un CRUCIVERBA dal menu File o usare TEST e i pulsanti a sinistra "));
+    Stb1->setTesto(
+        2, QStringLiteral(" Aprire un CRUCIVERBA dal menu File o usare TEST e i pulsanti a sinistra "));
     Timer2.stop();
     SecCar->hide();
     Label0->hide();
@@ -628,7 +640,8 @@ void Form0g::aggiornaDiz() {
 
 void Form0g::d1_Click() {
     servizi_.messaggio(QStringLiteral("... il dizionario base.diz non è disattivabile!"),
-                       QString::fromUtf8(testi::titoloAvviso), Servizi::Icona::Nessuna, Servizi::Pulsanti::Ok);
+                       QString::fromUtf8(testi::titoloAvviso), Servizi::Icona::Nessuna,
+                       Servizi::Pulsanti::Ok);
 }
 
 void Form0g::d_Click(int i) {
@@ -655,7 +668,8 @@ void Form0g::Indirdiz_Click() {
 
 void Form0g::Timer2_Timer() {
     SecCar->setVisible(true);
-    SecCar->setText(QString::number(static_cast<long long>(valoreIniziale(SecCar->text().toStdString())) + 1));
+    SecCar->setText(
+        QString::number(static_cast<long long>(valoreIniziale(SecCar->text().toStdString())) + 1));
 }
 
 QString Form0g::paginaAiuto() {
@@ -722,7 +736,8 @@ void Form0g::NuovoSchema() {
 void Form0g::Inizio() {
     impagina();
     Numerare->setChecked(true);
-    for (int i = 0; i <= 8; ++i) pulsante(QStringLiteral("a%1").arg(i))->setEnabled(true);
+    for (int i = 0; i <= 8; ++i)
+        pulsante(QStringLiteral("a%1").arg(i))->setEnabled(true);
 
     Peri->setVisible(true);
     Peri->raise(); // over the loading label, should a grid come before the dictionaries
@@ -741,18 +756,25 @@ void Form0g::Inizio() {
     pulsante(QStringLiteral("a8"))->setEnabled(false);
 
     Stb1->setTesto(1, QStringLiteral(" Per lavorare nel Cruciverba usare i Bottoni in alto a destra "));
-    for (int n = 2; n <= 4; ++n) Stb1->setTesto(n, QStringLiteral(" "));
+    for (int n = 2; n <= 4; ++n)
+        Stb1->setTesto(n, QStringLiteral(" "));
     Stb1->setRilievo(2, BarraStato::Rilievo::Sporgente);
 }
 
 // ---------------------------------------------------------------------------------------
 // Drawing.
 
-void Form0g::rinfresca() { Peri->rinfresca(griglia, metriche, Numerare->isChecked()); }
+void Form0g::rinfresca() {
+    Peri->rinfresca(griglia, metriche, Numerare->isChecked());
+}
 
-void Form0g::numera() { Peri->numera(griglia, metriche, Numerare->isChecked()); }
+void Form0g::numera() {
+    Peri->numera(griglia, metriche, Numerare->isChecked());
+}
 
-void Form0g::evidenzia() { Peri->evidenzia(cx, cy, LAX, LAY); }
+void Form0g::evidenzia() {
+    Peri->evidenzia(cx, cy, LAX, LAY);
+}
 
 void Form0g::Numerare_Click() {
     if (occupato > 0) return;

@@ -44,7 +44,7 @@ class Servizi;
 /// shows the window.
 class Form0g : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit Form0g(Servizi& servizi, QWidget* padre = nullptr);
     ~Form0g() override;
 
@@ -142,7 +142,8 @@ public:
     int cx = 0, cy = 0, LAX = 1, LAY = 1;
     int rigaCor = 0, colCor = 0;
     int colIni = 0, colFin = 0, rigaIni = 0, rigaFin = 0;
-    Richiesta ric;  ///< `richiesta`, `richMax`, `liberaTesta`, `liberaCoda`, `testom`, `richSalva`, `autoLibera`
+    Richiesta
+        ric; ///< `richiesta`, `richMax`, `liberaTesta`, `liberaCoda`, `testom`, `richSalva`, `autoLibera`
     int posJolly = 0;
     int numRis = 0;
     QString incRiga, incCol;
@@ -169,7 +170,7 @@ public:
     QString dirFile;
     QString nomeProposto;
     bool fileProprio = false; ///< the grid was opened from or saved to `nomeFile`
-    Dizionari dizionari;  ///< `nomeDiz`, `lunDiz`, `testoDiz`, `iniLet`
+    Dizionari dizionari;      ///< `nomeDiz`, `lunDiz`, `testoDiz`, `iniLet`
     /// The unpacker the loader calls; the real library unless a test puts another here.
     std::unique_ptr<Espansore> espansore;
     /// Makes the word processor's objects; the Italian Hunspell and MyThes unless a test
@@ -229,11 +230,11 @@ public:
     /// A placeholder's place on the toolbar in twips, with its designed width.
     static QRect rettangoloSegnaposto(const QWidget* posto);
 
-protected:
+  protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
-private:
+  private:
     void costruisciMenu();
     void costruisciControlli();
     void costruisciImmagini();

@@ -23,7 +23,8 @@ double valoreIniziale(std::string_view testo) {
     bool cifre = false, punto = false, esponente = false;
     std::size_t i = 0;
     auto salta = [&] {
-        while (i < testo.size() && (testo[i] == ' ' || testo[i] == '\t' || testo[i] == '\n' || testo[i] == '\r'))
+        while (i < testo.size() &&
+               (testo[i] == ' ' || testo[i] == '\t' || testo[i] == '\n' || testo[i] == '\r'))
             ++i;
     };
     salta();

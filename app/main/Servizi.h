@@ -12,7 +12,7 @@ namespace selvra {
 /// the file dialogs, opening a document with the desktop, running a modal dialog and the
 /// screen size. The program uses ServiziQt; tests use a recording fake with scripted answers.
 class Servizi {
-public:
+  public:
     enum class Icona { Nessuna, Critica, Domanda, Esclamazione, Informazione };
     enum class Pulsanti { Ok, OkAnnulla, SiNo, SiNoAnnulla };
     enum class Risposta { Ok, Annulla, Si, No };
@@ -21,7 +21,8 @@ public:
 
     /// A modal message box; returns the button chosen (closing the box answers Annulla,
     /// or Ok for a box with only OK).
-    virtual Risposta messaggio(const QString& testo, const QString& titolo, Icona icona, Pulsanti pulsanti) = 0;
+    virtual Risposta messaggio(const QString& testo, const QString& titolo, Icona icona,
+                               Pulsanti pulsanti) = 0;
     virtual void beep() = 0;
     /// The open and save dialogs; an empty result means the user cancelled.
     virtual QString dialogoApri(QWidget* padre, const QString& titolo, const QString& cartella,

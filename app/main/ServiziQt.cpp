@@ -14,34 +14,56 @@
 namespace selvra {
 
 Servizi::Risposta ServiziQt::messaggio(const QString& testo, const QString& titolo, Icona icona,
-                                        Pulsanti pulsanti) {
+                                       Pulsanti pulsanti) {
     QMessageBox box(QApplication::activeWindow());
     box.setText(testo);
     box.setWindowTitle(titolo);
     switch (icona) {
-    case Icona::Nessuna: box.setIcon(QMessageBox::NoIcon); break;
-    case Icona::Critica: box.setIcon(QMessageBox::Critical); break;
-    case Icona::Domanda: box.setIcon(QMessageBox::Question); break;
-    case Icona::Esclamazione: box.setIcon(QMessageBox::Warning); break;
-    case Icona::Informazione: box.setIcon(QMessageBox::Information); break;
+    case Icona::Nessuna:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icona::Critica:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icona::Domanda:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icona::Esclamazione:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icona::Informazione:
+        box.setIcon(QMessageBox::Information);
+        break;
     }
     switch (pulsanti) {
-    case Pulsanti::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Pulsanti::OkAnnulla: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Pulsanti::SiNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Pulsanti::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Pulsanti::OkAnnulla:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Pulsanti::SiNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case Pulsanti::SiNoAnnulla:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Ok: return Risposta::Ok;
-    case QMessageBox::Yes: return Risposta::Si;
-    case QMessageBox::No: return Risposta::No;
-    default: return pulsanti == Pulsanti::Ok ? Risposta::Ok : Risposta::Annulla;
+    case QMessageBox::Ok:
+        return Risposta::Ok;
+    case QMessageBox::Yes:
+        return Risposta::Si;
+    case QMessageBox::No:
+        return Risposta::No;
+    default:
+        return pulsanti == Pulsanti::Ok ? Risposta::Ok : Risposta::Annulla;
     }
 }
 
-void ServiziQt::beep() { QApplication::beep(); }
+void ServiziQt::beep() {
+    QApplication::beep();
+}
 
 QString ServiziQt::dialogoApri(QWidget* padre, const QString& titolo, const QString& cartella,
                                const QString& filtro) {
@@ -51,16 +73,19 @@ QString ServiziQt::dialogoApri(QWidget* padre, const QString& titolo, const QStr
 QString ServiziQt::dialogoSalva(QWidget* padre, const QString& titolo, const QString& proposta,
                                 const QString& filtro) {
     // An existing file is replaced without a question, as the save command expects.
-    return QFileDialog::getSaveFileName(padre, titolo, proposta, filtro, nullptr, QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(padre, titolo, proposta, filtro, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 bool ServiziQt::apriDocumento(const QString& destinazione) {
-    const QUrl url = destinazione.contains(QLatin1String("://")) ? QUrl(destinazione)
-                                                                 : QUrl::fromLocalFile(destinazione);
+    const QUrl url =
+        destinazione.contains(QLatin1String("://")) ? QUrl(destinazione) : QUrl::fromLocalFile(destinazione);
     return QDesktopServices::openUrl(url);
 }
 
-int ServiziQt::eseguiDialogo(QDialog& dialogo) { return dialogo.exec(); }
+int ServiziQt::eseguiDialogo(QDialog& dialogo) {
+    return dialogo.exec();
+}
 
 QSize ServiziQt::schermoTwips() {
     const QScreen* schermo = QGuiApplication::primaryScreen();

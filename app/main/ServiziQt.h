@@ -7,7 +7,7 @@ namespace selvra {
 /// The real services: QMessageBox, QApplication::beep, QFileDialog, QDesktopServices
 /// and the primary screen.
 class ServiziQt : public Servizi {
-public:
+  public:
     Risposta messaggio(const QString& testo, const QString& titolo, Icona icona, Pulsanti pulsanti) override;
     void beep() override;
     QString dialogoApri(QWidget* padre, const QString& titolo, const QString& cartella,

@@ -16,10 +16,16 @@ void impostaPerPixel(double twipsPerPixel) {
     if (twipsPerPixel > 0) fattore = twipsPerPixel;
 }
 
-double perPixel() { return fattore; }
+double perPixel() {
+    return fattore;
+}
 
-int aPixel(double t) { return static_cast<int>(arrotonda(t / fattore)); }
-int daPixel(double p) { return static_cast<int>(arrotonda(p * fattore)); }
+int aPixel(double t) {
+    return static_cast<int>(arrotonda(t / fattore));
+}
+int daPixel(double p) {
+    return static_cast<int>(arrotonda(p * fattore));
+}
 
 QRect di(const QWidget* w) {
     const QVariant v = w->property(proprieta);

@@ -24,7 +24,7 @@ namespace {
 // A scan driven from the window: it yields to the event loop, sees a stop asked from
 // panel 2, and reads the dictionary panels as it reaches each dictionary.
 class RitmoFinestra : public Ritmo {
-public:
+  public:
     // The event helper keeps its own time; offering it every 16th line is plenty.
     explicit RitmoFinestra(Form0g& f) : Ritmo(16), f_(f) {}
     bool attivo(int slot) override {
@@ -33,19 +33,23 @@ public:
         return true;
     }
 
-protected:
+  protected:
     bool cedi() override {
         cedi_();
         return f_.stopRic > 0;
     }
 
-private:
+  private:
     Form0g& f_;
     CediEventi cedi_;
 };
 
-QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-std::string daLatin1(const QString& s) { return s.toLatin1().toStdString(); }
+QString latin1(const std::string& s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+std::string daLatin1(const QString& s) {
+    return s.toLatin1().toStdString();
+}
 
 } // namespace
 
@@ -73,7 +77,8 @@ void Form0g::cercaParole() {
     posJolly = posizioneJolly(ric.richiesta);
 
     RitmoFinestra ritmo(*this);
-    const RicercaParole ricerca{ric.richiesta, ric.richMax.size(), ric.liberaTesta.size(), Estesa->isChecked()};
+    const RicercaParole ricerca{ric.richiesta, ric.richMax.size(), ric.liberaTesta.size(),
+                                Estesa->isChecked()};
     ricerca.esegui(dizionari, ritmo, [this](const std::string& riga) { Lists->addItem(latin1(riga)); });
 
     numRis = Lists->count();
@@ -114,9 +119,10 @@ void Form0g::cercaParole() {
 // Crossing suggestions.
 
 void Form0g::suggerisciIncrocio() {
-    Stb1->setTesto(1, vocali == 1
-                          ? QStringLiteral(" SUGGERIMENTI INCROCIO (solo le vocali, premere Alt per test completo) ")
-                          : QStringLiteral(" SUGGERIMENTI INCROCIO (test completo, premere Ctrl per sole vocali) "));
+    Stb1->setTesto(
+        1, vocali == 1
+               ? QStringLiteral(" SUGGERIMENTI INCROCIO (solo le vocali, premere Alt per test completo) ")
+               : QStringLiteral(" SUGGERIMENTI INCROCIO (test completo, premere Ctrl per sole vocali) "));
     texta->setText(QString());
     textb->setText(QString());
     Lists->clear();
@@ -126,7 +132,8 @@ void Form0g::suggerisciIncrocio() {
 
     ric.richiesta.assign(1, '?');
     texta->setText(QStringLiteral("?"));
-    for (QPushButton* b : {Command1, Command2, Command3, Command4}) b->setEnabled(false);
+    for (QPushButton* b : {Command1, Command2, Command3, Command4})
+        b->setEnabled(false);
     Stb1->setSuggerimento(2, QString());
     numSugg = 0;
 
@@ -172,7 +179,8 @@ void Form0g::anagrammi() {
     Lists->clear();
     const std::string w = daLatin1(textb->text().toUpper().trimmed());
     CediEventi cedi;
-    selvra::anagrammi(dizionari, w, [&cedi] { cedi(); }, [this](const std::string& riga) { Lists->addItem(latin1(riga)); });
+    selvra::anagrammi(
+        dizionari, w, [&cedi] { cedi(); }, [this](const std::string& riga) { Lists->addItem(latin1(riga)); });
 
     Stb1->setRilievo(2, BarraStato::Rilievo::Sporgente);
     numRis = Lists->count();

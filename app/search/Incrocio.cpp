@@ -16,7 +16,8 @@ std::string Incrocio::riga(char lettera, std::size_t menoRiga, std::size_t menoC
     return r + ")";
 }
 
-std::size_t Incrocio::sugginc(const Dizionari& d, std::string modProva, bool libera, Ritmo& ritmo, bool& interrotta) {
+std::size_t Incrocio::sugginc(const Dizionari& d, std::string modProva, bool libera, Ritmo& ritmo,
+                              bool& interrotta) {
     const std::size_t intera = modProva.size();
     const auto jolly = modProva.find('?');
     const std::size_t posJolly = jolly == std::string::npos ? 0 : jolly + 1;
@@ -61,7 +62,8 @@ std::size_t Incrocio::sugginc(const Dizionari& d, std::string modProva, bool lib
                     bool buono = true;
                     for (std::size_t i = 0; i < lunProva && buono; ++i) {
                         const char a = prova[i], t = riga[i];
-                        buono = a == '?' || a == '*' || t == a || (ndi == 1 && static_cast<unsigned char>(t) <= '@');
+                        buono = a == '?' || a == '*' || t == a ||
+                                (ndi == 1 && static_cast<unsigned char>(t) <= '@');
                     }
                     if (buono && ndi == 1) {
                         const char a = prova.back();

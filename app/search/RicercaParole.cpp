@@ -18,8 +18,8 @@ inline bool calza(char a, char t) {
 } // namespace
 
 std::string_view vocaliMostrate(char marca) {
-    static constexpr std::array<std::string_view, 11> testi{"(AE)",  "(AI)", "(EI)",  "(AEI)", "(AO)",  "(EO)",
-                                                            "(AEO)", "(IO)", "(AIO)", "(EIO)", "(AEIO)"};
+    static constexpr std::array<std::string_view, 11> testi{
+        "(AE)", "(AI)", "(EI)", "(AEI)", "(AO)", "(EO)", "(AEO)", "(IO)", "(AIO)", "(EIO)", "(AEIO)"};
     for (std::size_t i = 0; i < marcheVocali.size(); ++i)
         if (marcheVocali[i].first == marca) return testi[i];
     return {};
@@ -85,7 +85,8 @@ RicercaParole::Esito RicercaParole::esegui(const Dizionari& d, Ritmo& ritmo,
                         }
                     }
                     if (buono) {
-                        const long k = static_cast<long>(lunghezzaTesta) - static_cast<long>(n - q.size()) - 1;
+                        const long k =
+                            static_cast<long>(lunghezzaTesta) - static_cast<long>(n - q.size()) - 1;
                         spazi = k > 0 ? static_cast<std::size_t>(k) : 0;
                         a = ultimaRichiesta;
                     }
@@ -116,8 +117,7 @@ RicercaParole::Esito RicercaParole::esegui(const Dizionari& d, Ritmo& ritmo,
             }
             if (esito.righe == limiteNormale && !estesa) return esito;
             // Sorted lists: once the known prefix is passed, nothing later can fit.
-            if (prefisso > 0 && !testaLibera &&
-                std::string_view(inizio, std::min(prefisso, n)) > notoPrima)
+            if (prefisso > 0 && !testaLibera && std::string_view(inizio, std::min(prefisso, n)) > notoPrima)
                 break;
             inizio = e + 2;
         }

@@ -22,9 +22,9 @@ class Ritmo;
 /// sorted order rules out further hits; normal search ends at exactly 50 lines.
 struct RicercaParole {
     std::string_view richiesta;
-    std::size_t lunghezzaMax = 0;    ///< length of `richMax`
-    std::size_t lunghezzaTesta = 0;  ///< length of `liberaTesta`
-    bool estesa = false;             ///< "Ricerca Estesa": no limit of 50
+    std::size_t lunghezzaMax = 0;   ///< length of `richMax`
+    std::size_t lunghezzaTesta = 0; ///< length of `liberaTesta`
+    bool estesa = false;            ///< "Ricerca Estesa": no limit of 50
 
     struct Esito {
         int righe = 0;

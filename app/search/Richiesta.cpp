@@ -4,10 +4,14 @@ namespace selvra {
 
 const char* testoRifiuto(Rifiuto r) {
     switch (r) {
-    case Rifiuto::RichiestaErrata: return " Richiesta errata! ";
-    case Rifiuto::NonPossibile: return " non possibile ";
-    case Rifiuto::GiaAttivata: return " Già attivata! ";
-    case Rifiuto::Nessuno: break;
+    case Rifiuto::RichiestaErrata:
+        return " Richiesta errata! ";
+    case Rifiuto::NonPossibile:
+        return " non possibile ";
+    case Rifiuto::GiaAttivata:
+        return " Già attivata! ";
+    case Rifiuto::Nessuno:
+        break;
     }
     return " ";
 }
@@ -79,7 +83,8 @@ Rifiuto controlloLiberaCoda(const Richiesta& r) {
 Rifiuto liberaCoda(Richiesta& r) {
     const std::string& q = r.richiesta;
     if (!q.empty() && q.back() == '*') return Rifiuto::GiaAttivata;
-    if (q.empty() || q.back() != '?' || q.size() < 3 || q[q.size() - 2] != '?') return Rifiuto::RichiestaErrata;
+    if (q.empty() || q.back() != '?' || q.size() < 3 || q[q.size() - 2] != '?')
+        return Rifiuto::RichiestaErrata;
     std::size_t k = 1; // 1-based position of the last known cell among length..2
     for (std::size_t i = q.size(); i >= 2; --i)
         if (q[i - 1] != '?') {

@@ -35,13 +35,13 @@ int posizioneJolly(const std::string& richiesta);
 /// A refusal leaves the request as it was.
 Rifiuto controlloAccorciaInizio(const Richiesta& r); ///< tail free: " Richiesta errata! "
 Rifiuto accorciaInizio(Richiesta& r);
-Rifiuto controlloAccorciaFine(const Richiesta& r);   ///< head free: " non possibile "
+Rifiuto controlloAccorciaFine(const Richiesta& r); ///< head free: " non possibile "
 /// Drops the last cell; `fineDaLunghezza` tells when the span end (and `testom`) must
 /// follow the request length, because the new last cell is not empty.
 Rifiuto accorciaFine(Richiesta& r, bool& fineDaLunghezza);
-Rifiuto controlloLiberaTesta(const Richiesta& r);    ///< tail free: " Richiesta errata! "
+Rifiuto controlloLiberaTesta(const Richiesta& r); ///< tail free: " Richiesta errata! "
 Rifiuto liberaTesta(Richiesta& r);
-Rifiuto controlloLiberaCoda(const Richiesta& r);     ///< head free: " non possibile "
+Rifiuto controlloLiberaCoda(const Richiesta& r); ///< head free: " non possibile "
 Rifiuto liberaCoda(Richiesta& r);
 
 } // namespace selvra

@@ -8,7 +8,7 @@ namespace selvra {
 /// The offer is cheap: only every `passo`-th one reaches `cedi`. A stop can only be asked
 /// while the caller yields, so it is seen at the very next line either way.
 class Ritmo {
-public:
+  public:
     explicit Ritmo(int passo = 1) : passo_(passo > 0 ? passo : 1) {}
     virtual ~Ritmo() = default;
 
@@ -21,11 +21,11 @@ public:
     /// Whether dictionary slot `slot` (1 to 6) is active right now.
     virtual bool attivo(int slot) = 0;
 
-protected:
+  protected:
     /// Lets the caller breathe; true when the user asked the scan to stop.
     virtual bool cedi() = 0;
 
-private:
+  private:
     int passo_;
     int conta_ = 0;
 };

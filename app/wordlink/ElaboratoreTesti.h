@@ -12,7 +12,7 @@ namespace selvra::word {
 
 /// Any failure of a call, as an automation error would be.
 class ErroreAutomazione : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -24,8 +24,9 @@ struct InfoSinonimi {
 
     /// The synonyms of meaning `n` (1-based); empty for a meaning that is not there.
     std::vector<std::string> SynonymList(int n) const {
-        return n >= 1 && n <= static_cast<int>(significati.size()) ? significati[static_cast<std::size_t>(n - 1)]
-                                                                   : std::vector<std::string>{};
+        return n >= 1 && n <= static_cast<int>(significati.size())
+                   ? significati[static_cast<std::size_t>(n - 1)]
+                   : std::vector<std::string>{};
     }
     const std::vector<std::string>& AntonymList() const { return antonimi; }
 };
@@ -43,16 +44,17 @@ struct Suggerimenti {
 
 /// The word processor's global object: the two look-ups.
 class Globale {
-public:
+  public:
     virtual ~Globale() = default;
     virtual InfoSinonimi SynonymInfo(const std::string& parola, int lingua) = 0;
-    virtual Suggerimenti GetSpellingSuggestions(const std::string& parola, bool ignoraMaiuscole, int dizionario) = 0;
+    virtual Suggerimenti GetSpellingSuggestions(const std::string& parola, bool ignoraMaiuscole,
+                                                int dizionario) = 0;
 };
 
 /// The word processor's application: started, made invisible, given a scratch document
 /// saved under a path, that document closed, and quit.
 class Applicazione {
-public:
+  public:
     virtual ~Applicazione() = default;
     virtual void setVisible(bool visibile) = 0;
     virtual void DocumentsAdd() = 0;
@@ -65,7 +67,7 @@ public:
 
 /// Creates the two objects; each creation may fail with ErroreAutomazione.
 class Fabbrica {
-public:
+  public:
     virtual ~Fabbrica() = default;
     virtual std::unique_ptr<Applicazione> creaApplicazione() = 0;
     virtual std::unique_ptr<Globale> creaGlobale() = 0;

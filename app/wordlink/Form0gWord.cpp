@@ -37,11 +37,13 @@ void Form0g::avviaWord() {
             QStringLiteral("Attenzione!"), Servizi::Icona::Nessuna, Servizi::Pulsanti::Ok);
         return;
     }
-    for (int i = 10; i <= 11; ++i) pulsante(QStringLiteral("a%1").arg(i))->setEnabled(true);
+    for (int i = 10; i <= 11; ++i)
+        pulsante(QStringLiteral("a%1").arg(i))->setEnabled(true);
 }
 
 void Form0g::chiudiword() {
-    for (int i = 10; i <= 11; ++i) pulsante(QStringLiteral("a%1").arg(i))->setEnabled(false);
+    for (int i = 10; i <= 11; ++i)
+        pulsante(QStringLiteral("a%1").arg(i))->setEnabled(false);
     if (!wordApp) return;
     try {
         wordApp->Close(fileDoc.toStdString(), 0);
@@ -103,12 +105,15 @@ void Form0g::ortografia() {
     }
     try {
         if (!wordGlob) wordGlob = fabbricaWord->creaGlobale();
-        const word::Suggerimenti verdetto = wordGlob->GetSpellingSuggestions(parola.toStdString(), false, italiano);
+        const word::Suggerimenti verdetto =
+            wordGlob->GetSpellingSuggestions(parola.toStdString(), false, italiano);
         if (verdetto.SpellingErrorType == 1) {
             Stb1->setTesto(2, QStringLiteral(" ERR. Ortografia "));
             Stb1->setTesto(3, QStringLiteral(" "));
-            const word::Suggerimenti proposte = wordGlob->GetSpellingSuggestions(parola.toStdString(), false, italiano);
-            for (const auto& voce : proposte.voci) Lists->addItem(QString::fromStdString(word::inMaiuscolo(voce.Name)));
+            const word::Suggerimenti proposte =
+                wordGlob->GetSpellingSuggestions(parola.toStdString(), false, italiano);
+            for (const auto& voce : proposte.voci)
+                Lists->addItem(QString::fromStdString(word::inMaiuscolo(voce.Name)));
         } else {
             Stb1->setTesto(2, QStringLiteral(" OK Ortografia "));
             Stb1->setTesto(3, QStringLiteral(" "));

@@ -68,14 +68,15 @@ std::string senzaBlank(const std::string& s) {
 }
 
 class GlobaleItaliano : public Globale {
-public:
+  public:
     InfoSinonimi SynonymInfo(const std::string& parola, int) override {
         motori();
         InfoSinonimi info;
         const std::string p = senzaBlank(parola);
         for (const std::string& prova : {minuscolo(p), p}) {
             mentry* significati = nullptr;
-            const int n = motori_->sinonimi->Lookup(prova.c_str(), static_cast<int>(prova.size()), &significati);
+            const int n =
+                motori_->sinonimi->Lookup(prova.c_str(), static_cast<int>(prova.size()), &significati);
             if (n > 0 && significati) {
                 for (int i = 0; i < n; ++i) {
                     std::vector<std::string> sinonimi;
@@ -110,7 +111,7 @@ public:
         return s;
     }
 
-private:
+  private:
     void motori() {
         if (!motori_) motori_ = Motori::carica();
     }
@@ -120,7 +121,7 @@ private:
 };
 
 class ApplicazioneItaliana : public Applicazione {
-public:
+  public:
     ApplicazioneItaliana() : motori_(Motori::carica()) {}
     void setVisible(bool) override {}
     void DocumentsAdd() override { ++documenti_; }
@@ -137,21 +138,25 @@ public:
     }
     void Quit() override { motori_.reset(); }
 
-private:
+  private:
     std::unique_ptr<Motori> motori_;
     int documenti_ = 0;
     std::string salvato_;
 };
 
 class FabbricaItaliana : public Fabbrica {
-public:
-    std::unique_ptr<Applicazione> creaApplicazione() override { return std::make_unique<ApplicazioneItaliana>(); }
+  public:
+    std::unique_ptr<Applicazione> creaApplicazione() override {
+        return std::make_unique<ApplicazioneItaliana>();
+    }
     std::unique_ptr<Globale> creaGlobale() override { return std::make_unique<GlobaleItaliano>(); }
 };
 
 } // namespace
 
-std::unique_ptr<Fabbrica> fabbricaItaliana() { return std::make_unique<FabbricaItaliana>(); }
+std::unique_ptr<Fabbrica> fabbricaItaliana() {
+    return std::make_unique<FabbricaItaliana>();
+}
 
 std::string inMaiuscolo(const std::string& s) {
     // U+00C0..U+00FF without their accents; 0 keeps the letter as it is.

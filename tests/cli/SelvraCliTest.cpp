@@ -17,14 +17,14 @@ struct Uscita {
 
 Uscita esegui(const std::string& argomenti) {
     test::CartellaTemporanea lavoro;
-    const std::string comando = std::string(SELVRA_CLI) + " " + argomenti + " >" + (lavoro / "out") + " 2>" +
-                                (lavoro / "err");
+    const std::string comando =
+        std::string(SELVRA_CLI) + " " + argomenti + " >" + (lavoro / "out") + " 2>" + (lavoro / "err");
     const int stato = std::system(comando.c_str());
     return {WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, lavoro.leggi("out") + "|" + lavoro.leggi("err")};
 }
 
 class Cli : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         cartella.scrivi("base.diz", impacca("BELL@\nCAS!\nCOSA\nMORA\nRAMO\nROMA\n").codici);
         cartella.scrivi("mie.dic", "CASO\r\nCESTO\r\n");

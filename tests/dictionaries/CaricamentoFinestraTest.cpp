@@ -39,7 +39,7 @@ class CaricamentoFinestraTest : public QObject {
     test::CartellaTemporanea privata;
     test::Ambiente tmp{"SELVRA_TMPDIR", privata.percorso().string()};
 
-private slots:
+  private slots:
     void loadPublishesTheSlotsAndEnablesTest() {
         test::CartellaTemporanea c;
         impacca(c, "base.diz", "CANE\nCASA\n");
@@ -86,8 +86,10 @@ private slots:
         Finestra w(c);
         w.f.Timer0_Timer();
         QCOMPARE(w.servizi.messaggi.size(), 2);
-        QCOMPARE(w.servizi.messaggi[0].testo,
-                 QStringLiteral("Questa parola CANE è fuori sequenza\r\npuò compromettere la ricerca nel suo dizionario."));
+        QCOMPARE(
+            w.servizi.messaggi[0].testo,
+            QStringLiteral(
+                "Questa parola CANE è fuori sequenza\r\npuò compromettere la ricerca nel suo dizionario."));
         QCOMPARE(w.servizi.messaggi[0].titolo, QStringLiteral("Attenzione..."));
         QVERIFY(w.servizi.messaggi[1].testo.startsWith(QStringLiteral("Questa parola BUE ")));
         QVERIFY(w.f.pulsante(QStringLiteral("a9"))->isEnabled()); // the list stays loaded
@@ -96,17 +98,23 @@ private slots:
     void fatalProblemsEndTheProgram_data() {
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QString>("messaggio");
-        QTest::newRow("no base.diz") << "vuota" << "... manca il dizionario obbligatorio: base.diz !";
-        QTest::newRow("BASE.DIZ only") << "maiuscole" << "... manca il dizionario obbligatorio: base.diz !";
-        QTest::newRow("garbage packed file") << "rovinato" << "... errori nel richiamo dei dizionari *.diz !";
-        QTest::newRow("no unpacker library") << "senzaLibreria" << "... manca la libreria SELVDLL per i dizionari *.diz !";
+        QTest::newRow("no base.diz") << "vuota"
+                                     << "... manca il dizionario obbligatorio: base.diz !";
+        QTest::newRow("BASE.DIZ only") << "maiuscole"
+                                       << "... manca il dizionario obbligatorio: base.diz !";
+        QTest::newRow("garbage packed file") << "rovinato"
+                                             << "... errori nel richiamo dei dizionari *.diz !";
+        QTest::newRow("no unpacker library") << "senzaLibreria"
+                                             << "... manca la libreria SELVDLL per i dizionari *.diz !";
     }
     void fatalProblemsEndTheProgram() {
         QFETCH(QString, caso);
         QFETCH(QString, messaggio);
         test::CartellaTemporanea c;
         if (caso == QLatin1String("maiuscole")) impacca(c, "BASE.DIZ", "CASA\n");
-        if (caso == QLatin1String("rovinato")) c.scrivi("base.diz", "CA\xFB" "SA");
+        if (caso == QLatin1String("rovinato"))
+            c.scrivi("base.diz", "CA\xFB"
+                                 "SA");
         if (caso == QLatin1String("senzaLibreria")) impacca(c, "base.diz", "CASA\n");
         test::CartellaTemporanea vuota;
         Finestra w(c);

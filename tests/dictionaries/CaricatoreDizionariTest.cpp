@@ -1,7 +1,7 @@
 // The loader on small dictionary folders, with the real unpacker library.
+#include "dictionaries/CaricatoreDizionari.h"
 #include "CartellaTemporanea.h"
 #include "Impacca.h"
-#include "dictionaries/CaricatoreDizionari.h"
 #include "dictionaries/LibreriaSelvdll.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ struct AscoltoRegistrato : CaricatoreDizionari::Ascolto {
 };
 
 class Caricatore : public ::testing::Test {
-protected:
+  protected:
     void impacca(const char* nome, const std::string& lista) {
         const Impaccato p = selvra::impacca(lista);
         ASSERT_TRUE(p.errore.empty()) << p.errore;
@@ -82,7 +82,8 @@ TEST_F(Caricatore, UnknownPackedFilesAndListsBeyondSlotSevenAreLeftOutWithOneWar
     impacca("base.diz", "CASA\n");
     impacca("altro.diz", "CASA\n");
     impacca("BASE.DIZ", "CASA\n");
-    for (char c = 'a'; c <= 'h'; ++c) cartella.scrivi(std::string(1, c) + ".dic", "CASA\r\n");
+    for (char c = 'a'; c <= 'h'; ++c)
+        cartella.scrivi(std::string(1, c) + ".dic", "CASA\r\n");
     ASSERT_EQ(carica(), CaricatoreDizionari::Esito::Caricati);
     EXPECT_EQ(d.numero(), 7);
     EXPECT_EQ(d.nomeDiz[2], "a.dic"); // no encic.diz: the lists move up
@@ -153,7 +154,8 @@ TEST(Indicizza, IndexesRunsAndWarnsOncePerLineOutOfOrder) {
         AscoltoRegistrato ascolto;
         CaricatoreDizionari::indicizza(1, d, ascolto);
         for (auto [gruppo, posizione] : c.indice)
-            EXPECT_EQ(d.iniLet[1][static_cast<std::size_t>(gruppo)], posizione) << c.nome << " group " << gruppo;
+            EXPECT_EQ(d.iniLet[1][static_cast<std::size_t>(gruppo)], posizione)
+                << c.nome << " group " << gruppo;
         EXPECT_EQ(ascolto.fuoriOrdine, c.fuoriOrdine) << c.nome;
     }
 }

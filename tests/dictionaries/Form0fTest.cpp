@@ -1,7 +1,7 @@
 // The dictionary checker on a hand-made store: listing, the A-L / M-Z split of the main
 // dictionary, the search box, double-click and the half switch.
-#include "dictionaries/Dizionari.h"
 #include "dictionaries/Form0f.h"
+#include "dictionaries/Dizionari.h"
 #include "main/CediEventi.h"
 
 #include <QLabel>
@@ -43,7 +43,8 @@ Dizionari negozio() {
 
 QStringList righe(const QListWidget* lista) {
     QStringList r;
-    for (int i = 0; i < lista->count(); ++i) r << lista->item(i)->text();
+    for (int i = 0; i < lista->count(); ++i)
+        r << lista->item(i)->text();
     return r;
 }
 
@@ -54,14 +55,17 @@ QString scelta(const QListWidget* lista) {
 }
 
 // Chooses a dictionary as the user does, by selecting its line.
-void scegli(Form0f& f, int slot) { f.List1->setCurrentRow(slot - 1); }
+void scegli(Form0f& f, int slot) {
+    f.List1->setCurrentRow(slot - 1);
+}
 
 // Entries of `quante` upper-case words in order, spread over A to Z.
 std::string generato(int quante) {
     std::string t;
     for (int i = 0; i < quante; ++i) {
         t += static_cast<char>('A' + i * 26 / quante);
-        for (int p = 0, v = i; p < 4; ++p, v /= 26) t += static_cast<char>('A' + v % 26);
+        for (int p = 0, v = i; p < 4; ++p, v /= 26)
+            t += static_cast<char>('A' + v % 26);
         t += "\r\n";
     }
     return t;
@@ -72,16 +76,15 @@ std::string generato(int quante) {
 class Form0fTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     // Every yield runs the event loop, so a timer lands on the first line of a build.
     void init() { CediEventi::ogniChiamata(true); }
 
     void loadListsTheSlotsUpToTheFirstEmptyOne_data() {
         QTest::addColumn<QStringList>("nomi");
         QTest::addColumn<QStringList>("attese");
-        QTest::newRow("gap after three")
-            << QStringList{"base.diz", "mie.dic", "altre.dic", "", "dopo.dic"}
-            << QStringList{"D1-base.diz", "D2-mie.dic", "D3-altre.dic"};
+        QTest::newRow("gap after three") << QStringList{"base.diz", "mie.dic", "altre.dic", "", "dopo.dic"}
+                                         << QStringList{"D1-base.diz", "D2-mie.dic", "D3-altre.dic"};
         QTest::newRow("seven filled, six listed")
             << QStringList{"base.diz", "a.dic", "b.dic", "c.dic", "d.dic", "e.dic", "f.dic"}
             << QStringList{"D1-base.diz", "D2-a.dic", "D3-b.dic", "D4-c.dic", "D5-d.dic", "D6-e.dic"};
@@ -91,12 +94,14 @@ private slots:
         QFETCH(QStringList, nomi);
         QFETCH(QStringList, attese);
         Dizionari d;
-        for (int i = 0; i < nomi.size(); ++i) riempi(d, i + 1, nomi[i].toStdString(), "CANE\r\n");
+        for (int i = 0; i < nomi.size(); ++i)
+            riempi(d, i + 1, nomi[i].toStdString(), "CANE\r\n");
         Form0f f(d, QStringLiteral("/casa/diz"));
         QCOMPARE(righe(f.List1), attese);
         QCOMPARE(f.windowTitle(), QStringLiteral("  VERIFICA  DEI  DIZIONARI  PERSONALIZZATI"));
         QCOMPARE(f.Label1->text(), QStringLiteral("Cartella dei Dizionari =  /casa/diz"));
-        QCOMPARE(f.Label2->text(), QStringLiteral("I Dizionari devono stare nella stessa Cartella del Programma"));
+        QCOMPARE(f.Label2->text(),
+                 QStringLiteral("I Dizionari devono stare nella stessa Cartella del Programma"));
         QCOMPARE(f.Label4->text(), QStringLiteral("Cerca  "));
         QCOMPARE(f.Command1->text(), QStringLiteral("Esci"));
         QCOMPARE(f.List2->count(), 0); // nothing shown until a dictionary is chosen
@@ -132,15 +137,24 @@ private slots:
         QTest::addColumn<int>("slot");
         QTest::addColumn<QString>("cerca");
         QTest::addColumn<QString>("attesa");
-        QTest::newRow("prefix") << 2 << "CAS" << "CASA";
-        QTest::newRow("past the end takes the last") << 2 << "CAT" << "CASA";
-        QTest::newRow("next entry after") << 3 << "CAT" << "CAVA";
-        QTest::newRow("lower case, blanks") << 2 << "  cas  " << "CASA";
-        QTest::newRow("before the first") << 2 << "B" << "CANE";
-        QTest::newRow("exact") << 2 << "CANE" << "CANE";
-        QTest::newRow("longer than every entry") << 3 << "CASAMENTO" << "CAVA";
-        QTest::newRow("no mark expansion outside base") << 3 << "CARO" << "CASA";
-        QTest::newRow("mark kept as is") << 3 << "CAR" << "CAR!";
+        QTest::newRow("prefix") << 2 << "CAS"
+                                << "CASA";
+        QTest::newRow("past the end takes the last") << 2 << "CAT"
+                                                     << "CASA";
+        QTest::newRow("next entry after") << 3 << "CAT"
+                                          << "CAVA";
+        QTest::newRow("lower case, blanks") << 2 << "  cas  "
+                                            << "CASA";
+        QTest::newRow("before the first") << 2 << "B"
+                                          << "CANE";
+        QTest::newRow("exact") << 2 << "CANE"
+                               << "CANE";
+        QTest::newRow("longer than every entry") << 3 << "CASAMENTO"
+                                                 << "CAVA";
+        QTest::newRow("no mark expansion outside base") << 3 << "CARO"
+                                                        << "CASA";
+        QTest::newRow("mark kept as is") << 3 << "CAR"
+                                         << "CAR!";
         QTest::newRow("accented") << 3 << QStringLiteral("citt\u00E0") << QStringLiteral("CITT\u00C0");
     }
     void searchInPersonalList() {
@@ -160,7 +174,8 @@ private slots:
         Form0f f(d, QString());
         scegli(f, 1);
         QCOMPARE(righe(f.List2), (QStringList{"ABACO", "CAS(AE)", "LUPO", avanti}));
-        QCOMPARE(righe(f.List3), (QStringList{indietro, "MARE", "MELA", "NAVE", "ROSS(AE)", "ROSSO", "ZETA"}));
+        QCOMPARE(righe(f.List3),
+                 (QStringList{indietro, "MARE", "MELA", "NAVE", "ROSS(AE)", "ROSSO", "ZETA"}));
         QCOMPARE(f.riga2, QStringLiteral("MARE"));
         QCOMPARE(f.Label3->text(), QStringLiteral("Totale Voci = 9"));
         QVERIFY(!f.List2->isHidden());
@@ -174,8 +189,8 @@ private slots:
         QStringList attese;
         for (const auto& [marca, vocali] : marcheVocali) {
             testo += std::string("AB") + marca + "\r\n";
-            attese << QStringLiteral("AB(") + QString::fromLatin1(vocali.data(), static_cast<qsizetype>(vocali.size())) +
-                          u')';
+            attese << QStringLiteral("AB(") +
+                          QString::fromLatin1(vocali.data(), static_cast<qsizetype>(vocali.size())) + u')';
         }
         attese.sort(); // the list keeps the text's order; compare as sets
         Dizionari d;
@@ -360,10 +375,11 @@ private slots:
         QTest::addColumn<QStringList>("attese");
         QTest::newRow("empty") << QByteArray() << 0 << QStringList{};
         QTest::newRow("one line, no CR LF") << QByteArray("CANE") << 4 << QStringList{"CANE"};
-        QTest::newRow("last line without CR LF") << QByteArray("CANE\r\nCASA") << 10 << QStringList{"CANE", "CASA"};
+        QTest::newRow("last line without CR LF")
+            << QByteArray("CANE\r\nCASA") << 10 << QStringList{"CANE", "CASA"};
         QTest::newRow("length past the text") << QByteArray("CANE\r\n") << 50 << QStringList{"CANE"};
-        QTest::newRow("length short of the text") << QByteArray("CANE\r\nCASA\r\nCAVA\r\n") << 12
-                                                  << QStringList{"CANE", "CASA"};
+        QTest::newRow("length short of the text")
+            << QByteArray("CANE\r\nCASA\r\nCAVA\r\n") << 12 << QStringList{"CANE", "CASA"};
         QTest::newRow("blank lines") << QByteArray("\r\n\r\nCANE\r\n   \r\nCASA\r\n") << 22
                                      << QStringList{"CANE", "CASA"};
         QTest::newRow("blanks only") << QByteArray("     ") << 5 << QStringList{};

@@ -35,7 +35,7 @@ const QString erroreFile = QStringLiteral("Errori in Open/Save File. Chiudere e 
 class FileFinestraTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void openShowsTheGrid() {
         Finestra w;
         w.cartella.scrivi("prova.svr", "2,3\r\n\"?@?\"\r\n\"AB?\"\r\n");
@@ -125,7 +125,8 @@ private slots:
         w.nuovo(2, 2);
         w.f.modificato = 1;
         w.cartella.scrivi("file", "x");
-        w.servizi.fileScelti.enqueue(w.percorso("file") + QStringLiteral("/sotto.svr")); // a path under a file
+        w.servizi.fileScelti.enqueue(w.percorso("file") +
+                                     QStringLiteral("/sotto.svr")); // a path under a file
         w.f.Salvacome_Click();
         QCOMPARE(w.servizi.messaggi.size(), 1);
         QCOMPARE(w.servizi.messaggi[0].testo, erroreFile);
@@ -199,7 +200,7 @@ private slots:
         }
         QCOMPARE(twips::di(w.f.Peri).width(), 935 * 35 + 2);
         w.f.Ingrandisci_Click();
-        QCOMPARE(w.f.metriche.dimv, 1028); // already enlarged (1028.5, halves to even)
+        QCOMPARE(w.f.metriche.dimv, 1028);                   // already enlarged (1028.5, halves to even)
         QCOMPARE(twips::di(w.f.Peri).width(), 935 * 35 + 2); // the picture keeps its size
 
         // The keys: Ctrl alone with 0, + (or =) and -; with Shift nothing.
@@ -215,7 +216,8 @@ private slots:
         QCOMPARE(w.f.metriche.dimv, 356);
 
         // Reducing until the letters cannot fit ends the command; a new grid is at default size.
-        for (int i = 0; i < 50; ++i) w.f.Riduci_Click();
+        for (int i = 0; i < 50; ++i)
+            w.f.Riduci_Click();
         QCOMPARE(w.f.metriche.dimv, 4);
         w.nuovo(3, 3);
         QCOMPARE(w.f.metriche.dimv, 360);

@@ -27,7 +27,8 @@ TEST(FileSvr, RoundTripOfTheLargestGrid) {
     EXPECT_EQ(letta->nColonne, 35);
     EXPECT_EQ(letta->maxRC, 35);
     ASSERT_EQ(letta->schema.size(), 26u);
-    for (int r = 0; r < 25; ++r) EXPECT_EQ(letta->schema[static_cast<std::size_t>(r)], g.schema[static_cast<std::size_t>(r)]);
+    for (int r = 0; r < 25; ++r)
+        EXPECT_EQ(letta->schema[static_cast<std::size_t>(r)], g.schema[static_cast<std::size_t>(r)]);
     EXPECT_TRUE(letta->schema[25].empty()); // the spare row
 }
 
@@ -62,7 +63,8 @@ TEST(FileSvr, RefusesWhatIsNotAGrid) {
         {"binary", std::string("\x00\xff\x10\x7f,\x02\x03", 7)},
         {"oversized", "2,2\r\n\"AB\"\r\n\"CD\"\r\n" + std::string(70000, ' ')},
     };
-    for (const auto& c : casi) EXPECT_FALSE(file_svr::leggi(c.contenuto).has_value()) << c.nome;
+    for (const auto& c : casi)
+        EXPECT_FALSE(file_svr::leggi(c.contenuto).has_value()) << c.nome;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The size dialog on its own: key filter, Enter, and the range check of OK.
-#include "ServiziFinti.h"
 #include "grid/Form0a.h"
+#include "ServiziFinti.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,16 +11,21 @@ using namespace selvra;
 class Form0aTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void keyFilterLetsDigitsAndBackspaceThrough_data() {
         QTest::addColumn<QString>("tasti");
         QTest::addColumn<QString>("testo");
         QTest::addColumn<int>("beep");
-        QTest::newRow("digits") << "12" << "12" << 0;
-        QTest::newRow("letter refused") << "1a" << "1" << 1;
-        QTest::newRow("minus refused") << "-2" << "2" << 1;
-        QTest::newRow("point refused") << "2.6" << "26" << 1;
-        QTest::newRow("blank refused") << " 3" << "3" << 1;
+        QTest::newRow("digits") << "12"
+                                << "12" << 0;
+        QTest::newRow("letter refused") << "1a"
+                                        << "1" << 1;
+        QTest::newRow("minus refused") << "-2"
+                                       << "2" << 1;
+        QTest::newRow("point refused") << "2.6"
+                                       << "26" << 1;
+        QTest::newRow("blank refused") << " 3"
+                                       << "3" << 1;
     }
     void keyFilterLetsDigitsAndBackspaceThrough() {
         QFETCH(QString, tasti);
@@ -69,18 +74,30 @@ private slots:
         QTest::addColumn<bool>("accettato");
         QTest::addColumn<int>("nRighe");
         QTest::addColumn<int>("nColonne");
-        QTest::newRow("smallest") << "2" << "2" << true << 2 << 2;
-        QTest::newRow("largest") << "25" << "35" << true << 25 << 35;
-        QTest::newRow("pasted 2.6 rows") << "2.6" << "10" << true << 3 << 10;
-        QTest::newRow("pasted 2,6 rows") << "2,6" << "10" << true << 2 << 10;
-        QTest::newRow("halves round to even") << "2.5" << "34.5" << true << 2 << 34;
-        QTest::newRow("one row") << "1" << "10" << false << 0 << 0;
-        QTest::newRow("26 rows") << "26" << "10" << false << 0 << 0;
-        QTest::newRow("36 columns") << "10" << "36" << false << 0 << 0;
-        QTest::newRow("just over 25") << "25.1" << "10" << false << 0 << 0;
-        QTest::newRow("empty fields") << "" << "" << false << 0 << 0;
-        QTest::newRow("pasted text") << "abc" << "10" << false << 0 << 0;
-        QTest::newRow("negative") << "-5" << "10" << false << 0 << 0;
+        QTest::newRow("smallest") << "2"
+                                  << "2" << true << 2 << 2;
+        QTest::newRow("largest") << "25"
+                                 << "35" << true << 25 << 35;
+        QTest::newRow("pasted 2.6 rows") << "2.6"
+                                         << "10" << true << 3 << 10;
+        QTest::newRow("pasted 2,6 rows") << "2,6"
+                                         << "10" << true << 2 << 10;
+        QTest::newRow("halves round to even") << "2.5"
+                                              << "34.5" << true << 2 << 34;
+        QTest::newRow("one row") << "1"
+                                 << "10" << false << 0 << 0;
+        QTest::newRow("26 rows") << "26"
+                                 << "10" << false << 0 << 0;
+        QTest::newRow("36 columns") << "10"
+                                    << "36" << false << 0 << 0;
+        QTest::newRow("just over 25") << "25.1"
+                                      << "10" << false << 0 << 0;
+        QTest::newRow("empty fields") << ""
+                                      << "" << false << 0 << 0;
+        QTest::newRow("pasted text") << "abc"
+                                     << "10" << false << 0 << 0;
+        QTest::newRow("negative") << "-5"
+                                  << "10" << false << 0 << 0;
     }
     void okChecksTheLimitsOnTheLeadingNumbers() {
         QFETCH(QString, righe);

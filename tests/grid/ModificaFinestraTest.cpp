@@ -29,9 +29,7 @@ struct Finestra {
         f.pulsante(QStringLiteral("a9"))->setEnabled(true);
     }
     void premi(const char* chiave) { f.pulsante(QString::fromLatin1(chiave))->trigger(); }
-    QPoint punto(int r, int c) const {
-        return f.Peri->aPixel(QPointF(c + 0.5, r + 0.5)).toPoint();
-    }
+    QPoint punto(int r, int c) const { return f.Peri->aPixel(QPointF(c + 0.5, r + 0.5)).toPoint(); }
     void mouse(QEvent::Type tipo, QPoint p, Qt::MouseButton b, Qt::MouseButtons tenuti) {
         QMouseEvent e(tipo, p, f.Peri->mapToGlobal(p), b, tenuti, Qt::NoModifier);
         QCoreApplication::sendEvent(f.Peri, &e);
@@ -47,9 +45,12 @@ struct Finestra {
         QCoreApplication::sendEvent(f.Peri, &e);
     }
     void scrivi(const QString& testo) {
-        for (QChar c : testo) tasto(c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key(Qt::Key_A + (c.unicode() - 'A')));
+        for (QChar c : testo)
+            tasto(c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key(Qt::Key_A + (c.unicode() - 'A')));
     }
-    void riga(int r, const std::string& contenuto) { f.griglia.schema[static_cast<std::size_t>(r)] = contenuto; }
+    void riga(int r, const std::string& contenuto) {
+        f.griglia.schema[static_cast<std::size_t>(r)] = contenuto;
+    }
     std::string riga(int r) const { return f.griglia.schema[static_cast<std::size_t>(r)]; }
     void scegli(const QString& voce) {
         const auto trovate = f.Lists->findItems(voce, Qt::MatchExactly);
@@ -71,7 +72,7 @@ const std::string N(1, Schema::nera);
 class ModificaFinestraTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { CediEventi::ogniChiamata(false); }
 
     void toolbarModes() {
@@ -79,7 +80,8 @@ private slots:
         w.premi("a3");
         QCOMPARE(w.f.modo, 3);
         QCOMPARE(w.f.Stb1->testo(1), QStringLiteral(" SCRIVERE ORIZZONTALE su più Caselle "));
-        QCOMPARE(w.f.Stb1->suggerimento(1), QStringLiteral("Click nella prima Casella e digitare di seguito"));
+        QCOMPARE(w.f.Stb1->suggerimento(1),
+                 QStringLiteral("Click nella prima Casella e digitare di seguito"));
         QVERIFY(w.premuto("a3"));
         w.f.Lists->addItem(QStringLiteral("X"));
         w.f.texta->setText(QStringLiteral("X"));
@@ -88,12 +90,14 @@ private slots:
         QCOMPARE(w.f.Lists->count(), 0);
         QVERIFY(w.f.texta->text().isEmpty());
         w.premi("a6");
-        QCOMPARE(w.f.Stb1->testo(1), QStringLiteral(" SUGGERIMENTI INCROCIO (premere Ctrl per provare solo le vocali)"));
+        QCOMPARE(w.f.Stb1->testo(1),
+                 QStringLiteral(" SUGGERIMENTI INCROCIO (premere Ctrl per provare solo le vocali)"));
         QVERIFY(!w.premuto("a3"));
         w.premi("a9");
         QCOMPARE(w.f.modo, 9);
         QCOMPARE(w.f.Stb1->testo(1), QStringLiteral(" ANAGRAMMI di TEST "));
-        for (const char* k : {"a0", "a1", "a2", "a3", "a4", "a5", "a6"}) QVERIFY(!w.premuto(k));
+        for (const char* k : {"a0", "a1", "a2", "a3", "a4", "a5", "a6"})
+            QVERIFY(!w.premuto(k));
 
         // While a search runs a press changes nothing, not even the pressed state.
         w.premi("a1");
@@ -201,12 +205,14 @@ private slots:
         Finestra w(10, 10);
         w.premi("a3");
         w.clic(0, 0);
-        for (int i = 0; i < 100; ++i) w.scrivi(QString(QChar('A' + i % 26)));
+        for (int i = 0; i < 100; ++i)
+            w.scrivi(QString(QChar('A' + i % 26)));
         QCOMPARE(w.f.memoria.posMod, 300);
         QVERIFY(w.servizi.messaggi.isEmpty());
         w.scrivi(QStringLiteral("Z")); // the 101st change wipes the memory first
         QCOMPARE(w.servizi.messaggi.size(), 1);
-        QCOMPARE(w.servizi.messaggi[0].testo, QStringLiteral("La memoria delle modifiche viene ora azzerarata"));
+        QCOMPARE(w.servizi.messaggi[0].testo,
+                 QStringLiteral("La memoria delle modifiche viene ora azzerarata"));
         QCOMPARE(w.servizi.messaggi[0].titolo, QStringLiteral("Attenzione!"));
         QCOMPARE(w.f.memoria.posMod, 3);
         w.premi("a7");
@@ -218,7 +224,8 @@ private slots:
         Finestra v(10, 10);
         v.premi("a3");
         v.clic(0, 0);
-        for (int i = 0; i < 100; ++i) v.scrivi(QStringLiteral("Q"));
+        for (int i = 0; i < 100; ++i)
+            v.scrivi(QStringLiteral("Q"));
         v.premi("a7");
         QCOMPARE(v.servizi.messaggi.size(), 1);
         QVERIFY(!v.attivo("a7"));

@@ -37,7 +37,7 @@ QRect cellaPixel(const QuadroSchema& p, int r, int c) {
 class NuovoSchemaTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void newGridStateAfterOk_data() {
         QTest::addColumn<int>("righe");
         QTest::addColumn<int>("colonne");
@@ -59,7 +59,8 @@ private slots:
         QCOMPARE(f.griglia.nColonne, colonne);
         QCOMPARE(f.griglia.maxRC, std::max(righe, colonne));
         QCOMPARE(int(f.griglia.schema.size()), righe + 1);
-        for (const auto& riga : f.griglia.schema) QCOMPARE(QString::fromStdString(riga), QString(colonne, '?'));
+        for (const auto& riga : f.griglia.schema)
+            QCOMPARE(QString::fromStdString(riga), QString(colonne, '?'));
         QCOMPARE(f.windowTitle(), QStringLiteral("  SELVRA   (nuovo file)"));
         QVERIFY(f.Salvacome->isEnabled());
         QVERIFY(!f.Salva->isEnabled());
@@ -75,8 +76,10 @@ private slots:
         QCOMPARE(f.memoria.posMod, 0);
         QCOMPARE(f.memoria.fineMod, 0);
         QCOMPARE(int(f.celleR.size()), f.griglia.maxRC + 1);
-        QCOMPARE(f.Stb1->testo(1), QStringLiteral(" Per lavorare nel Cruciverba usare i Bottoni in alto a destra "));
-        for (int n = 2; n <= 4; ++n) QCOMPARE(f.Stb1->testo(n), QStringLiteral(" "));
+        QCOMPARE(f.Stb1->testo(1),
+                 QStringLiteral(" Per lavorare nel Cruciverba usare i Bottoni in alto a destra "));
+        for (int n = 2; n <= 4; ++n)
+            QCOMPARE(f.Stb1->testo(n), QStringLiteral(" "));
         QCOMPARE(f.Stb1->rilievo(2), BarraStato::Rilievo::Sporgente);
         QCOMPARE(f.Lists->count(), 0);
         QCOMPARE(f.dirFile, QStringLiteral("/diz/"));
@@ -129,7 +132,8 @@ private slots:
         f.menuNuovo_Click();
         f.griglia.schema[0] = "@A?";
         f.rinfresca();
-        QCOMPARE(f.griglia.schema[0], std::string("\x10" "A?"));
+        QCOMPARE(f.griglia.schema[0], std::string("\x10"
+                                                  "A?"));
 
         const QImage& img = f.Peri->immagine();
         const QRect nera = cellaPixel(*f.Peri, 0, 0);
@@ -147,7 +151,9 @@ private slots:
         servizi.dialoghi.enqueue(dimensiona(QStringLiteral("3"), QStringLiteral("3")));
         f.menuNuovo_Click();
         const QRgb rosso = qRgb(255, 0, 0);
-        auto rossi = [&](int r, int c) { return pixelDiColore(f.Peri->immagine(), cellaPixel(*f.Peri, r, c), rosso); };
+        auto rossi = [&](int r, int c) {
+            return pixelDiColore(f.Peri->immagine(), cellaPixel(*f.Peri, r, c), rosso);
+        };
         QVERIFY(rossi(0, 0) > 0); // 1
         QVERIFY(rossi(2, 0) > 0); // 5
         QCOMPARE(rossi(1, 1), 0); // no number in the middle

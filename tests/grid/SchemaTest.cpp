@@ -12,7 +12,8 @@ TEST(Schema, NewGridHasASpareRowAndEmptyCells) {
     EXPECT_EQ(g.nColonne, 35);
     EXPECT_EQ(g.maxRC, 35);
     ASSERT_EQ(g.schema.size(), 26u);
-    for (const auto& riga : g.schema) EXPECT_EQ(riga, std::string(35, '?'));
+    for (const auto& riga : g.schema)
+        EXPECT_EQ(riga, std::string(35, '?'));
 }
 
 TEST(Schema, CellsOutsideTheGridReadAsZeroAndIgnoreWrites) {

@@ -21,7 +21,7 @@ using namespace selvra;
 class Form0gAvvioTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void layoutOnA12000By9000TwipScreen() {
         test::ServiziFinti servizi;
         Form0g f(servizi);
@@ -71,7 +71,8 @@ private slots:
         f.Form_Load();
         QCOMPARE(f.metriche.Im2, piccolo);
         QCOMPARE(f.Tlb1->iconSize(), piccolo ? QSize(24, 24) : QSize(32, 32));
-        QCOMPARE(f.Lists->font().family(), piccolo ? QStringLiteral("Courier New") : QStringLiteral("Courier"));
+        QCOMPARE(f.Lists->font().family(),
+                 piccolo ? QStringLiteral("Courier New") : QStringLiteral("Courier"));
         if (piccolo) QCOMPARE(f.Lists->font().pointSize(), 8);
         // textb sits on its placeholder: below its top on normal screens, filling 90 % on small ones.
         const QRect posto = Form0g::rettangoloSegnaposto(f.segnaposto(QStringLiteral("textb")));
@@ -95,7 +96,8 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("  SELVRA   "));
         QVERIFY(f.isVisible());
         QCOMPARE(f.cursor().shape(), Qt::WaitCursor);
-        // Toolbar order: separator, a9..a12, separator, three placeholders, the modes, separator, a7, a8, separator.
+        // Toolbar order: separator, a9..a12, separator, three placeholders, the modes, separator, a7, a8,
+        // separator.
         QStringList ordine;
         for (QAction* a : f.Tlb1->actions()) {
             if (a->isSeparator())
@@ -115,7 +117,8 @@ private slots:
             QCOMPARE(a->whatsThis(), a->toolTip());
         }
         QCOMPARE(f.pulsante(QStringLiteral("a6"))->toolTip(), QStringLiteral("Suggerisci Incrocio"));
-        QCOMPARE(f.pulsante(QStringLiteral("a8"))->toolTip(), QStringLiteral("Ripristina ultimo Annullamento"));
+        QCOMPARE(f.pulsante(QStringLiteral("a8"))->toolTip(),
+                 QStringLiteral("Ripristina ultimo Annullamento"));
         QCOMPARE(f.pulsante(QStringLiteral("a12"))->toolTip(), QStringLiteral("Non disponibile"));
         QVERIFY(f.Picture1->parentWidget() == f.segnaposto(QStringLiteral("picture1")));
         QVERIFY(!f.Picture1->isVisibleTo(&f));
@@ -159,7 +162,8 @@ private slots:
     void fileDocJoinsTheFolderWithOneSlash_data() {
         QTest::addColumn<QString>("cartella");
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("with slash") << QStringLiteral("/home/u/diz/") << QStringLiteral("/home/u/diz/~cruci.doc");
+        QTest::newRow("with slash") << QStringLiteral("/home/u/diz/")
+                                    << QStringLiteral("/home/u/diz/~cruci.doc");
         QTest::newRow("without") << QStringLiteral("/home/u/diz") << QStringLiteral("/home/u/diz/~cruci.doc");
         QTest::newRow("current folder") << QString() << QDir::currentPath() + QStringLiteral("/~cruci.doc");
     }
@@ -177,11 +181,13 @@ private slots:
         test::ServiziFinti servizi;
         Form0g f(servizi);
         QStringList menu;
-        for (QAction* a : f.menuBar()->actions()) menu << a->text();
+        for (QAction* a : f.menuBar()->actions())
+            menu << a->text();
         QCOMPARE(menu, (QStringList{"File", "Visualizza", "Strumenti", "Aiuto"}));
         auto testi = [](QMenu* m) {
             QStringList t;
-            for (QAction* a : m->actions()) t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            for (QAction* a : m->actions())
+                t << (a->isSeparator() ? QStringLiteral("-") : a->text());
             return t;
         };
         QCOMPARE(testi(f.menuBar()->actions().at(0)->menu()),
@@ -197,7 +203,8 @@ private slots:
         QCOMPARE(testi(f.Dizper), (QStringList{"Attiva/Disattiva", "Vedi Contenuto..."}));
         QCOMPARE(testi(f.Attivadiz), (QStringList{"1-", "2-", "3-", "4-", "5-", "6-"}));
         QVERIFY(f.d[1]->isVisible());
-        for (int i = 2; i <= 6; ++i) QVERIFY(!f.d[i]->isVisible());
+        for (int i = 2; i <= 6; ++i)
+            QVERIFY(!f.d[i]->isVisible());
         QVERIFY(!f.Salva->isEnabled());
         QVERIFY(!f.Salvacome->isEnabled());
         QCOMPARE(f.AiutoF1->text(), QStringLiteral("Istruzioni generali"));

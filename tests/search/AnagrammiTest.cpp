@@ -1,6 +1,6 @@
 // Anagrams of the TEST word in the main dictionary.
-#include "DizionariProva.h"
 #include "search/Anagrammi.h"
+#include "DizionariProva.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,14 @@ using Righe = std::vector<std::string>;
 
 Righe anagrammiDi(const Dizionari& d, const char* parola) {
     Righe r;
-    anagrammi(d, parola, [] {}, [&](std::string l) { r.push_back(std::move(l)); });
+    anagrammi(
+        d, parola, [] {}, [&](std::string l) { r.push_back(std::move(l)); });
     return r;
 }
 
 TEST(Anagrammi, SameLettersOtherOrder) {
-    const Dizionari d = test::dizionari({{"'AMRO", "#ROMA", "AAB", "ABB", "AMOR", "MORA", "ORMA", "RAMO", "ROMA",
-                                          "ROS!", "ROS@", "SALTA", "SALTO", "SLAAX"},
+    const Dizionari d = test::dizionari({{"'AMRO", "#ROMA", "AAB", "ABB", "AMOR", "MORA", "ORMA", "RAMO",
+                                          "ROMA", "ROS!", "ROS@", "SALTA", "SALTO", "SLAAX"},
                                          {"MARO"}});
     const struct {
         const char* parola;
@@ -32,7 +33,8 @@ TEST(Anagrammi, SameLettersOtherOrder) {
         {"", {}},
         {"#MORA", {"#ROMA"}}, // only "'" marks a comment here
     };
-    for (const auto& c : casi) EXPECT_EQ(anagrammiDi(d, c.parola), c.atteso) << c.parola;
+    for (const auto& c : casi)
+        EXPECT_EQ(anagrammiDi(d, c.parola), c.atteso) << c.parola;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Crossing suggestions: which letters fit both words through a cell.
-#include "DizionariProva.h"
 #include "search/Incrocio.h"
+#include "DizionariProva.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,10 @@ Righe incrocio(const Dizionari& d, const char* riga, const char* colonna, bool l
     Incrocio inc{riga, colonna, vocali, libera};
     Righe righe;
     inc.esegui(
-        d, ritmo ? *ritmo : proprio, [&](char l) { if (provate) *provate += l; },
+        d, ritmo ? *ritmo : proprio,
+        [&](char l) {
+            if (provate) *provate += l;
+        },
         [&](std::string l) { righe.push_back(std::move(l)); });
     return righe;
 }
@@ -70,9 +73,11 @@ TEST(Incrocio, VowelsOnlyAndTheColumnOnlyAfterTheRow) {
 
 TEST(Incrocio, AStopKeepsTheLettersFoundSoFar) {
     std::vector<std::string> righe;
-    for (char c = 'A'; c <= 'Z'; ++c) righe.push_back(std::string("X") + c);
+    for (char c = 'A'; c <= 'Z'; ++c)
+        righe.push_back(std::string("X") + c);
     std::vector<std::string> colonne;
-    for (char c = 'A'; c <= 'Z'; ++c) colonne.push_back(std::string(1, c) + "Y");
+    for (char c = 'A'; c <= 'Z'; ++c)
+        colonne.push_back(std::string(1, c) + "Y");
     righe.insert(righe.end(), colonne.begin(), colonne.end());
     std::sort(righe.begin(), righe.end());
     const Dizionari d = test::dizionari({righe});
@@ -81,7 +86,8 @@ TEST(Incrocio, AStopKeepsTheLettersFoundSoFar) {
     ritmo.ferma = [&] { return ultima == 'G'; };
     Incrocio inc{"X#", "#Y", false, false};
     Righe trovate;
-    const auto esito = inc.esegui(d, ritmo, [&](char l) { ultima = l; }, [&](std::string l) { trovate.push_back(l); });
+    const auto esito = inc.esegui(
+        d, ritmo, [&](char l) { ultima = l; }, [&](std::string l) { trovate.push_back(l); });
     EXPECT_TRUE(esito.interrotta);
     EXPECT_EQ(trovate, (Righe{"A", "B", "C", "D", "E", "F"}));
     EXPECT_EQ(esito.numSugg, 6);

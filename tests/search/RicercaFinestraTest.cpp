@@ -21,7 +21,8 @@ namespace {
 
 QStringList righe(const QListWidget* l) {
     QStringList r;
-    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    for (int i = 0; i < l->count(); ++i)
+        r << l->item(i)->text();
     return r;
 }
 
@@ -65,7 +66,7 @@ const QRgb rosso = qRgb(255, 0, 0);
 class RicercaFinestraTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { CediEventi::ogniChiamata(false); }
 
     void searchFillsTheListAndCounts() {
@@ -128,7 +129,8 @@ private slots:
 
     void aClickOnPanelTwoStopsTheSearch() {
         std::vector<std::string> molte;
-        for (int i = 0; i < 300; ++i) molte.push_back("CA" + std::string(1, char('A' + i / 26 % 26)) + char('A' + i % 26));
+        for (int i = 0; i < 300; ++i)
+            molte.push_back("CA" + std::string(1, char('A' + i / 26 % 26)) + char('A' + i % 26));
         Finestra w({molte});
         w.f.Estesa_click();
         w.richiesta("CA??", 0);
@@ -240,7 +242,8 @@ private slots:
         QTest::addColumn<QString>("parola");
         QTest::addColumn<QStringList>("lista");
         QTest::addColumn<QString>("pannello");
-        QTest::newRow("several") << " roma " << QStringList{"AMOR", "MORA", "ORMA", "RAMO"} << " 4 Anagrammi ";
+        QTest::newRow("several") << " roma " << QStringList{"AMOR", "MORA", "ORMA", "RAMO"}
+                                 << " 4 Anagrammi ";
         QTest::newRow("one") << "orsa" << QStringList{"ROSA"} << " 1 Anagramma ";
         QTest::newRow("none") << "xyz" << QStringList{" ", " nessun Anagramma "} << " nessun Anagramma ";
         QTest::newRow("empty") << "" << QStringList{" ", " nessun Anagramma "} << " nessun Anagramma ";

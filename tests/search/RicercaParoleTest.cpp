@@ -1,6 +1,6 @@
 // The pattern search on small stores, line by line as the list shows them.
-#include "DizionariProva.h"
 #include "search/RicercaParole.h"
+#include "DizionariProva.h"
 #include "search/Richiesta.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +23,10 @@ TEST(RicercaParole, AcceptsOnlyRequestsWithAnEmptyCellAndALetter) {
     const struct {
         const char* q;
         bool ok;
-    } casi[] = {{"CASA", false}, {"????", false}, {"?", false}, {"C", false}, {"", false},
+    } casi[] = {{"CASA", false}, {"????", false}, {"?", false},  {"C", false},  {"", false},
                 {"C?", true},    {"?A", true},    {"CA*", true}, {"*AB", true}, {"*?", true}};
-    for (const auto& c : casi) EXPECT_EQ(richiestaAccettabile(c.q), c.ok) << c.q;
+    for (const auto& c : casi)
+        EXPECT_EQ(richiestaAccettabile(c.q), c.ok) << c.q;
 }
 
 TEST(RicercaParole, ListsFittingLinesWithTheirDictionaryNumber) {
@@ -49,11 +50,13 @@ TEST(RicercaParole, ListsFittingLinesWithTheirDictionaryNumber) {
         {"?OSSO", {"ROSSO -1"}},
         {"?OSSI", {}},
     };
-    for (const auto& c : casi) EXPECT_EQ(cerca(principale, c.q), c.righe) << c.q;
+    for (const auto& c : casi)
+        EXPECT_EQ(cerca(principale, c.q), c.righe) << c.q;
 }
 
 TEST(RicercaParole, FreeEndsBoundTheLengthByTheLongestForm) {
-    const Dizionari d = test::dizionari({{"ZZZ"}, {"AB", "CA", "CAB", "CANE", "CASSA", "CASSONE", "XAB", "YZAB"}});
+    const Dizionari d =
+        test::dizionari({{"ZZZ"}, {"AB", "CA", "CAB", "CANE", "CASSA", "CASSONE", "XAB", "YZAB"}});
     // *AB from four cells with two free head cells: right-aligned, one blank per cell left empty.
     EXPECT_EQ(cerca(d, "*AB", 4, 2), (Righe{" CAB -2", " XAB -2", "YZAB -2"}));
     EXPECT_EQ(cerca(d, "CA*", 5), (Righe{"CAB -2", "CANE -2", "CASSA -2"}));
@@ -61,7 +64,8 @@ TEST(RicercaParole, FreeEndsBoundTheLengthByTheLongestForm) {
 
 TEST(RicercaParole, NormalSearchStopsAtExactlyFifty) {
     Righe sessanta;
-    for (int i = 0; i < 60; ++i) sessanta.push_back("CA" + std::string(1, char('A' + i / 26)) + char('A' + i % 26));
+    for (int i = 0; i < 60; ++i)
+        sessanta.push_back("CA" + std::string(1, char('A' + i / 26)) + char('A' + i % 26));
     const Dizionari d = test::dizionari({{"ZZZ"}, sessanta});
     EXPECT_EQ(cerca(d, "CA??").size(), 50u);
     EXPECT_EQ(cerca(d, "CA??", 0, 0, true).size(), 60u);
@@ -88,7 +92,8 @@ TEST(RicercaParole, SkipsInactiveDictionariesAndStopsWhenAsked) {
     EXPECT_EQ(cerca(d, "C?S?", 0, 0, false, &ritmo), (Righe{"CASA -1", "COSA -3"}));
 
     Righe molte;
-    for (int i = 0; i < 20; ++i) molte.push_back("CAS" + std::string(1, char('A' + i)));
+    for (int i = 0; i < 20; ++i)
+        molte.push_back("CAS" + std::string(1, char('A' + i)));
     const Dizionari grande = test::dizionari({molte});
     test::RitmoProva interrompi;
     interrompi.fermaDopo = 7; // yields once per line: stops before the eighth

@@ -10,7 +10,7 @@ namespace selvra::test {
 
 /// A fresh folder under the system temp folder, removed with everything in it at the end.
 class CartellaTemporanea {
-public:
+  public:
     CartellaTemporanea() {
         std::string modello = (std::filesystem::temp_directory_path() / "selvra-test-XXXXXX").string();
         percorso_ = ::mkdtemp(modello.data());
@@ -37,13 +37,13 @@ public:
     }
     bool esiste(std::string_view nome) const { return std::filesystem::exists(percorso_ / nome); }
 
-private:
+  private:
     std::filesystem::path percorso_;
 };
 
 /// Sets an environment variable for the life of the object.
 class Ambiente {
-public:
+  public:
     Ambiente(const char* nome, const std::string& valore) : nome_(nome) {
         if (const char* v = std::getenv(nome)) prima_ = v, cera_ = true;
         ::setenv(nome, valore.c_str(), 1);
@@ -57,7 +57,7 @@ public:
     Ambiente(const Ambiente&) = delete;
     Ambiente& operator=(const Ambiente&) = delete;
 
-private:
+  private:
     const char* nome_;
     std::string prima_;
     bool cera_ = false;
@@ -65,7 +65,7 @@ private:
 
 /// Makes a folder the current directory for the life of the object.
 class DirectoryCorrente {
-public:
+  public:
     explicit DirectoryCorrente(const std::filesystem::path& p) : prima_(std::filesystem::current_path()) {
         std::filesystem::current_path(p);
     }
@@ -76,7 +76,7 @@ public:
     DirectoryCorrente(const DirectoryCorrente&) = delete;
     DirectoryCorrente& operator=(const DirectoryCorrente&) = delete;
 
-private:
+  private:
     std::filesystem::path prima_;
 };
 

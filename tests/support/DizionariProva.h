@@ -21,7 +21,8 @@ inline Dizionari dizionari(const std::vector<std::vector<std::string>>& slot) {
     for (std::size_t k = 0; k < slot.size(); ++k) {
         const std::size_t s = k + 1;
         d.nomeDiz[s] = s == 1 ? "base.diz" : "d" + std::to_string(s) + ".dic";
-        for (const auto& r : slot[k]) d.testoDiz[s] += r + "\r\n";
+        for (const auto& r : slot[k])
+            d.testoDiz[s] += r + "\r\n";
         d.lunDiz[s] = static_cast<std::int32_t>(d.testoDiz[s].size());
         CaricatoreDizionari::indicizza(static_cast<int>(s), d, muto);
     }

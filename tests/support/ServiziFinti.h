@@ -15,7 +15,7 @@ namespace selvra::test {
 /// and dialog actions come from scripts, and the screen is 12000 x 9000 twips at 15
 /// twips per pixel unless a test says otherwise.
 class ServiziFinti : public Servizi {
-public:
+  public:
     struct Messaggio {
         QString testo;
         QString titolo;
@@ -25,9 +25,9 @@ public:
 
     QList<Messaggio> messaggi;
     int beeps = 0;
-    QQueue<Risposta> risposte;                          ///< answers for message boxes, in order
-    QQueue<std::function<int(QDialog&)>> dialoghi;      ///< what to do in each modal dialog
-    QQueue<QString> fileScelti;                         ///< answers of the file dialogs
+    QQueue<Risposta> risposte;                     ///< answers for message boxes, in order
+    QQueue<std::function<int(QDialog&)>> dialoghi; ///< what to do in each modal dialog
+    QQueue<QString> fileScelti;                    ///< answers of the file dialogs
     QStringList documentiAperti;
     QSize schermo{12000, 9000};
     double fattore = 15.0;

@@ -1,6 +1,6 @@
 // The packer against the unpacker: what it packs comes back with CR LF line ends.
-#include "CartellaTemporanea.h"
 #include "Impacca.h"
+#include "CartellaTemporanea.h"
 #include "TabellaCoppie.h"
 #include "dictionaries/LibreriaSelvdll.h"
 
@@ -46,12 +46,13 @@ TEST(Impacca, UsesTheFewestCodes) {
         const char* riga;
         std::size_t codici;
     } casi[] = {
-        {"", 1},      {"A", 2},      {"ER", 2}, {"TERRA", 4}, // T ER RA
-        {"ERA", 3},                                            // ER A or E RA
-        {"QQ", 3},                                             // no pair
-        {"RERE", 3},                                           // RE RE
+        {"", 1},     {"A", 2}, {"ER", 2}, {"TERRA", 4}, // T ER RA
+        {"ERA", 3},                                     // ER A or E RA
+        {"QQ", 3},                                      // no pair
+        {"RERE", 3},                                    // RE RE
     };
-    for (const auto& c : casi) EXPECT_EQ(codiciRiga(c.riga), c.codici) << c.riga;
+    for (const auto& c : casi)
+        EXPECT_EQ(codiciRiga(c.riga), c.codici) << c.riga;
     // The whole file: codes of every line, then the filler.
     EXPECT_EQ(impacca("TERRA\nERA\n").codici.size(), 4u + 3u + 1u);
 }
@@ -66,7 +67,8 @@ TEST(Impacca, RefusesWhatTheFormatCannotHold) {
 
     // 110000 lines of four letters decode to 660001 bytes.
     std::string lunga;
-    for (int i = 0; i < 110000; ++i) lunga += "QQQQ\n";
+    for (int i = 0; i < 110000; ++i)
+        lunga += "QQQQ\n";
     const Impaccato troppo = impacca(lunga);
     EXPECT_TRUE(troppo.codici.empty());
     EXPECT_NE(troppo.errore.find("660000"), std::string::npos) << troppo.errore;

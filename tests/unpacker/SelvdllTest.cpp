@@ -16,14 +16,15 @@ using test::DirectoryCorrente;
 
 std::string byte(std::initializer_list<int> codici) {
     std::string s;
-    for (int c : codici) s += static_cast<char>(c);
+    for (int c : codici)
+        s += static_cast<char>(c);
     return s;
 }
 
 const std::string coppia0 = tabellaCoppie[0]; // the letters of code 97
 
 class Selvdll : public ::testing::Test {
-protected:
+  protected:
     CartellaTemporanea dizionari, privata;
     Ambiente tmp{"SELVRA_TMPDIR", privata.percorso().string()};
     DirectoryCorrente qui{dizionari.percorso()};

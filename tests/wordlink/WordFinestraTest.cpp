@@ -20,7 +20,7 @@ struct Registro {
 };
 
 class GlobaleFinto : public word::Globale {
-public:
+  public:
     explicit GlobaleFinto(Registro& r) : r_(r) {}
     word::InfoSinonimi SynonymInfo(const std::string& parola, int lingua) override {
         r_.chiamate << QStringLiteral("SynonymInfo %1 %2").arg(QString::fromStdString(parola)).arg(lingua);
@@ -44,12 +44,12 @@ public:
         return s;
     }
 
-private:
+  private:
     Registro& r_;
 };
 
 class ApplicazioneFinta : public word::Applicazione {
-public:
+  public:
     explicit ApplicazioneFinta(Registro& r) : r_(r) {}
     void setVisible(bool v) override { r_.chiamate << QStringLiteral("Visible %1").arg(v); }
     void DocumentsAdd() override { r_.chiamate << QStringLiteral("Documents.Add"); }
@@ -62,19 +62,19 @@ public:
     }
     void Quit() override { r_.chiamate << QStringLiteral("Quit"); }
 
-private:
+  private:
     Registro& r_;
 };
 
 class FabbricaFinta : public word::Fabbrica {
-public:
+  public:
     explicit FabbricaFinta(Registro& r) : r_(r) {}
     std::unique_ptr<word::Applicazione> creaApplicazione() override {
         return std::make_unique<ApplicazioneFinta>(r_);
     }
     std::unique_ptr<word::Globale> creaGlobale() override { return std::make_unique<GlobaleFinto>(r_); }
 
-private:
+  private:
     Registro& r_;
 };
 
@@ -87,7 +87,8 @@ struct Finestra {
     bool attivo(const char* k) const { return f.pulsante(QString::fromLatin1(k))->isEnabled(); }
     QStringList righe() const {
         QStringList r;
-        for (int i = 0; i < f.Lists->count(); ++i) r << f.Lists->item(i)->text();
+        for (int i = 0; i < f.Lists->count(); ++i)
+            r << f.Lists->item(i)->text();
         return r;
     }
     Registro registro;
@@ -95,17 +96,17 @@ struct Finestra {
     Form0g f{servizi};
 };
 
-const QString messaggioAvvio = QStringLiteral(
-    "Impossibilità di usare MS Word direttamente da questo programma.\r\n"
-    "Potrebbe dipendere da MS Word già in uso. In tal caso uscire dal programma,\r\n"
-    "chiudere MS Word, quindi rilanciare questo programma.");
+const QString messaggioAvvio =
+    QStringLiteral("Impossibilità di usare MS Word direttamente da questo programma.\r\n"
+                   "Potrebbe dipendere da MS Word già in uso. In tal caso uscire dal programma,\r\n"
+                   "chiudere MS Word, quindi rilanciare questo programma.");
 
 } // namespace
 
 class WordFinestraTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void switchOnAndOff() {
         Finestra w;
         w.f.FunWord->trigger();

@@ -27,7 +27,8 @@ TEST(WordItaliano, SynonymsOfKnownAndUnknownWords) {
     const InfoSinonimi altrimenti = globale->SynonymInfo("altrimenti", 1040);
     bool conBlank = false;
     for (int m = 1; m <= altrimenti.MeaningCount; ++m)
-        for (const auto& s : altrimenti.SynonymList(m)) conBlank = conBlank || s.find(' ') != std::string::npos;
+        for (const auto& s : altrimenti.SynonymList(m))
+            conBlank = conBlank || s.find(' ') != std::string::npos;
     EXPECT_TRUE(conBlank);
 }
 
@@ -39,7 +40,8 @@ TEST(WordItaliano, SpellingVerdictAndSuggestions) {
     EXPECT_EQ(sbagliata.SpellingErrorType, 1);
     ASSERT_GT(sbagliata.Count(), 0);
     bool casa = false;
-    for (const auto& v : sbagliata.voci) casa = casa || v.Name == "CASA";
+    for (const auto& v : sbagliata.voci)
+        casa = casa || v.Name == "CASA";
     EXPECT_TRUE(casa);
 }
 
