@@ -17,7 +17,10 @@ using namespace selvra;
 namespace {
 
 struct Finestra {
-    Finestra() { f.Form_Load(); }
+    Finestra() {
+        f.Form_Load();
+        f.Timer0.stop(); // no dictionaries needed here
+    }
     void nuovo(int righe, int colonne) {
         servizi.dialoghi.enqueue(test::dimensiona(righe, colonne));
         f.menuNuovo_Click();

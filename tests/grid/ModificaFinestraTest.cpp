@@ -23,6 +23,7 @@ namespace {
 struct Finestra {
     Finestra(int righe, int colonne, const std::vector<std::vector<std::string>>& slot = {{"ZZZ"}}) {
         f.Form_Load();
+        f.Timer0.stop(); // the dictionaries are given by hand
         servizi.dialoghi.enqueue(test::dimensiona(righe, colonne));
         f.menuNuovo_Click();
         f.dizionari = test::dizionari(slot);

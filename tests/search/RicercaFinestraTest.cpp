@@ -31,6 +31,7 @@ QStringList righe(const QListWidget* l) {
 struct Finestra {
     explicit Finestra(const std::vector<std::vector<std::string>>& slot) {
         f.Form_Load();
+        f.Timer0.stop(); // the dictionaries are given by hand
         servizi.dialoghi.enqueue(test::dimensiona(5, 8));
         f.menuNuovo_Click();
         f.dizionari = test::dizionari(slot);

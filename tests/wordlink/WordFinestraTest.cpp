@@ -82,6 +82,7 @@ struct Finestra {
     Finestra() {
         f.dirDiz = QStringLiteral("/diz/");
         f.Form_Load();
+        f.Timer0.stop(); // the dictionaries are given by hand
         f.fabbricaWord = std::make_unique<FabbricaFinta>(registro);
     }
     bool attivo(const char* k) const { return f.pulsante(QString::fromLatin1(k))->isEnabled(); }
