@@ -50,7 +50,7 @@ void Form0g::menuApri_Click() {
         if (QAction* a = pulsante(QStringLiteral("a%1").arg(i))) a->setChecked(false);
     if (dirFile.isEmpty()) dirFile = QDir::currentPath();
 
-    const QString scelto = apriFile(QStringLiteral("File Selvra (*.svr *.SVR)"));
+    const QString scelto = apriFile(QStringLiteral("File Selvra(*.svr *.SVR)"));
     if (scelto.trimmed().isEmpty()) {
         nomeFile.clear();
         return;
@@ -112,7 +112,7 @@ void Form0g::Salvacome_Click() {
     if (occupato > 0) return;
     if (!estensioneSvr(nomeFile)) nomeFile += QStringLiteral(".svr");
     nomeProposto = nomeFile;
-    QString scelto = salvaFile(QStringLiteral("File Selvra (*.svr)"));
+    QString scelto = salvaFile(QStringLiteral("File Selvra *.svr (*.svr)"));
     if (scelto.trimmed().isEmpty()) {
         nomeFile = nomeProposto;
         return;
