@@ -32,6 +32,15 @@ struct Dizionari {
         return std::string_view(testoDiz[s]).substr(0, static_cast<std::size_t>(std::max(lunDiz[s], 0)));
     }
 
+    /// Where a scan of slot `k` for a pattern starting with `primo` begins (1-based): the
+    /// index of its letter group, or the top for '?', '*', a byte with no group, or a group
+    /// with no lines.
+    std::int32_t inizio(int k, char primo) const {
+        const auto c = static_cast<unsigned char>(primo);
+        const std::int32_t pos = c >= '@' && c <= 'Z' ? iniLet[static_cast<std::size_t>(k)][c - 64u] : 0;
+        return pos > 0 ? pos : 1;
+    }
+
     /// Number of filled slots, counting from 1 up to the first empty one.
     int numero() const {
         int n = 0;

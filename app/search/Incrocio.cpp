@@ -40,14 +40,11 @@ std::size_t Incrocio::sugginc(const Dizionari& d, std::string modProva, bool lib
         const std::string_view notoPrima = prova.substr(0, prefisso);
         for (int ndi = 1; ndi <= 6; ++ndi) {
             if (!ritmo.attivo(ndi)) continue;
-            const auto slot = static_cast<std::size_t>(ndi);
             const std::string_view testo = d.testo(ndi);
-            const std::int32_t lunDiz = d.lunDiz[slot];
+            const std::int32_t lunDiz = d.lunDiz[static_cast<std::size_t>(ndi)];
             const char* const base = testo.data();
             const char* const fine = base + testo.size();
-            std::int32_t pos = 1;
-            const auto primo = static_cast<unsigned char>(prova.front());
-            if (primo != '?' && primo >= '@' && primo <= 'Z') pos = d.iniLet[slot][primo - 64u];
+            std::int32_t pos = d.inizio(ndi, prova.front());
             do {
                 if (ritmo.cediEFerma()) {
                     interrotta = true;

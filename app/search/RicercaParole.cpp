@@ -39,17 +39,11 @@ RicercaParole::Esito RicercaParole::esegui(const Dizionari& d, Ritmo& ritmo,
 
     for (int ndi = 1; ndi <= 6; ++ndi) {
         if (!ritmo.attivo(ndi)) continue;
-        const auto slot = static_cast<std::size_t>(ndi);
         const std::string_view testo = d.testo(ndi);
-        const std::int32_t lunDiz = d.lunDiz[slot];
+        const std::int32_t lunDiz = d.lunDiz[static_cast<std::size_t>(ndi)];
         const char* const base = testo.data();
         const char* const fine = base + testo.size();
-
-        std::int32_t pos = 1;
-        const auto primo = static_cast<unsigned char>(q.front());
-        // A first byte with no index entry starts the scan at the top.
-        if (primo != '?' && primo != '*' && primo >= '@' && primo <= 'Z') pos = d.iniLet[slot][primo - 64u];
-        if (pos == 0) pos = 1;
+        const std::int32_t pos = d.inizio(ndi, q.front());
         // Pointers from here: this loop runs once per line. The last line counts too,
         // however short.
         const char* inizio = base + std::min<std::ptrdiff_t>(pos - 1, fine - base);
