@@ -12,10 +12,10 @@ constexpr int massimo16 = 32767; // sizes are 16-bit twips
 constexpr double carattereMinimo = 1.0;
 } // namespace
 
-bool Form0g::dimensionaPeri() {
+bool Form0g::dimensionaPeri(bool limite16) {
     const long larghezza = static_cast<long>(metriche.dimv) * griglia.nColonne + 2;
     const long altezza = static_cast<long>(metriche.dimo) * griglia.nRighe + 2;
-    if (larghezza > massimo16 || altezza > massimo16) return false;
+    if (limite16 && (larghezza > massimo16 || altezza > massimo16)) return false;
     twips::larghezza(Peri, static_cast<int>(larghezza));
     twips::altezza(Peri, static_cast<int>(altezza));
     Peri->scala(griglia.nColonne, griglia.nRighe);
@@ -41,7 +41,7 @@ bool Form0g::scala(double k) {
     Peri->setDimensioneCarattere(metriche.dimLet);
     metriche.dimNum *= k;
     // Past 16 bits the picture keeps its size and drawing; Ctrl 0 sets things right.
-    if (!dimensionaPeri()) return false;
+    if (!dimensionaPeri(true)) return false;
     if (!restringiLettere()) return false;
     rinfresca();
     return true;
@@ -58,7 +58,7 @@ void Form0g::Riduci_Click() {
 void Form0g::Originali_click() {
     metriche.dimv = static_cast<int>(arrotonda(servizi_.schermoTwips().width() * 0.03));
     metriche.dimo = metriche.dimv;
-    dimensionaPeri();
+    dimensionaPeri(false);
     metriche.dimLet = 15;
     Peri->setDimensioneCarattere(15);
     metriche.dimNum = 7;

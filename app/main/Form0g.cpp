@@ -743,7 +743,7 @@ void Form0g::Inizio() {
     Peri->raise(); // over the loading label, should a grid come before the dictionaries
     twips::sinistra(Peri, metriche.orx - 1);
     twips::alto(Peri, metriche.ory - 1);
-    dimensionaPeri();
+    dimensionaPeri(false);
     restringiLettere();
     rinfresca();
 

@@ -250,7 +250,10 @@ class Form0g : public QMainWindow {
     void incorniciaToccate();
     /// Redraws and frames the request's span, in the row or column mode.
     void evidenziaSpan();
-    bool dimensionaPeri();
+    /// Sizes the grid picture for the cell size; with `limite16` it refuses, as the
+    /// enlarge command does, a picture past 32767 twips. The default layout always fits
+    /// the picture to the screen's cell size, however large the screen.
+    bool dimensionaPeri(bool limite16);
 
     Servizi& servizi_;
     QList<QWidget*> segnaposti_;

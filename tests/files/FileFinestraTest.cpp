@@ -226,6 +226,19 @@ class FileFinestraTest : public QObject {
         QCOMPARE(w.f.metriche.dimv, 360);
         QCOMPARE(w.f.metriche.dimNum, 7.0);
     }
+
+    void aWideScreenStillGetsItsGridAtDefaultSize() {
+        // 2560 pixels: 1152-twip cells make a 35-column picture wider than 32767 twips.
+        Finestra w;
+        w.servizi.schermo = QSize(38400, 21600);
+        w.nuovo(25, 35);
+        QCOMPARE(w.f.metriche.dimv, 1152);
+        QCOMPARE(twips::di(w.f.Peri).width(), 1152 * 35 + 2);
+        w.f.Ingrandisci_Click(); // enlarging stops there, as designed
+        QCOMPARE(twips::di(w.f.Peri).width(), 1152 * 35 + 2);
+        w.f.Originali_click();
+        QCOMPARE(twips::di(w.f.Peri).width(), 1152 * 35 + 2);
+    }
 };
 
 QTEST_MAIN(FileFinestraTest)
