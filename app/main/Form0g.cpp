@@ -740,7 +740,11 @@ void Form0g::Inizio() {
         pulsante(QStringLiteral("a%1").arg(i))->setEnabled(true);
 
     Peri->setVisible(true);
-    Peri->raise(); // over the loading label, should a grid come before the dictionaries
+    // Over the loading label, should a grid come before the dictionaries; under the toolbar
+    // and the status bar, which a large grid must not hide.
+    Peri->raise();
+    Tlb1->raise();
+    Stb1->raise();
     twips::sinistra(Peri, metriche.orx - 1);
     twips::alto(Peri, metriche.ory - 1);
     dimensionaPeri(false);
