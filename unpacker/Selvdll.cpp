@@ -113,7 +113,9 @@ extern "C" __attribute__((visibility("default"))) int MYFUNC(int selettore) {
         w -= l;
     }
     const long lunghezza = dimensioneArea - 1 - w;
-    std::memmove(area, area + w + 1, static_cast<size_t>(lunghezza));
+    // w is -1 when the text fills the area: the offset is taken first, so no pointer ever
+    // falls before the area.
+    std::memmove(area, area + (w + 1), static_cast<size_t>(lunghezza));
 
     const std::string percorso = selvra::cartella_privata::file(uscita);
     if (percorso.empty()) return 9;

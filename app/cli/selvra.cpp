@@ -205,7 +205,8 @@ int main(int argc, char* argv[]) {
         w = std::string(senzaSpazi(w));
         if (anagrammi(
                 d, w, [] {}, stampa) == 0)
-            stampa(" nessun Anagramma ");
+            for (const char* riga : {" ", " nessun Anagramma "}) // the two lines the list shows
+                stampa(riga);
         return 0;
     }
 

@@ -45,6 +45,11 @@ bool leggiTutto(const std::string& percorso, std::string& testo) {
     return !f.bad();
 }
 
+// The packed-file test: the last four characters are ".diz", exactly.
+bool compresso(const std::string& nome) {
+    return nome.size() >= 4 && nome.compare(nome.size() - 4, 4, ".diz") == 0;
+}
+
 } // namespace
 
 std::vector<std::string> CaricatoreDizionari::elenca(const std::string& cartella,
@@ -75,20 +80,29 @@ CaricatoreDizionari::Esito CaricatoreDizionari::carica(std::string dirDiz, Dizio
     // Slots. Only the two packed names the unpacker knows can be unpacked.
     int n = 1;
     std::vector<std::string> sconosciuti, inEccesso;
-    for (const std::string& nome : elenca(dirDiz, ".diz")) {
-        if (nome == "base.diz")
-            d.nomeDiz[1] = nome;
-        else if (nome == "encic.diz")
-            d.nomeDiz[static_cast<std::size_t>(++n)] = nome;
-        else
-            sconosciuti.push_back(nome);
-    }
-    for (const std::string& nome : elenca(dirDiz, ".dic")) {
+    auto prossimo = [&](const std::string& nome) {
         if (n < Dizionari::slotMassimi)
             d.nomeDiz[static_cast<std::size_t>(++n)] = nome;
         else
             inEccesso.push_back(nome);
+    };
+    // The listing is case-insensitive, the packed test is not: "mie.DIZ" is a plain list.
+    // It follows "encic.diz", which keeps slot 2, the one the unpacker knows it by.
+    std::vector<std::string> semplici;
+    for (const std::string& nome : elenca(dirDiz, ".diz")) {
+        if (nome == "base.diz")
+            d.nomeDiz[1] = nome;
+        else if (nome == "encic.diz")
+            prossimo(nome);
+        else if (!compresso(nome))
+            semplici.push_back(nome);
+        else
+            sconosciuti.push_back(nome);
     }
+    for (const std::string& nome : semplici)
+        prossimo(nome);
+    for (const std::string& nome : elenca(dirDiz, ".dic"))
+        prossimo(nome);
     if (d.nomeDiz[1] != "base.diz") return Esito::MancaBase;
     if (!sconosciuti.empty()) ascolto.avviso(std::string(testi::compressiSconosciuti) + unisci(sconosciuti));
     if (!inEccesso.empty()) ascolto.avviso(std::string(testi::troppiDizionari) + unisci(inEccesso));
@@ -98,7 +112,7 @@ CaricatoreDizionari::Esito CaricatoreDizionari::carica(std::string dirDiz, Dizio
         const std::string& nome = d.nomeDiz[slot];
         std::string percorso = dirDiz + nome;
         bool temporaneo = false;
-        if (nome.size() >= 4 && nome.compare(nome.size() - 4, 4, ".diz") == 0) {
+        if (compresso(nome)) {
             // The unpacker reads from the current directory: make it the folder the
             // file was found in, for the length of the call.
             std::error_code errore;
@@ -168,7 +182,7 @@ void CaricatoreDizionari::indicizza(int k, Dizionari& d, Ascolto& ascolto) {
         primaDa = a;
         primaLun = lun;
         pos = static_cast<std::int32_t>(e - base) + 3;
-    } while (pos < lunghezza - 3);
+    } while (pos <= lunghezza); // the same lines the scans read, the last one however short
 }
 
 } // namespace selvra

@@ -12,8 +12,9 @@ class Espansore;
 /// Finds the word lists of the dictionary folder, unpacks the packed ones, reads each
 /// whole into the store, builds the per-letter index and checks the sort order.
 ///
-/// Slots: "base.diz" in 1, "encic.diz" in 2 when present, then the plain ".dic" lists in
-/// the order of the folder listing (names compared without regard to case) up to slot 7.
+/// Slots: "base.diz" in 1, "encic.diz" in 2 when present, then the plain lists up to slot
+/// 7: first those whose extension is ".diz" in another case ("mie.DIZ"), then the ".dic"
+/// ones, each in the order of the folder listing (names compared without regard to case).
 /// Other packed files, and lists beyond slot 7, are left out with one warning each kind.
 /// Nothing in the folder is ever changed; the unpacked plain files are deleted once read.
 class CaricatoreDizionari {

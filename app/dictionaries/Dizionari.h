@@ -50,17 +50,18 @@ struct Dizionari {
     }
 };
 
-/// Where the line starting at `da` ends: its CR LF, or `fine` when it has none. A CR without
-/// LF is part of the line. memchr is the fastest way over a long text.
+/// Where the line starting at `da` ends: its CR LF, a CR that is the last byte of the text
+/// (an unpacked list ends so), or `fine`. Any other CR without LF is part of the line.
+/// memchr is the fastest way over a long text.
 inline const char* fineRiga(const char* da, const char* fine) {
     for (const char* c = da;
          (c = static_cast<const char*>(std::memchr(c, '\r', static_cast<std::size_t>(fine - c)))); ++c)
-        if (c + 1 < fine && c[1] == '\n') return c;
+        if (c + 1 == fine || c[1] == '\n') return c;
     return fine;
 }
 
 /// The line of `testo` starting at 1-based position `pos`: it ends at the next CR LF at or
-/// after `pos`, or one past the end of the text. Returns that end position `e` (1-based);
+/// after `pos`, at a final lone CR, or one past the end of the text. Returns that end position `e` (1-based);
 /// the next line starts at `e` + 2.
 inline std::int32_t fineRiga(std::string_view testo, std::int32_t pos) {
     if (pos < 1) pos = 1;

@@ -1,6 +1,11 @@
 #include "files/FileSvr.h"
 
+#include <cerrno>
 #include <charconv>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace selvra::file_svr {
 
@@ -68,9 +73,35 @@ std::optional<Schema> leggi(std::string_view contenuto) {
         }
         g.schema[static_cast<std::size_t>(r)].assign(celle);
     }
-    while (riga(resto, linea))
-        if (!senzaBlank(linea).empty()) return std::nullopt;
+    // Whatever follows the last row (another row, an editor's final Ctrl-Z) is not read.
     return g;
+}
+
+std::optional<std::string> leggiFile(const std::string& percorso) {
+    // Non-blocking, so that a FIFO cannot hold the open; its type is checked on the open
+    // descriptor itself, so nothing can be swapped in between.
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    std::optional<std::string> testo;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        std::string t(dimensioneMassima + 1, '\0');
+        std::size_t letti = 0;
+        bool errore = false;
+        while (letti < t.size()) {
+            const ssize_t n = ::read(fd, t.data() + letti, t.size() - letti);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) errore = true;
+            if (n <= 0) break;
+            letti += static_cast<std::size_t>(n);
+        }
+        if (!errore) {
+            t.resize(letti);
+            testo = std::move(t);
+        }
+    }
+    ::close(fd);
+    return testo;
 }
 
 } // namespace selvra::file_svr

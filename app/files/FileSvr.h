@@ -21,8 +21,13 @@ std::string scrivi(const Schema& griglia);
 
 /// Reads a whole file. Nothing when it is not a grid: the first line is not two numbers
 /// within 2-25 rows and 2-35 columns, a row is missing, unquoted or of the wrong length, or
-/// holds a control byte other than 16. Blank lines after the last row are allowed.
+/// holds a control byte other than 16. Whatever follows the last row is ignored.
 std::optional<Schema> leggi(std::string_view contenuto);
+
+/// Reads the file at `percorso` for `leggi`: only a regular file (a link to one is fine),
+/// never more than `dimensioneMassima` + 1 bytes, and without waiting on a FIFO or a
+/// device. Nothing when it cannot be read or is not a regular file.
+std::optional<std::string> leggiFile(const std::string& percorso);
 
 } // namespace file_svr
 } // namespace selvra

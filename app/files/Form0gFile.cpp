@@ -29,6 +29,12 @@ bool estensioneSvr(const QString& nome) {
     return nome.right(4).toLower() == QLatin1String(".svr");
 }
 
+// A name left by a cancelled dialog (empty, or only the extension) names no file.
+bool nomeVero(const QString& nome) {
+    const QString file = QFileInfo(nome.trimmed()).fileName();
+    return !file.isEmpty() && file.compare(QLatin1String(".svr"), Qt::CaseInsensitive) != 0;
+}
+
 } // namespace
 
 QString Form0g::apriFile(const QString& filtro) {
@@ -58,13 +64,9 @@ void Form0g::menuApri_Click() {
     dirFile = QFileInfo(scelto).absolutePath();
 
     // The whole file is read and checked before anything changes.
-    QFile file(scelto);
     std::optional<Schema> letta;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= static_cast<qint64>(file_svr::dimensioneMassima)) {
-        const QByteArray contenuto = file.readAll();
-        letta = file_svr::leggi(
-            std::string_view(contenuto.constData(), static_cast<std::size_t>(contenuto.size())));
-    }
+    if (const auto contenuto = file_svr::leggiFile(QFile::encodeName(scelto).toStdString()))
+        letta = file_svr::leggi(*contenuto);
     if (!letta) {
         erroreFile(servizi_);
         return;
@@ -86,21 +88,26 @@ void Form0g::menuApri_Click() {
     chiaveModo = QStringLiteral("a9");
     ImageA->setPixmap(ImageV);
     cursorePeri = QCursor(ImageV, 1, 1);
+    Peri->setCursor(cursorePeri);
 }
 
 void Form0g::Salva_Click() {
     if (occupato > 0) return;
     // A grid with no file of its own is never written over another grid's file.
-    if (!fileProprio || nomeFile.trimmed().isEmpty()) {
+    if (!fileProprio || !nomeVero(nomeFile)) {
         Salvacome_Click();
         return;
     }
-    // Written beside the target and renamed over it: a failure leaves the old file whole.
+    // Written beside the target and renamed over it only when every byte is on disk: any
+    // failure leaves the old file whole. Unbuffered, so a full disk fails the write itself.
     QSaveFile file(nomeFile);
     const std::string testo = file_svr::scrivi(griglia);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(testo.data(), static_cast<qint64>(testo.size())) != static_cast<qint64>(testo.size()) ||
-        !file.commit()) {
+    const bool scritto =
+        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+        file.write(testo.data(), static_cast<qint64>(testo.size())) == static_cast<qint64>(testo.size()) &&
+        file.flush() && file.error() == QFileDevice::NoError && file.commit();
+    if (!scritto) {
+        file.cancelWriting();
         erroreFile(servizi_);
         return;
     }
@@ -113,11 +120,11 @@ void Form0g::Salvacome_Click() {
     if (!estensioneSvr(nomeFile)) nomeFile += QStringLiteral(".svr");
     nomeProposto = nomeFile;
     QString scelto = salvaFile(QStringLiteral("File Selvra *.svr (*.svr)"));
-    if (scelto.trimmed().isEmpty()) {
+    if (const auto nul = scelto.indexOf(QChar(u'\0')); nul >= 0) scelto.truncate(nul);
+    if (!nomeVero(scelto)) {
         nomeFile = nomeProposto;
         return;
     }
-    if (const auto nul = scelto.indexOf(QChar(u'\0')); nul >= 0) scelto.truncate(nul);
     if (!estensioneSvr(scelto)) scelto += QStringLiteral(".svr");
     nomeFile = scelto;
     fileProprio = true;

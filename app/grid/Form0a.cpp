@@ -68,7 +68,8 @@ bool Form0a::eventFilter(QObject* oggetto, QEvent* evento) {
         KeyAscii = 8;
     else if (tasto->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    else if (!tasto->text().isEmpty() && tasto->text().at(0).unicode() >= 32)
+    else if (!tasto->text().isEmpty() && tasto->text().at(0).unicode() >= 32 &&
+             tasto->text().at(0).unicode() != 127) // X11 gives Delete the text U+007F
         KeyAscii = tasto->text().at(0).unicode();
     else
         return false;

@@ -51,9 +51,20 @@ void Form0g::Tlb1_ButtonClick(QAction* pulsante) {
         sceltaModo(pulsante->objectName());
         return;
     }
-    // Ignored entirely: take back the pressed state the toolbar has already changed.
+    // Ignored entirely: the buttons go back to the pressed states they had before.
+    for (int j = 0; j <= 6; ++j) {
+        QAction* a = this->pulsante(QStringLiteral("a%1").arg(j));
+        a->setChecked(premutiPrima_.contains(a->objectName()));
+    }
+}
+
+void Form0g::ricordaPremuti() {
+    // What a press during a search must give back; the presses it takes back are not kept.
+    if (occupato > 0) return;
+    premutiPrima_.clear();
     for (int j = 0; j <= 6; ++j)
-        this->pulsante(QStringLiteral("a%1").arg(j))->setChecked(QStringLiteral("a%1").arg(j) == chiaveModo);
+        if (QAction* a = pulsante(QStringLiteral("a%1").arg(j)); a && a->isChecked())
+            premutiPrima_.insert(a->objectName());
 }
 
 void Form0g::sceltaModo(const QString& chiave) {
@@ -270,12 +281,11 @@ void Form0g::Peri_MouseMove(int, int, double X, double Y) {
         return;
     }
     if (fatrac) return;
-    const int riga = dentro(intero(Y), griglia.nRighe), colonna = dentro(intero(X), griglia.nColonne);
-    const bool cambiata = riga != rigaCor || colonna != colCor;
-    rigaCor = riga;
-    colCor = colonna;
-    // The frame follows the pointer; redrawn only when it reaches another cell.
-    if ((modo == 3 || modo == 4) && cambiata) {
+    rigaCor = dentro(intero(Y), griglia.nRighe);
+    colCor = dentro(intero(X), griglia.nColonne);
+    // The frame follows the pointer, redrawn at every move: a frame left by typing or a
+    // click elsewhere goes too.
+    if (modo == 3 || modo == 4) {
         rinfresca();
         cx = colCor;
         cy = rigaCor;
@@ -656,9 +666,11 @@ void Form0g::Lists_Click() {
 
     ric.richiesta = acce.toLatin1().toStdString();
     int spazi = 0;
+    // A line of a list never puts a control byte into a cell (byte 16 would blacken it).
+    auto scrivibile = [](char c) { return static_cast<unsigned char>(c) >= 32; };
     if (modo == 6) {
         carm = acce.at(0).toLatin1();
-        aggior();
+        if (scrivibile(carm)) aggior();
         rinfresca();
         evidenzia();
     } else {
@@ -669,10 +681,10 @@ void Form0g::Lists_Click() {
             else
                 rigaCor = rigaIni + i - 1;
             carm = acce.at(i - 1).toLatin1();
-            if (carm != ' ')
-                aggior();
-            else
+            if (carm == ' ')
                 ++spazi;
+            else if (scrivibile(carm))
+                aggior();
         }
         rinfresca();
         const int netta = static_cast<int>(acce.trimmed().size());

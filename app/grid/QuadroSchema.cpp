@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace selvra {
 
 namespace {
@@ -117,10 +119,16 @@ void QuadroSchema::mouseMoveEvent(QMouseEvent* e) {
     emit MouseMove(e->buttons() & Qt::LeftButton ? 1 : 0, maiuscolo(e->modifiers()), u.x(), u.y());
 }
 
+void QuadroSchema::mouseDoubleClickEvent(QMouseEvent*) {
+    // The second press of a double-click is no new press: its release makes no click.
+    doppioClic_ = true;
+}
+
 void QuadroSchema::mouseReleaseEvent(QMouseEvent* e) {
     const QPointF u = daPixel(e->position());
     emit MouseUp(pulsante(e->button()), maiuscolo(e->modifiers()), u.x(), u.y());
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
+    const bool doppio = std::exchange(doppioClic_, false);
+    if (e->button() == Qt::LeftButton && !doppio && rect().contains(e->position().toPoint())) emit Click();
 }
 
 void QuadroSchema::keyPressEvent(QKeyEvent* e) {

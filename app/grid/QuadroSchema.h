@@ -74,6 +74,7 @@ class QuadroSchema : public QWidget {
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     bool event(QEvent* evento) override;
 
@@ -84,6 +85,7 @@ class QuadroSchema : public QWidget {
     QFont carattere_;
     int colonne_ = 1;
     int righe_ = 1;
+    bool doppioClic_ = false;
 };
 
 } // namespace selvra

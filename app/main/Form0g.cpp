@@ -279,6 +279,10 @@ void Form0g::costruisciControlli() {
     ImageA = new QLabel(area);
     ImageA->setObjectName(QStringLiteral("ImageA"));
     twips::imposta(ImageA, 0, 0, 480, 480);
+
+    // Nothing placed in twips may hide the bars.
+    Tlb1->raise();
+    Stb1->raise();
 }
 
 QAction* Form0g::aggiungiPulsante(const QString& chiave, int immagine, const QString& suggerimento,
@@ -291,6 +295,7 @@ QAction* Form0g::aggiungiPulsante(const QString& chiave, int immagine, const QSt
     if (diModo) {
         a->setCheckable(true);
         gruppoModi->addAction(a);
+        connect(a, &QAction::toggled, this, &Form0g::ricordaPremuti);
     }
     return a;
 }
@@ -362,6 +367,10 @@ void Form0g::Form_Load() {
     // 5. The TEST field on its own placeholder.
     QWidget* postoTesto = aggiungiSegnaposto(QStringLiteral("textb"), larghezzaTextb);
     show();
+    // The placeholder's height is the toolbar's only once the toolbar has laid it out.
+    sistemaArea();
+    Tlb1->layout()->invalidate();
+    Tlb1->layout()->activate();
     const QRect pt = rettangoloSegnaposto(postoTesto);
     textb->setParent(postoTesto);
     if (metriche.Im2)
@@ -465,8 +474,10 @@ void Form0g::impagina() {
         twips::sinistra(w, r.x() + r.width() + 50);
         prima = w;
     }
-    // 8.
-    twips::altezza(Lists, twips::di(Stb1).y() - twips::di(Lists).y() - 600);
+    // 8. Measured from the list's top before the move; when the move would then carry the
+    // list over the status bar, it stops at the bar instead.
+    const int barra = twips::di(Stb1).y();
+    twips::altezza(Lists, std::max(0, std::min(barra - twips::di(Lists).y() - 600, barra - metriche.ory)));
     twips::alto(Lists, metriche.ory);
     // 9.
     const int topRiga = twips::di(Label3).y();
@@ -505,9 +516,10 @@ void Form0g::sistemaArea() {
     Tlb1->setGeometry(0, 0, larghezza, Tlb1->sizeHint().height());
     const int altezzaBarra = Stb1->sizeHint().height();
     Stb1->setGeometry(0, area->height() - altezzaBarra, larghezza, altezzaBarra);
-    // The result list reaches down to 600 twips above the status bar.
-    if (twips::di(Lists).y() == metriche.ory && metriche.ory > 0)
-        twips::altezza(Lists, std::max(0, twips::di(Stb1).y() - metriche.ory - 600));
+    // The result list reaches down to 600 twips above the status bar, whatever the window's
+    // size; compared in twips of its own top, which pixels may have rounded.
+    if (metriche.ory > 0)
+        twips::altezza(Lists, std::max(0, twips::di(Stb1).y() - twips::di(Lists).y() - 600));
 }
 
 bool Form0g::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -750,6 +762,8 @@ void Form0g::Inizio() {
     dimensionaPeri(false);
     restringiLettere();
     rinfresca();
+    cursorePeri = QCursor(ImageA->pixmap(), 1, 1);
+    Peri->setCursor(cursorePeri);
 
     memoria.posMod = 0;
     memoria.fineMod = 0;

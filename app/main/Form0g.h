@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QSet>
 #include <QTimer>
 #include <QVector>
 
@@ -254,9 +255,12 @@ class Form0g : public QMainWindow {
     /// enlarge command does, a picture past 32767 twips. The default layout always fits
     /// the picture to the screen's cell size, however large the screen.
     bool dimensionaPeri(bool limite16);
+    /// Notes which mode buttons are pressed while nothing runs (see Tlb1_ButtonClick).
+    void ricordaPremuti();
 
     Servizi& servizi_;
     QList<QWidget*> segnaposti_;
+    QSet<QString> premutiPrima_;
 };
 
 } // namespace selvra

@@ -32,7 +32,7 @@ struct InfoSinonimi {
 };
 
 /// What GetSpellingSuggestions answers: the error type (1 = not in the dictionary,
-/// 0 = correct) and the suggestions, each with a name.
+/// 2 = only the capitals are wrong, 0 = correct) and the suggestions, each with a name.
 struct Suggerimenti {
     struct Voce {
         std::string Name;

@@ -61,6 +61,19 @@ std::string minuscolo(const std::string& s) {
     return r;
 }
 
+// The first letter in capitals: ASCII, or a Latin-1 letter written in UTF-8.
+std::string iniziale(std::string s) {
+    if (s.empty()) return s;
+    const auto c = static_cast<unsigned char>(s[0]);
+    if (c >= 'a' && c <= 'z') {
+        s[0] = static_cast<char>(c - 32);
+    } else if (c == 0xC3 && s.size() > 1) {
+        const auto d = static_cast<unsigned char>(s[1]);
+        if (d >= 0xA0 && d <= 0xBE && d != 0xB7) s[1] = static_cast<char>(d - 0x20);
+    }
+    return s;
+}
+
 std::string senzaBlank(const std::string& s) {
     const auto a = s.find_first_not_of(' ');
     if (a == std::string::npos) return {};
@@ -101,6 +114,13 @@ class GlobaleItaliano : public Globale {
         ultimaParola_ = parola;
         ultime_ = s;
         if (motori_->ortografia->spell(p)) return s;
+        // Only the capitals are wrong ("roma"): a capitalisation error, which counts as correct.
+        const std::string minuscola = minuscolo(p);
+        if (motori_->ortografia->spell(minuscola) || motori_->ortografia->spell(iniziale(minuscola))) {
+            s.SpellingErrorType = 2;
+            ultime_ = s;
+            return s;
+        }
         s.SpellingErrorType = 1;
         std::set<std::string> visti;
         for (const std::string& proposta : motori_->ortografia->suggest(p)) {

@@ -49,7 +49,7 @@ TEST_F(Cli, PrintsTheListLines) {
         {"cerca CASA", 2, "| Richiesta errata! \n"},
         {"cerca 'C*S?'", 2, "| Richiesta errata! \n"},
         {"anagrammi roma", 0, "MORA\nRAMO\n|"},
-        {"anagrammi xyz", 0, " nessun Anagramma \n|"},
+        {"anagrammi xyz", 0, " \n nessun Anagramma \n|"},
         {"incrocio '?#?O' 'C#SA'", 0, "A\n|"},
         {"incrocio '?#' '#?'", 2, "| errore CASELLA \n"},
         {"dizionari", 0, "D1- base.diz (6 voci)\nD2- mie.dic (2 voci)\n|"},

@@ -81,7 +81,7 @@ TEST_F(Caricatore, MainDictionaryMustBeNamedExactly) {
 TEST_F(Caricatore, UnknownPackedFilesAndListsBeyondSlotSevenAreLeftOutWithOneWarningEach) {
     impacca("base.diz", "CASA\n");
     impacca("altro.diz", "CASA\n");
-    impacca("BASE.DIZ", "CASA\n");
+    impacca("zeta.diz", "CASA\n");
     for (char c = 'a'; c <= 'h'; ++c)
         cartella.scrivi(std::string(1, c) + ".dic", "CASA\r\n");
     ASSERT_EQ(carica(), CaricatoreDizionari::Esito::Caricati);
@@ -89,8 +89,25 @@ TEST_F(Caricatore, UnknownPackedFilesAndListsBeyondSlotSevenAreLeftOutWithOneWar
     EXPECT_EQ(d.nomeDiz[2], "a.dic"); // no encic.diz: the lists move up
     EXPECT_EQ(d.nomeDiz[7], "f.dic");
     ASSERT_EQ(ascolto.avvisi.size(), 2u);
-    EXPECT_NE(ascolto.avvisi[0].find("altro.diz, BASE.DIZ"), std::string::npos) << ascolto.avvisi[0];
+    EXPECT_NE(ascolto.avvisi[0].find("altro.diz, zeta.diz"), std::string::npos) << ascolto.avvisi[0];
     EXPECT_NE(ascolto.avvisi[1].find("g.dic, h.dic"), std::string::npos) << ascolto.avvisi[1];
+}
+
+TEST_F(Caricatore, AListNamedDizInCapitalsIsPlainAndEncicKeepsSlotTwo) {
+    impacca("base.diz", "CASA\n");
+    impacca("encic.diz", "ROMA\n");
+    cartella.scrivi("mie.DIZ", "ZETA\r\n");
+    cartella.scrivi("Abc.Diz", "ALFA\r\n");
+    cartella.scrivi("altre.dic", "BETA\r\n");
+    ASSERT_EQ(carica(), CaricatoreDizionari::Esito::Caricati);
+    ASSERT_EQ(d.numero(), 5);
+    EXPECT_EQ(d.nomeDiz[2], "encic.diz");
+    EXPECT_EQ(d.testoDiz[2], "ROMA\r\n");
+    EXPECT_EQ(d.nomeDiz[3], "Abc.Diz");
+    EXPECT_EQ(d.testoDiz[3], "ALFA\r\n");
+    EXPECT_EQ(d.nomeDiz[4], "mie.DIZ");
+    EXPECT_EQ(d.nomeDiz[5], "altre.dic");
+    EXPECT_TRUE(ascolto.avvisi.empty());
 }
 
 TEST_F(Caricatore, AFailedUnpackingOrAMissingLibraryStopsTheLoad) {
@@ -136,13 +153,15 @@ TEST(Indicizza, IndexesRunsAndWarnsOncePerLineOutOfOrder) {
         {"comment between runs", "CANE\r\n#NOTA\r\nCASA\r\n", {{3, 14}}, {}},
         {"comments are not checked", "CASA\r\n'AAAA\r\n", {{3, 1}}, {}},
         {"blanks trimmed", "  CANE  \r\n CASA\r\n", {{3, 1}}, {}},
-        {"the last short line is not scanned", "CASA\r\nZA\r\n", {{3, 1}, {26, 0}}, {}},
+        {"the last short line is indexed", "CASA\r\nZA\r\n", {{3, 1}, {26, 7}}, {}},
+        {"a final lone CR ends the last line", "CASA\r\nZA\r", {{3, 1}, {26, 7}}, {}},
         {"no letter group: kept, not indexed, compared in bytes",
          "casa\r\n1ABC\r\n\xC8RA\r\nDADO\r\n",
          {{4, 18}},
          {"1ABC", "DADO"}},
         {"old black notation is group 0", "@ABC\r\nABCD\r\n", {{0, 1}, {1, 7}}, {}},
-        {"a line starting at the length less 3 is not scanned", "CASA\r\nCANE", {{3, 1}}, {}},
+        {"the last line without CR LF is checked", "CASA\r\nCANE", {{3, 1}}, {"CANE"}},
+        {"and so is one ending in a lone CR", "CASA\r\nCANE\r", {{3, 1}}, {"CANE"}},
         {"empty text", "", {{1, 0}}, {}},
         {"split run points at the last", "CANE\r\nDADO\r\nCASA\r\n", {{3, 13}, {4, 7}}, {"CASA"}},
     };

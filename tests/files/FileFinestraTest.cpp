@@ -12,6 +12,11 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 using namespace selvra;
 
 namespace {
@@ -32,6 +37,29 @@ struct Finestra {
 };
 
 const QString erroreFile = QStringLiteral("Errori in Open/Save File. Chiudere e riprovare.");
+
+// Lowers this process's file size limit for a while: writes past it fail with EFBIG (the
+// signal that would end the process is ignored meanwhile).
+class LimiteDimensioneFile {
+  public:
+    explicit LimiteDimensioneFile(rlim_t byte) {
+        ::getrlimit(RLIMIT_FSIZE, &prima_);
+        segnalePrima_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = prima_;
+        limite.rlim_cur = byte;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~LimiteDimensioneFile() {
+        ::setrlimit(RLIMIT_FSIZE, &prima_);
+        std::signal(SIGXFSZ, segnalePrima_);
+    }
+    LimiteDimensioneFile(const LimiteDimensioneFile&) = delete;
+    LimiteDimensioneFile& operator=(const LimiteDimensioneFile&) = delete;
+
+  private:
+    rlimit prima_{};
+    void (*segnalePrima_)(int) = nullptr;
+};
 
 } // namespace
 
@@ -135,6 +163,91 @@ class FileFinestraTest : public QObject {
         QCOMPARE(w.servizi.messaggi[0].testo, erroreFile);
         QCOMPARE(w.f.modificato, 1);
         QCOMPARE(w.cartella.leggi("file"), std::string("x"));
+    }
+
+    void aSaveThatCannotWriteKeepsTheOldFileAndStopsWhatAskedForIt() {
+        Finestra w;
+        const std::string vecchio = "2,2\r\n\"AB\"\r\n\"CD\"\r\n";
+        w.cartella.scrivi("pieno.svr", vecchio);
+        w.servizi.fileScelti.enqueue(w.percorso("pieno.svr"));
+        w.f.menuApri_Click();
+        w.f.griglia.schema[0] = "XY";
+        w.f.modificato = 1;
+        {
+            // A real failing write: the file size limit stops it part-way, as a full disk does.
+            LimiteDimensioneFile limite(10);
+            w.f.Salva_Click();
+            QCOMPARE(w.servizi.messaggi.size(), 1);
+            QCOMPARE(w.servizi.messaggi[0].testo, erroreFile);
+            QCOMPARE(w.f.modificato, 1);
+
+            // Esci, Yes, the same name: the save fails and the program goes on.
+            w.servizi.risposte.enqueue(Servizi::Risposta::Si);
+            w.servizi.fileScelti.enqueue(w.percorso("pieno.svr"));
+            w.f.menuEsci_Click();
+            QCOMPARE(w.servizi.terminato, -1);
+            QCOMPARE(w.f.modificato, 1);
+            QCOMPARE(w.servizi.messaggi.last().testo, erroreFile);
+
+            // Nuovo..., Yes, the same name: no size dialog.
+            w.servizi.risposte.enqueue(Servizi::Risposta::Si);
+            w.servizi.fileScelti.enqueue(w.percorso("pieno.svr"));
+            w.servizi.dialoghi.enqueue(test::dimensiona(3, 3));
+            w.f.menuNuovo_Click();
+            QCOMPARE(w.servizi.dialoghi.size(), 1);
+            QCOMPARE(w.f.griglia.nRighe, 2);
+            QCOMPARE(w.f.modificato, 1);
+        }
+        QCOMPARE(w.cartella.leggi("pieno.svr"), vecchio);
+        QCOMPARE(QDir(QString::fromStdString(w.cartella.percorso().string())).entryList(QDir::Files),
+                 QStringList{QStringLiteral("pieno.svr")}); // no temporary file left behind
+        // With room again, the same save goes through.
+        w.f.Salva_Click();
+        QCOMPARE(w.cartella.leggi("pieno.svr"), std::string("2,2\r\n\"XY\"\r\n\"CD\"\r\n"));
+        QCOMPARE(w.f.modificato, 0);
+    }
+
+    void specialFilesAreNeverOpened() {
+        Finestra w;
+        w.cartella.scrivi("buono.svr", "2,2\r\n\"AB\"\r\n\"CD\"\r\n");
+        w.servizi.fileScelti.enqueue(w.percorso("buono.svr"));
+        w.f.menuApri_Click();
+        QVERIFY(::mkfifo((w.cartella / "x.svr").c_str(), 0600) == 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), w.percorso("zero.svr")));
+        for (const char* nome : {"x.svr", "zero.svr"}) {
+            w.servizi.messaggi.clear();
+            w.servizi.fileScelti.enqueue(w.percorso(nome));
+            w.f.menuApri_Click(); // returns: neither blocks nor reads without end
+            QCOMPARE(w.servizi.messaggi.size(), 1);
+            QCOMPARE(w.servizi.messaggi[0].testo, erroreFile);
+            QCOMPARE(w.f.griglia.schema[0], std::string("AB"));
+            QCOMPARE(w.f.nomeFile, w.percorso("buono.svr"));
+        }
+        // A link to a regular file is fine.
+        QVERIFY(QFile::link(w.percorso("buono.svr"), w.percorso("collegamento.svr")));
+        w.servizi.fileScelti.enqueue(w.percorso("collegamento.svr"));
+        w.f.menuApri_Click();
+        QCOMPARE(w.f.nomeFile, w.percorso("collegamento.svr"));
+    }
+
+    void aNameLeftByCancelledDialogsIsNeverWritten() {
+        Finestra w;
+        test::DirectoryCorrente qui(w.cartella.percorso()); // the dictionary folder
+        w.cartella.scrivi("buono.svr", "2,2\r\n\"AB\"\r\n\"CD\"\r\n");
+        w.servizi.fileScelti.enqueue(w.percorso("buono.svr"));
+        w.f.menuApri_Click();
+        w.f.menuApri_Click(); // cancelled
+        w.f.Salva_Click();    // runs "Salva come...", cancelled
+        QCOMPARE(w.f.nomeFile, QStringLiteral(".svr"));
+        w.f.Salva_Click(); // again the dialog, not a file named ".svr"
+        QVERIFY(w.servizi.messaggi.isEmpty());
+        QVERIFY(!QFile::exists(QStringLiteral(".svr")));
+        QVERIFY(!w.cartella.esiste(".svr"));
+        // Only the extension, typed into the dialog, counts as cancelled too.
+        w.servizi.fileScelti.enqueue(w.percorso(".svr"));
+        w.f.Salvacome_Click();
+        QVERIFY(!w.cartella.esiste(".svr"));
+        QCOMPARE(w.cartella.leggi("buono.svr"), std::string("2,2\r\n\"AB\"\r\n\"CD\"\r\n"));
     }
 
     void thePromptGuardsNewOpenAndExit() {

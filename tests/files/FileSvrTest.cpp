@@ -1,7 +1,12 @@
 // The grid file format: what is written, and which files are not grids.
 #include "files/FileSvr.h"
+#include "CartellaTemporanea.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <sys/stat.h>
 
 namespace selvra {
 namespace {
@@ -32,10 +37,43 @@ TEST(FileSvr, RoundTripOfTheLargestGrid) {
     EXPECT_TRUE(letta->schema[25].empty()); // the spare row
 }
 
-TEST(FileSvr, ToleratesLfLinesAndTrailingBlankLines) {
-    EXPECT_TRUE(file_svr::leggi("2,2\n\"AB\"\n\"C@\"\n").has_value());
-    EXPECT_TRUE(file_svr::leggi("2,2\r\n\"AB\"\r\n\"C?\"").has_value());
-    EXPECT_TRUE(file_svr::leggi(" 2 , 2 \r\n\"AB\"\r\n\"C?\"\r\n\r\n").has_value());
+TEST(FileSvr, ToleratesLfLinesAndIgnoresWhatFollowsTheLastRow) {
+    for (const std::string contenuto : {
+             "2,2\n\"AB\"\n\"C@\"\n",
+             "2,2\r\n\"AB\"\r\n\"C?\"",
+             " 2 , 2 \r\n\"AB\"\r\n\"C?\"\r\n\r\n",
+             "2,2\r\n\"AB\"\r\n\"C?\"\r\n\"XY\"\r\n", // a row more than announced
+             "2,2\r\n\"AB\"\r\n\"C?\"\r\n\x1a",       // an old editor's final Ctrl-Z
+             "2,2\r\n\"AB\"\r\n\"C?\"\r\nnotes\x01\xff",
+         }) {
+        const auto g = file_svr::leggi(contenuto);
+        ASSERT_TRUE(g.has_value()) << contenuto;
+        EXPECT_EQ(g->schema[0], "AB");
+        EXPECT_EQ(g->schema[1][0], 'C');
+    }
+}
+
+TEST(FileSvr, ReadsOnlyRegularFilesAndNeverPastTheLimit) {
+    test::CartellaTemporanea cartella;
+    cartella.scrivi("buono.svr", "2,2\r\n\"AB\"\r\n\"CD\"\r\n");
+    EXPECT_EQ(file_svr::leggiFile(cartella / "buono.svr"), "2,2\r\n\"AB\"\r\n\"CD\"\r\n");
+    std::filesystem::create_symlink(cartella / "buono.svr", cartella / "collegamento.svr");
+    EXPECT_TRUE(file_svr::leggiFile(cartella / "collegamento.svr").has_value());
+
+    // A FIFO would block the open, a device never ends: neither is read.
+    ASSERT_EQ(::mkfifo((cartella / "x.svr").c_str(), 0600), 0);
+    EXPECT_FALSE(file_svr::leggiFile(cartella / "x.svr").has_value());
+    std::filesystem::create_symlink("/dev/zero", cartella / "zero.svr");
+    EXPECT_FALSE(file_svr::leggiFile(cartella / "zero.svr").has_value());
+    EXPECT_FALSE(file_svr::leggiFile(cartella.percorso().string()).has_value()); // a folder
+    EXPECT_FALSE(file_svr::leggiFile(cartella / "assente.svr").has_value());
+
+    // A large file is read as far as the limit and one byte more: enough to refuse it.
+    cartella.scrivi("grande.svr", std::string(file_svr::dimensioneMassima * 4, ' '));
+    const auto grande = file_svr::leggiFile(cartella / "grande.svr");
+    ASSERT_TRUE(grande.has_value());
+    EXPECT_EQ(grande->size(), file_svr::dimensioneMassima + 1);
+    EXPECT_FALSE(file_svr::leggi(*grande).has_value());
 }
 
 TEST(FileSvr, RefusesWhatIsNotAGrid) {
@@ -59,7 +97,6 @@ TEST(FileSvr, RefusesWhatIsNotAGrid) {
         {"no quotes", "2,2\r\nAB\r\nCD\r\n"},
         {"quote inside", "2,3\r\n\"A\"B\"\r\n\"CDE\"\r\n"},
         {"control byte", std::string("2,2\r\n\"A\x01\"\r\n\"CD\"\r\n")},
-        {"garbage after the rows", "2,2\r\n\"AB\"\r\n\"CD\"\r\nXYZ\r\n"},
         {"binary", std::string("\x00\xff\x10\x7f,\x02\x03", 7)},
         {"oversized", "2,2\r\n\"AB\"\r\n\"CD\"\r\n" + std::string(70000, ' ')},
     };

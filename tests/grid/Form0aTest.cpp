@@ -42,6 +42,34 @@ class Form0aTest : public QObject {
         QCOMPARE(servizi.beeps, beep);
     }
 
+    void editingKeysReachTheField() {
+        // Keys as X11 delivers them: Delete carries the text U+007F, arrows and Home none.
+        test::ServiziFinti servizi;
+        Form0a f(servizi);
+        f.show();
+        QTest::keyClicks(f.Text2, QStringLiteral("123"));
+        auto premi = [&](Qt::Key tasto, const QString& testo) {
+            QKeyEvent giu(QEvent::KeyPress, tasto, Qt::NoModifier, testo);
+            QApplication::sendEvent(f.Text2, &giu);
+            QKeyEvent su(QEvent::KeyRelease, tasto, Qt::NoModifier, testo);
+            QApplication::sendEvent(f.Text2, &su);
+        };
+        premi(Qt::Key_Home, QString());
+        premi(Qt::Key_Delete, QStringLiteral("\x7f"));
+        QCOMPARE(f.Text2->text(), QStringLiteral("23"));
+        premi(Qt::Key_End, QString());
+        premi(Qt::Key_Left, QString());
+        premi(Qt::Key_Delete, QStringLiteral("\x7f"));
+        QCOMPARE(f.Text2->text(), QStringLiteral("2"));
+        premi(Qt::Key_Backspace, QStringLiteral("\b"));
+        QCOMPARE(f.Text2->text(), QString());
+        QCOMPARE(servizi.beeps, 0);
+        // A printable key that is no digit is still refused, whatever its text.
+        premi(Qt::Key_A, QStringLiteral("a"));
+        QCOMPARE(f.Text2->text(), QString());
+        QCOMPARE(servizi.beeps, 1);
+    }
+
     void enterMovesOnOnlyFromAFilledField() {
         test::ServiziFinti servizi;
         Form0a f(servizi);

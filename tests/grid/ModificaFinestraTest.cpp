@@ -59,6 +59,15 @@ struct Finestra {
         f.Lists->setCurrentItem(trovate.first());
         f.Lists_Click();
     }
+    // Whether the red frame shows inside cell (r, c).
+    bool cornice(int r, int c) const {
+        const QImage& img = f.Peri->immagine();
+        const QRect q = QRectF(f.Peri->aPixel(QPointF(c, r)), f.Peri->aPixel(QPointF(c + 1, r + 1))).toRect();
+        for (int y = q.top() + 1; y < q.bottom(); ++y)
+            for (int x = q.left() + 1; x < q.right(); ++x)
+                if (img.pixel(x, y) == qRgb(255, 0, 0)) return true;
+        return false;
+    }
     bool premuto(const char* k) const { return f.pulsante(QString::fromLatin1(k))->isChecked(); }
     bool attivo(const char* k) const { return f.pulsante(QString::fromLatin1(k))->isEnabled(); }
 
@@ -107,6 +116,55 @@ class ModificaFinestraTest : public QObject {
         QVERIFY(w.premuto("a1"));
         QCOMPARE(w.f.modo, 1);
         w.f.occupato = 0;
+        // A new grid releases every button; the mode stays, and a press during its search
+        // leaves them all released.
+        w.servizi.dialoghi.enqueue(test::dimensiona(5, 5));
+        w.f.menuNuovo_Click();
+        QCOMPARE(w.f.modo, 1);
+        w.f.occupato = 2;
+        w.premi("a0");
+        for (const char* k : {"a0", "a1", "a2", "a3", "a4", "a5", "a6"})
+            QVERIFY2(!w.premuto(k), k);
+        w.f.occupato = 0;
+    }
+
+    void theGridPointerIsTheModePictureAfterANewGrid() {
+        Finestra w(3, 3);
+        w.premi("a3");
+        w.servizi.dialoghi.enqueue(test::dimensiona(4, 4));
+        w.f.menuNuovo_Click();
+        QCOMPARE(w.f.Peri->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(w.f.Peri->cursor().pixmap().toImage(), w.f.ImageA->pixmap().toImage());
+    }
+
+    void aDoubleClickIsOneClick() {
+        Finestra w(3, 3);
+        w.premi("a0");
+        const QPoint p = w.punto(1, 1);
+        w.mouse(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+        w.mouse(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        w.mouse(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        w.mouse(QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton);
+        w.mouse(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(w.riga(1), "?" + N + "?");
+        w.clic(1, 1); // the next single click is a click again
+        QCOMPARE(w.riga(1), std::string("???"));
+    }
+
+    void aTransferNeverWritesAControlByte() {
+        Finestra w(2, 4, {{"CASA"}});
+        w.premi("a1");
+        w.clic(0, 0);
+        w.f.Lists->addItem(QString::fromLatin1("C\x10S\r -1"));
+        w.scegli(QString::fromLatin1("C\x10S\r -1"));
+        QCOMPARE(w.riga(0), std::string("C?S?"));
+        w.premi("a6");
+        w.riga(0, "?A??");
+        w.riga(1, "BB??");
+        w.clic(0, 0);
+        w.f.Lists->addItem(QString::fromLatin1("\x10"));
+        w.scegli(QString::fromLatin1("\x10"));
+        QCOMPARE(w.riga(0), std::string("?A??"));
     }
 
     void blackenWhitenAndClear() {
@@ -400,6 +458,15 @@ class ModificaFinestraTest : public QObject {
         w.mouse(QEvent::MouseMove, QPoint(-30, -30), Qt::NoButton, Qt::NoButton);
         QCOMPARE(w.f.rigaCor, 0);
         QCOMPARE(w.f.colCor, 0);
+
+        // A move inside the same cell redraws too: a frame left elsewhere goes.
+        // (Cells without a clue number, whose red would read as a frame.)
+        w.mouse(QEvent::MouseMove, w.punto(2, 2), Qt::NoButton, Qt::NoButton);
+        w.f.Peri->evidenzia(1, 1, 1, 1);
+        QVERIFY(w.cornice(1, 1));
+        w.mouse(QEvent::MouseMove, w.punto(2, 2) + QPoint(1, 1), Qt::NoButton, Qt::NoButton);
+        QVERIFY(!w.cornice(1, 1));
+        QVERIFY(w.cornice(2, 2));
     }
 
     void testModesOnlyFillTheTestField() {

@@ -7,6 +7,7 @@
 #include "main/Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -56,6 +57,33 @@ class Form0gAvvioTest : public QObject {
         QCOMPARE(f.Lists->font().family(), QStringLiteral("Courier"));
     }
 
+    void theResultListNeverCoversTheStatusBar_data() {
+        QTest::addColumn<QSize>("schermo");
+        QTest::newRow("12000 x 9000 twips") << QSize(12000, 9000);
+        QTest::newRow("a tall screen, 28800 x 16200 twips") << QSize(28800, 16200);
+    }
+    void theResultListNeverCoversTheStatusBar() {
+        QFETCH(QSize, schermo);
+        test::ServiziFinti servizi;
+        servizi.schermo = schermo;
+        Form0g f(servizi);
+        f.Form_Load();
+        auto sopraLaBarra = [&f] {
+            const QRect lista(f.Lists->mapTo(&f, QPoint(0, 0)), f.Lists->size());
+            const QRect barra(f.Stb1->mapTo(&f, QPoint(0, 0)), f.Stb1->size());
+            return lista.bottom() < barra.top();
+        };
+        QVERIFY(sopraLaBarra());
+        // Before any grid, whatever size the window is given.
+        f.showNormal();
+        for (const QSize finestra : {QSize(900, 420), QSize(640, 480), QSize(1000, 700)}) {
+            f.resize(finestra);
+            QApplication::processEvents();
+            QVERIFY2(sopraLaBarra(),
+                     qPrintable(QStringLiteral("%1 x %2").arg(finestra.width()).arg(finestra.height())));
+        }
+    }
+
     void smallScreenTakesTheSecondPictureList_data() {
         QTest::addColumn<int>("larghezza");
         QTest::addColumn<bool>("piccolo");
@@ -74,16 +102,24 @@ class Form0gAvvioTest : public QObject {
         QCOMPARE(f.Lists->font().family(),
                  piccolo ? QStringLiteral("Courier New") : QStringLiteral("Courier"));
         if (piccolo) QCOMPARE(f.Lists->font().pointSize(), 8);
-        // textb sits on its placeholder: below its top on normal screens, filling 90 % on small ones.
-        const QRect posto = Form0g::rettangoloSegnaposto(f.segnaposto(QStringLiteral("textb")));
+        // textb sits on its placeholder: below its top on normal screens, filling 90 % of the
+        // toolbar's real height on small ones, and always inside the toolbar.
+        QWidget* posto = f.segnaposto(QStringLiteral("textb"));
         const QRect campo = twips::di(f.textb);
         QCOMPARE(campo.width(), 2000);
+        QVERIFY(posto->height() > 0);
+        QVERIFY(posto->height() <= f.Tlb1->height());
         if (piccolo) {
             QCOMPARE(campo.y(), 0);
-            QCOMPARE(campo.height(), qRound(posto.height() * 0.9));
+            QVERIFY(qAbs(f.textb->height() - posto->height() * 0.9) <= 1.0);
         } else {
             QCOMPARE(campo.y(), 150);
         }
+        const QRect nellaBarra(f.textb->mapTo(f.Tlb1, QPoint(0, 0)), f.textb->size());
+        QVERIFY2(f.Tlb1->rect().contains(nellaBarra),
+                 qPrintable(QStringLiteral("textb %1 px high in a toolbar %2 px high")
+                                .arg(f.textb->height())
+                                .arg(f.Tlb1->height())));
         QCOMPARE(twips::di(f.Picture1).y(), piccolo ? -30 : 50);
     }
 

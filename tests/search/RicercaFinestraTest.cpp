@@ -136,11 +136,22 @@ class RicercaFinestraTest : public QObject {
         w.f.Estesa_click();
         w.richiesta("CA??", 0);
         CediEventi::ogniChiamata(true);
-        QTimer::singleShot(0, w.f.Stb1, [&] {
+        // The click comes once 40 lines are in, as a user's would while the list grows.
+        bool cliccato = false;
+        connect(w.f.Lists->model(), &QAbstractItemModel::rowsInserted, w.f.Stb1, [&] {
+            if (cliccato || w.f.Lists->count() < 40) return;
+            cliccato = true;
             QTest::mouseClick(w.f.Stb1, Qt::LeftButton, {}, w.f.Stb1->rettangolo(2).center());
         });
         w.f.cercaParole();
-        QVERIFY(w.f.numRis < 300);
+        QVERIFY(cliccato);
+        QVERIFY2(w.f.numRis >= 40 && w.f.numRis < 300, qPrintable(QString::number(w.f.numRis)));
+        // The lines found so far stay, counted in panel 2.
+        QStringList attese;
+        for (int i = 0; i < w.f.numRis; ++i)
+            attese << QString::fromStdString(molte[static_cast<std::size_t>(i)]) + QStringLiteral(" -1");
+        QCOMPARE(righe(w.f.Lists), attese);
+        QCOMPARE(w.f.Stb1->testo(2), QStringLiteral(" =%1 ").arg(w.f.numRis));
         QCOMPARE(w.f.Stb1->testo(3), QStringLiteral(" Interruzione! "));
         QCOMPARE(w.f.stopRic, 0);
         QCOMPARE(w.f.occupato, 0);
@@ -192,10 +203,26 @@ class RicercaFinestraTest : public QObject {
         QCOMPARE(w.servizi.beeps, beep + 1);
 
         // Nothing happens while a search runs, but the other-end test still speaks.
-        w.richiesta("CA??", 3);
+        w.richiesta("??AB", 0);
+        w.f.Command1_Click();
+        QCOMPARE(w.f.ric.richiesta, std::string("*AB"));
         w.f.occupato = 2;
+        const QStringList prima = righe(w.f.Lists);
+        const int beepPrima = w.servizi.beeps;
         w.f.Command4_Click();
-        QCOMPARE(w.f.ric.richiesta, std::string("CA??"));
+        QCOMPARE(w.f.Stb1->testo(3), QStringLiteral(" non possibile "));
+        QCOMPARE(w.servizi.beeps, beepPrima + 1);
+        QCOMPARE(w.f.ric.richiesta, std::string("*AB"));
+        w.richiesta("CA??", 3);
+        w.f.Stb1->setTesto(2, QStringLiteral(" occupato "));
+        for (auto comando : {&Form0g::Command1_Click, &Form0g::Command2_Click, &Form0g::Command3_Click,
+                             &Form0g::Command4_Click}) {
+            (w.f.*comando)();
+            QCOMPARE(w.f.ric.richiesta, std::string("CA??"));
+            QCOMPARE(w.f.Stb1->testo(2), QStringLiteral(" occupato "));
+            QCOMPARE(righe(w.f.Lists), prima);
+        }
+        QCOMPARE(w.servizi.beeps, beepPrima + 1);
         w.f.Accorcia->trigger();
         QVERIFY(w.f.Accorcia->isChecked());
         w.f.occupato = 0;

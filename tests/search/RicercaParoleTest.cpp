@@ -83,6 +83,11 @@ TEST(RicercaParole, StopsADictionaryOnceItsOrderRulesOutAHit) {
     senzaFine.testoDiz[2] = "CANE\r\nMA";
     senzaFine.lunDiz[2] = 10;
     EXPECT_EQ(cerca(senzaFine, "M?"), (Righe{"MA -2"}));
+    // An unpacked list ends in a lone CR: a line end, never part of the word.
+    senzaFine.testoDiz[2] = "CANE\r\nZA\r";
+    senzaFine.lunDiz[2] = 9;
+    EXPECT_EQ(cerca(senzaFine, "Z?"), (Righe{"ZA -2"}));
+    EXPECT_EQ(cerca(senzaFine, "?A"), (Righe{"ZA -2"}));
 }
 
 TEST(RicercaParole, SkipsInactiveDictionariesAndStopsWhenAsked) {

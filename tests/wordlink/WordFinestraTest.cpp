@@ -41,6 +41,7 @@ class GlobaleFinto : public word::Globale {
             s.SpellingErrorType = 1;
             s.voci = {{"casa"}, {"cassa"}};
         }
+        if (parola == "roma") s.SpellingErrorType = 2; // capitals only
         return s;
     }
 
@@ -187,6 +188,13 @@ class WordFinestraTest : public QObject {
         QCOMPARE(w.righe(), (QStringList{"CASA", "CASSA"}));
 
         w.f.textb->setText(QStringLiteral("casa"));
+        w.f.Lists->clear();
+        w.f.ortografia();
+        QCOMPARE(w.f.Stb1->testo(2), QStringLiteral(" OK Ortografia "));
+        QCOMPARE(w.righe(), (QStringList{" ", " OK Ortografia "}));
+
+        // A capitalisation error counts as correct.
+        w.f.textb->setText(QStringLiteral("roma"));
         w.f.Lists->clear();
         w.f.ortografia();
         QCOMPARE(w.f.Stb1->testo(2), QStringLiteral(" OK Ortografia "));

@@ -36,6 +36,13 @@ TEST(WordItaliano, SpellingVerdictAndSuggestions) {
     auto globale = fabbricaItaliana()->creaGlobale();
     EXPECT_EQ(globale->GetSpellingSuggestions("casa", false, 1040).SpellingErrorType, 0);
     EXPECT_EQ(globale->GetSpellingSuggestions("perché", false, 1040).SpellingErrorType, 0);
+    // Only the capitals wrong: an error type other than 1, and no suggestions.
+    for (const char* nome : {"roma", "italia", "milano"}) {
+        const Suggerimenti s = globale->GetSpellingSuggestions(nome, false, 1040);
+        EXPECT_EQ(s.SpellingErrorType, 2) << nome;
+        EXPECT_EQ(s.Count(), 0) << nome;
+    }
+    EXPECT_EQ(globale->GetSpellingSuggestions("rooma", false, 1040).SpellingErrorType, 1);
     const Suggerimenti sbagliata = globale->GetSpellingSuggestions("caasa", false, 1040);
     EXPECT_EQ(sbagliata.SpellingErrorType, 1);
     ASSERT_GT(sbagliata.Count(), 0);
