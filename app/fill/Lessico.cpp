@@ -1,0 +1,200 @@
+#include "fill/Lessico.h"
+
+#include "dictionaries/Dizionari.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <numeric>
+
+namespace selvra {
+
+namespace {
+
+// Words of one length while they are gathered: letters back to back, and their lists.
+struct Raccolta {
+    std::vector<std::uint8_t> testo;
+    std::vector<std::uint8_t> lista;
+};
+
+Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r) {
+    Lessico::Gruppo g;
+    g.lunghezza = lunghezza;
+    g.libero = libero;
+    const auto l = static_cast<std::size_t>(lunghezza);
+    const std::size_t n = r.lista.size();
+    auto testo = [&](std::size_t i) { return r.testo.data() + i * l; };
+
+    // One word per spelling, from its lowest list; then by list and bytes.
+    std::vector<std::uint32_t> ordine(n);
+    std::iota(ordine.begin(), ordine.end(), 0u);
+    std::sort(ordine.begin(), ordine.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const int c = std::memcmp(testo(a), testo(b), l);
+        return c != 0 ? c < 0 : r.lista[a] < r.lista[b];
+    });
+    ordine.erase(std::unique(ordine.begin(), ordine.end(),
+                             [&](std::uint32_t a, std::uint32_t b) { return std::memcmp(testo(a), testo(b), l) == 0; }),
+                 ordine.end());
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return r.lista[a] < r.lista[b]; });
+
+    g.quante = static_cast<int>(ordine.size());
+    g.blocchi = (g.quante + 63) / 64;
+    g.testo.resize(ordine.size() * l);
+    g.lista.resize(ordine.size());
+    g.bit.assign(l * Lessico::lettere * static_cast<std::size_t>(g.blocchi), 0);
+    g.usate.assign(l, 0);
+    for (std::size_t i = 0; i < ordine.size(); ++i) {
+        std::memcpy(g.testo.data() + i * l, testo(ordine[i]), l);
+        g.lista[i] = r.lista[ordine[i]];
+        for (std::size_t p = 0; p < l; ++p) {
+            const unsigned x = g.testo[i * l + p];
+            g.bit[(p * Lessico::lettere + x) * static_cast<std::size_t>(g.blocchi) + i / 64] |= std::uint64_t{1}
+                                                                                               << (i % 64);
+            g.usate[p] |= 1u << x;
+        }
+    }
+    return g;
+}
+
+} // namespace
+
+std::string Lessico::Gruppo::parola(int i) const {
+    std::string s(static_cast<std::size_t>(lunghezza), ' ');
+    for (int p = 0; p < lunghezza; ++p)
+        s[static_cast<std::size_t>(p)] = static_cast<char>('A' + lettera(i, p));
+    return s;
+}
+
+int Lessico::Gruppo::indice(const std::vector<int>& l) const {
+    if (static_cast<int>(l.size()) != lunghezza || quante == 0) return -1;
+    for (int b = 0; b < blocchi; ++b) {
+        std::uint64_t v = ~std::uint64_t{0};
+        for (int p = 0; p < lunghezza && v; ++p)
+            v &= con(p, l[static_cast<std::size_t>(p)])[b];
+        if (v) return b * 64 + std::countr_zero(v);
+    }
+    return -1;
+}
+
+std::optional<int> Lessico::codice(unsigned char b) {
+    if (b >= 'A' && b <= 'Z') return b - 'A';
+    if (b >= 'a' && b <= 'z') return b - 'a';
+    if (b >= 0xE0) b = static_cast<unsigned char>(b - 0x20); // Latin-1 lower case sits 32 above
+    if (b >= 0xC0 && b <= 0xC5) return 'A' - 'A';
+    if (b >= 0xC8 && b <= 0xCB) return 'E' - 'A';
+    if (b >= 0xCC && b <= 0xCF) return 'I' - 'A';
+    if (b >= 0xD2 && b <= 0xD6) return 'O' - 'A';
+    if (b >= 0xD9 && b <= 0xDC) return 'U' - 'A';
+    return std::nullopt;
+}
+
+std::optional<std::string> Lessico::normalizza(std::string_view riga) {
+    std::string s;
+    s.reserve(riga.size());
+    for (const char c : riga) {
+        if (c == ' ' || c == '\'') continue;
+        const auto x = codice(static_cast<unsigned char>(c));
+        if (!x) return std::nullopt;
+        s += static_cast<char>('A' + *x);
+    }
+    return s;
+}
+
+Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int sigle)
+    : sigle_(std::clamp(sigle, 0, massimeSigle)) {
+    std::vector<Raccolta> raccolte(massimaLunghezza + 1);
+    auto aggiungi = [&](const std::string& w, int k) {
+        if (w.size() < minimaLunghezza || w.size() > massimaLunghezza) return;
+        Raccolta& r = raccolte[w.size()];
+        for (const char c : w)
+            r.testo.push_back(static_cast<std::uint8_t>(c - 'A'));
+        r.lista.push_back(static_cast<std::uint8_t>(k));
+    };
+    for (int k = 1; k <= 6; ++k) {
+        if (!attivo(k)) continue;
+        const std::string_view testo = d.testo(k);
+        const char* const fine = testo.data() + testo.size();
+        for (const char* inizio = testo.data(); inizio < fine;) {
+            const char* const e = fineRiga(inizio, fine);
+            std::string_view riga = senzaSpazi(std::string_view(inizio, static_cast<std::size_t>(e - inizio)));
+            inizio = e + 2;
+            if (riga.empty() || riga.front() == '\'' || riga.front() == '#') continue;
+            std::string_view vocali = vocaliDiMarca(riga.back());
+            if (!vocali.empty()) riga.remove_suffix(1);
+            const auto radice = normalizza(riga);
+            if (!radice) continue;
+            if (vocali.empty()) {
+                aggiungi(*radice, k);
+            } else {
+                for (const char v : vocali)
+                    aggiungi(*radice + v, k);
+            }
+        }
+    }
+    parole_.resize(massimaLunghezza + 1);
+    for (int l = minimaLunghezza; l <= massimaLunghezza; ++l)
+        parole_[static_cast<std::size_t>(l)] = costruisci(l, false, raccolte[static_cast<std::size_t>(l)]);
+
+    // Free runs: every stretch of the words, from the lowest list that has it.
+    libere_.resize(static_cast<std::size_t>(sigle_) + 1);
+    for (int l = minimaLunghezza; l <= sigle_; ++l) {
+        // A run packed five bits a letter, then its list: sorting and merging are cheap.
+        std::vector<std::uint64_t> codici;
+        for (int lw = l; lw <= massimaLunghezza; ++lw) {
+            const Gruppo& g = parole_[static_cast<std::size_t>(lw)];
+            for (int i = 0; i < g.quante; ++i) {
+                for (int p = 0; p + l <= lw; ++p) {
+                    std::uint64_t v = 0;
+                    for (int q = 0; q < l; ++q)
+                        v = v << 5 | static_cast<std::uint64_t>(g.lettera(i, p + q));
+                    codici.push_back(v << 3 | g.lista[static_cast<std::size_t>(i)]);
+                }
+            }
+        }
+        std::sort(codici.begin(), codici.end());
+        Raccolta r;
+        std::uint64_t prima = ~std::uint64_t{0};
+        for (const std::uint64_t v : codici) {
+            if (v >> 3 == prima) continue;
+            prima = v >> 3;
+            for (int q = l - 1; q >= 0; --q)
+                r.testo.push_back(static_cast<std::uint8_t>(prima >> (5 * q) & 31));
+            r.lista.push_back(static_cast<std::uint8_t>(v & 7));
+        }
+        libere_[static_cast<std::size_t>(l)] = costruisci(l, true, r);
+    }
+}
+
+const Lessico::Gruppo& Lessico::parole(int lunghezza) const {
+    if (lunghezza < minimaLunghezza || lunghezza > massimaLunghezza) return vuoto_;
+    return parole_[static_cast<std::size_t>(lunghezza)];
+}
+
+const Lessico::Gruppo& Lessico::perSpazio(int lunghezza) const {
+    if (lunghezza >= minimaLunghezza && lunghezza <= sigle_) return libere_[static_cast<std::size_t>(lunghezza)];
+    return parole(lunghezza);
+}
+
+std::vector<std::string> Lessico::elenco(int lunghezza) const {
+    std::vector<std::string> tutte;
+    for (int l = minimaLunghezza; l <= massimaLunghezza; ++l) {
+        if (lunghezza != 0 && l != lunghezza) continue;
+        const Gruppo& g = parole(l);
+        const auto prima = tutte.size();
+        for (int i = 0; i < g.quante; ++i)
+            tutte.push_back(g.parola(i));
+        std::sort(tutte.begin() + static_cast<std::ptrdiff_t>(prima), tutte.end());
+    }
+    return tutte;
+}
+
+std::size_t Lessico::memoria() const {
+    std::size_t n = sizeof(*this);
+    for (const auto* gruppi : {&parole_, &libere_})
+        for (const Gruppo& g : *gruppi)
+            n += sizeof(g) + g.testo.capacity() + g.lista.capacity() + g.bit.capacity() * 8 + g.usate.capacity() * 4;
+    return n;
+}
+
+} // namespace selvra

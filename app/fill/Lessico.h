@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace selvra {
+
+struct Dizionari;
+
+/// The words the fill engine places, built once from the loaded dictionaries, with an index
+/// by (length, position, letter).
+///
+/// Every active slot (1 to 6, as the searches scan them) gives its lines: comment lines (first
+/// non-blank byte "'" or "#") are skipped; a line ending in a vowel-set mark gives one word per
+/// vowel of the mark (BELL! gives BELLA and BELLE); blanks and apostrophes are dropped, lower
+/// case is raised and the accented Latin-1 vowels fold to A E I O U. A line holding any other
+/// byte gives no word, nor does one shorter than 2 or longer than 35 letters. A word found in
+/// several lists is one word, and it belongs to the lowest-numbered of them: its `lista`.
+///
+/// "Sigle": with `sigle` = N > 0, a slot of N letters or fewer accepts any run of that many
+/// letters that stands side by side inside some word (for two letters: any adjacent pair).
+/// These runs are "free": they may repeat in a grid. With 0 every slot needs a word.
+///
+/// Inside a length the words are sorted by list (main dictionary first), then by bytes, so the
+/// lower a word's index the more it is preferred. The store is not referred to after building.
+class Lessico {
+  public:
+    static constexpr int minimaLunghezza = 2;
+    static constexpr int massimaLunghezza = 35;
+    /// Longer free runs make no sense in a grid and would only cost memory.
+    static constexpr int massimeSigle = 9;
+    static constexpr int lettere = 26;
+
+    /// The words of one length (or the free runs of one length), with their bitsets.
+    struct Gruppo {
+        int lunghezza = 0;
+        bool libero = false;
+        int quante = 0;
+        int blocchi = 0;                  ///< 64-bit words per bitset
+        std::vector<std::uint8_t> testo;  ///< quante * lunghezza letters, 0 = A ... 25 = Z
+        std::vector<std::uint8_t> lista;  ///< per word, the dictionary slot it comes from
+        std::vector<std::uint64_t> bit;   ///< ((pos * 26) + letter) * blocchi: words with that letter there
+        std::vector<std::uint32_t> usate; ///< per position, the letters some word has there
+
+        const std::uint64_t* con(int pos, int lettera) const {
+            return bit.data() + (static_cast<std::size_t>(pos) * lettere + static_cast<std::size_t>(lettera)) *
+                                    static_cast<std::size_t>(blocchi);
+        }
+        int lettera(int parola, int pos) const {
+            return testo[static_cast<std::size_t>(parola) * static_cast<std::size_t>(lunghezza) +
+                         static_cast<std::size_t>(pos)];
+        }
+        std::string parola(int i) const;
+        /// The index of a word given as letters 0-25, or -1 when it is not here.
+        int indice(const std::vector<int>& lettere) const;
+    };
+
+    /// `attivo(k)` says whether dictionary slot k (1 to 6) takes part. `sigle` is clamped to
+    /// 0 .. massimeSigle.
+    Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int sigle = 2);
+
+    int sigle() const { return sigle_; }
+    /// The words of the lists of that length (empty group outside 2-35).
+    const Gruppo& parole(int lunghezza) const;
+    /// What a slot of that length accepts: the free runs when it is short enough, else the words.
+    const Gruppo& perSpazio(int lunghezza) const;
+    /// Every word of the lists, by length then by bytes.
+    std::vector<std::string> elenco(int lunghezza = 0) const;
+    /// Bytes held by the index.
+    std::size_t memoria() const;
+
+    /// The letter (0-25) a byte stands for: A-Z, a-z, the accented Latin-1 vowels folded.
+    /// Nothing for any other byte.
+    static std::optional<int> codice(unsigned char b);
+    /// The letters of one dictionary line with its mark already taken off; nothing when a
+    /// byte is neither a letter nor a blank or apostrophe.
+    static std::optional<std::string> normalizza(std::string_view riga);
+
+  private:
+    int sigle_;
+    std::vector<Gruppo> parole_; // by length
+    std::vector<Gruppo> libere_; // by length, up to sigle_
+    Gruppo vuoto_;
+};
+
+} // namespace selvra

@@ -1,0 +1,365 @@
+#include "fill/Rete.h"
+
+#include "grid/Schema.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace selvra {
+
+namespace {
+
+inline bool unica(std::uint32_t m) { return m != 0 && (m & (m - 1)) == 0; }
+
+} // namespace
+
+Rete::Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo, const std::vector<bool>& attivi)
+    : righe_(griglia.nRighe), colonne_(griglia.nColonne), finoAlPrimo_(finoAlPrimo),
+      spazi_(Spazio::di(griglia)) {
+    const auto celle = static_cast<std::size_t>(std::max(righe_ * colonne_, 0));
+    bianca_.assign(celle, false);
+    scritta_.assign(celle, false);
+    maschere_.assign(celle, 0);
+    attraverso_.assign(celle, {-1, -1});
+    posizioni_.assign(celle, {-1, -1});
+    std::vector<int> lettera(celle, -1);
+    for (int r = 0; r < righe_; ++r) {
+        for (int c = 0; c < colonne_; ++c) {
+            const auto i = static_cast<std::size_t>(r * colonne_ + c);
+            const char b = griglia.cella(r, c);
+            if (Schema::eNera(b)) continue;
+            bianca_[i] = true;
+            if (b == Schema::vuota || b == ' ') {
+                maschere_[i] = tutte;
+                continue;
+            }
+            scritta_[i] = true;
+            if (const auto x = Lessico::codice(static_cast<unsigned char>(b))) {
+                lettera[i] = *x;
+                maschere_[i] = 1u << *x;
+            }
+        }
+    }
+
+    stato_.resize(spazi_.size());
+    std::size_t da = 0;
+    for (std::size_t s = 0; s < spazi_.size(); ++s) {
+        const Spazio& sp = spazi_[s];
+        StatoSpazio& st = stato_[s];
+        st.gruppo = &lessico.perSpazio(sp.lunghezza());
+        st.attivo = attivi.empty() || attivi[s];
+        st.da = da;
+        da += static_cast<std::size_t>(st.gruppo->blocchi);
+        for (int p = 0; p < sp.lunghezza(); ++p) {
+            const auto c = static_cast<std::size_t>(sp.caselle[static_cast<std::size_t>(p)]);
+            attraverso_[c][sp.verticale] = static_cast<int>(s);
+            posizioni_[c][sp.verticale] = p;
+        }
+    }
+    cand_.assign(da, 0);
+    inCoda_.assign(spazi_.size(), false);
+
+    // Every word of the group, less those the written letters rule out.
+    for (std::size_t s = 0; s < spazi_.size(); ++s) {
+        const Spazio& sp = spazi_[s];
+        StatoSpazio& st = stato_[s];
+        const Lessico::Gruppo& g = *st.gruppo;
+        std::uint64_t* b = cand_.data() + st.da;
+        if (g.quante > 0) {
+            std::fill(b, b + g.blocchi, ~std::uint64_t{0});
+            if (g.quante % 64) b[g.blocchi - 1] = (std::uint64_t{1} << (g.quante % 64)) - 1;
+        }
+        for (int p = 0; p < sp.lunghezza(); ++p) {
+            const auto c = static_cast<std::size_t>(sp.caselle[static_cast<std::size_t>(p)]);
+            if (!scritta_[c]) continue;
+            if (lettera[c] < 0) {
+                std::fill(b, b + g.blocchi, 0);
+                continue;
+            }
+            const std::uint64_t* con = g.con(p, lettera[c]);
+            for (int k = 0; k < g.blocchi; ++k)
+                b[k] &= con[k];
+        }
+        st.lo = 0;
+        st.hi = g.blocchi;
+        ricontaLimiti(static_cast<int>(s));
+    }
+    for (std::size_t s = 0; s < spazi_.size(); ++s)
+        escludiScritta(static_cast<int>(s));
+    esaurito_ = -1;
+    for (std::size_t s = 0; s < spazi_.size(); ++s) {
+        if (!stato_[s].attivo) continue;
+        if (stato_[s].conta == 0 && esaurito_ < 0) esaurito_ = static_cast<int>(s);
+        accoda(static_cast<int>(s));
+    }
+}
+
+// A slot written whole with a word of the lists: that word is no one else's.
+void Rete::escludiScritta(int s) {
+    const Spazio& sp = spazi_[static_cast<std::size_t>(s)];
+    const Lessico::Gruppo& g = *stato_[static_cast<std::size_t>(s)].gruppo;
+    if (g.libero) return;
+    std::vector<int> lettere;
+    for (const int c : sp.caselle) {
+        const std::uint32_t m = maschere_[static_cast<std::size_t>(c)];
+        if (!scritta_[static_cast<std::size_t>(c)] || m == 0) return;
+        lettere.push_back(std::countr_zero(m));
+    }
+    const int w = g.indice(lettere);
+    if (w < 0) return;
+    for (std::size_t t = 0; t < spazi_.size(); ++t)
+        if (static_cast<int>(t) != s && stato_[t].gruppo == &g) escludi(static_cast<int>(t), w);
+}
+
+void Rete::scrivi(int cella, int lettera) {
+    const auto c = static_cast<std::size_t>(cella);
+    const std::uint32_t prima = maschere_[c], ora = lettera >= 0 ? 1u << lettera : 0;
+    scritta_[c] = true;
+    maschere_[c] = ora;
+    for (int v = 0; v < 2; ++v)
+        if (const int t = attraverso_[c][static_cast<std::size_t>(v)]; t >= 0)
+            filtra(t, posizioni_[c][static_cast<std::size_t>(v)], prima & ~ora, ora);
+    for (int v = 0; v < 2; ++v)
+        if (const int t = attraverso_[c][static_cast<std::size_t>(v)]; t >= 0) escludiScritta(t);
+    propaga();
+}
+
+void Rete::ricontaLimiti(int s) {
+    StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
+    const std::uint64_t* b = cand_.data() + st.da;
+    while (st.lo < st.hi && b[st.lo] == 0)
+        ++st.lo;
+    while (st.hi > st.lo && b[st.hi - 1] == 0)
+        --st.hi;
+    int n = 0;
+    for (int k = st.lo; k < st.hi; ++k)
+        n += std::popcount(b[k]);
+    st.conta = n;
+}
+
+void Rete::accoda(int s) {
+    if (inCoda_[static_cast<std::size_t>(s)]) return;
+    inCoda_[static_cast<std::size_t>(s)] = true;
+    coda_.push_back(s);
+}
+
+void Rete::salva(int s) {
+    StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
+    const int l = livello();
+    if (l == 0 || st.salvato == l) return;
+    copie_.push_back({s, st.salvato, st.lo, st.hi, st.conta, bitCopie_.size()});
+    const std::uint64_t* b = cand_.data() + st.da;
+    bitCopie_.insert(bitCopie_.end(), b + st.lo, b + st.hi);
+    st.salvato = l;
+}
+
+// After a slot lost words: wake it, and note when it ran out.
+bool Rete::cambiato(int s, int prima) {
+    const int ora = stato_[static_cast<std::size_t>(s)].conta;
+    if (ora == prima) return true;
+    accoda(s);
+    if (ora > 0) return true;
+    esaurito_ = s;
+    return !finoAlPrimo_;
+}
+
+bool Rete::filtra(int s, int pos, std::uint32_t tolte, std::uint32_t restano) {
+    StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
+    if (!st.attivo) return true;
+    if (st.conta == 0) return cambiato(s, 0);
+    salva(s);
+    const int prima = st.conta;
+    const Lessico::Gruppo& g = *st.gruppo;
+    std::uint64_t* b = cand_.data() + st.da;
+    const int nt = std::popcount(tolte), nr = std::popcount(restano);
+    if (restano == 0) {
+        std::fill(b + st.lo, b + st.hi, 0);
+    } else if (st.conta * 2 < (st.hi - st.lo) * std::min(nt, nr)) {
+        // Few words left: look at each.
+        for (int k = st.lo; k < st.hi; ++k)
+            for (std::uint64_t v = b[k]; v; v &= v - 1) {
+                const int w = k * 64 + std::countr_zero(v);
+                if (!(restano >> g.lettera(w, pos) & 1)) b[k] &= ~(std::uint64_t{1} << (w % 64));
+            }
+    } else if (nt <= nr) {
+        const std::uint64_t* via[Lessico::lettere];
+        int n = 0;
+        for (std::uint32_t m = tolte; m; m &= m - 1)
+            via[n++] = g.con(pos, std::countr_zero(m));
+        for (int k = st.lo; k < st.hi; ++k) {
+            std::uint64_t v = b[k];
+            for (int i = 0; i < n && v; ++i)
+                v &= ~via[i][k];
+            b[k] = v;
+        }
+    } else {
+        const std::uint64_t* con[Lessico::lettere];
+        int n = 0;
+        for (std::uint32_t m = restano; m; m &= m - 1)
+            con[n++] = g.con(pos, std::countr_zero(m));
+        for (int k = st.lo; k < st.hi; ++k) {
+            if (!b[k]) continue;
+            std::uint64_t a = 0;
+            for (int i = 0; i < n; ++i)
+                a |= con[i][k];
+            b[k] &= a;
+        }
+    }
+    ricontaLimiti(s);
+    return cambiato(s, prima);
+}
+
+bool Rete::metti(int cella, std::uint32_t m, int daSpazio) {
+    const auto c = static_cast<std::size_t>(cella);
+    const std::uint32_t prima = maschere_[c];
+    m &= prima;
+    if (m == prima) return true;
+    if (livello() > 0) celleCambiate_.emplace_back(cella, prima);
+    maschere_[c] = m;
+    for (int v = 0; v < 2; ++v) {
+        const int t = attraverso_[c][static_cast<std::size_t>(v)];
+        if (t >= 0 && t != daSpazio && !filtra(t, posizioni_[c][static_cast<std::size_t>(v)], prima & ~m, m))
+            return false;
+    }
+    return true;
+}
+
+bool Rete::restringi(int cella, std::uint32_t m) {
+    if (!metti(cella, m, -1)) return false;
+    return true;
+}
+
+bool Rete::togli(int s, const std::uint64_t* parole) {
+    StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
+    if (!st.attivo) return true;
+    std::uint64_t* b = cand_.data() + st.da;
+    bool tocca = false;
+    for (int k = st.lo; k < st.hi && !tocca; ++k)
+        tocca = (b[k] & parole[k]) != 0;
+    if (!tocca) return true;
+    salva(s);
+    const int prima = st.conta;
+    for (int k = st.lo; k < st.hi; ++k)
+        b[k] &= ~parole[k];
+    ricontaLimiti(s);
+    return cambiato(s, prima);
+}
+
+bool Rete::escludi(int s, int parola) {
+    StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
+    if (!st.attivo) return true;
+    std::uint64_t& blocco = cand_[st.da + static_cast<std::size_t>(parola / 64)];
+    if (!(blocco >> (parola % 64) & 1)) return true;
+    salva(s);
+    const int prima = st.conta;
+    cand_[st.da + static_cast<std::size_t>(parola / 64)] &= ~(std::uint64_t{1} << (parola % 64));
+    ricontaLimiti(s);
+    return cambiato(s, prima);
+}
+
+// The letters the slot's candidates still allow, cell by cell; what they do not is taken
+// from the cells, which narrows the crossing slots.
+bool Rete::rivedi(int s) {
+    const StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
+    const Spazio& sp = spazi_[static_cast<std::size_t>(s)];
+    const Lessico::Gruppo& g = *st.gruppo;
+    int pos[Lessico::massimaLunghezza];
+    std::uint32_t m[Lessico::massimaLunghezza], sup[Lessico::massimaLunghezza] = {};
+    int n = 0;
+    for (int p = 0; p < sp.lunghezza(); ++p) {
+        const auto c = static_cast<std::size_t>(sp.caselle[static_cast<std::size_t>(p)]);
+        const std::uint32_t mk = maschere_[c];
+        if (scritta_[c] || mk == 0 || (st.conta > 0 && unica(mk))) continue;
+        pos[n] = p;
+        m[n++] = mk;
+    }
+    if (n == 0) return true;
+    const std::uint64_t* b = cand_.data() + st.da;
+    if (st.conta == 0) {
+        // nothing is supported
+    } else if (st.conta <= 8 * (st.hi - st.lo) + 64) {
+        int mancano = n;
+        for (int k = st.lo; k < st.hi && mancano > 0; ++k)
+            for (std::uint64_t v = b[k]; v && mancano > 0; v &= v - 1) {
+                const int w = k * 64 + std::countr_zero(v);
+                mancano = 0;
+                for (int i = 0; i < n; ++i) {
+                    sup[i] |= 1u << g.lettera(w, pos[i]);
+                    mancano += sup[i] != m[i];
+                }
+            }
+    } else {
+        for (int i = 0; i < n; ++i)
+            for (std::uint32_t r = m[i]; r; r &= r - 1) {
+                const int x = std::countr_zero(r);
+                const std::uint64_t* con = g.con(pos[i], x);
+                for (int k = st.lo; k < st.hi; ++k)
+                    if (b[k] & con[k]) {
+                        sup[i] |= 1u << x;
+                        break;
+                    }
+            }
+    }
+    for (int i = 0; i < n; ++i)
+        if (sup[i] != m[i] && !metti(sp.caselle[static_cast<std::size_t>(pos[i])], sup[i], s)) return false;
+    return true;
+}
+
+bool Rete::propaga() {
+    bool buona = esaurito_ < 0 || !finoAlPrimo_;
+    while (buona && testa_ < coda_.size()) {
+        const int s = coda_[testa_++];
+        inCoda_[static_cast<std::size_t>(s)] = false;
+        buona = rivedi(s);
+        if (testa_ > 1024 && testa_ * 2 > coda_.size()) {
+            coda_.erase(coda_.begin(), coda_.begin() + static_cast<std::ptrdiff_t>(testa_));
+            testa_ = 0;
+        }
+    }
+    if (!buona) {
+        for (std::size_t i = testa_; i < coda_.size(); ++i)
+            inCoda_[static_cast<std::size_t>(coda_[i])] = false;
+        coda_.clear();
+        testa_ = 0;
+        return false;
+    }
+    coda_.clear();
+    testa_ = 0;
+    return finoAlPrimo_ ? esaurito_ < 0 : true;
+}
+
+void Rete::sali() {
+    livelli_.push_back({copie_.size(), bitCopie_.size(), celleCambiate_.size()});
+}
+
+void Rete::scendi() {
+    const Segno segno = livelli_.back();
+    livelli_.pop_back();
+    while (copie_.size() > segno.copie) {
+        const Copia& k = copie_.back();
+        StatoSpazio& st = stato_[static_cast<std::size_t>(k.spazio)];
+        std::uint64_t* b = cand_.data() + st.da;
+        std::copy(bitCopie_.begin() + static_cast<std::ptrdiff_t>(k.da),
+                  bitCopie_.begin() + static_cast<std::ptrdiff_t>(k.da) + (k.hi - k.lo), b + k.lo);
+        st.lo = k.lo;
+        st.hi = k.hi;
+        st.conta = k.conta;
+        st.salvato = k.salvato;
+        copie_.pop_back();
+    }
+    bitCopie_.resize(segno.bit);
+    while (celleCambiate_.size() > segno.celle) {
+        maschere_[static_cast<std::size_t>(celleCambiate_.back().first)] = celleCambiate_.back().second;
+        celleCambiate_.pop_back();
+    }
+    esaurito_ = -1;
+}
+
+std::size_t Rete::memoria() const {
+    return sizeof(*this) + cand_.capacity() * 8 + bitCopie_.capacity() * 8 + copie_.capacity() * sizeof(Copia) +
+           stato_.capacity() * sizeof(StatoSpazio) + maschere_.capacity() * 4 +
+           celleCambiate_.capacity() * sizeof(celleCambiate_[0]) + coda_.capacity() * 4;
+}
+
+} // namespace selvra

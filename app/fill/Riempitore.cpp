@@ -1,0 +1,462 @@
+#include "fill/Riempitore.h"
+
+#include "fill/Rete.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numeric>
+#include <random>
+
+namespace selvra {
+
+namespace {
+
+using Orologio = std::chrono::steady_clock;
+
+// Words weighed per choice: enough to find a good one, few enough to stay cheap.
+constexpr std::size_t campione = 48;
+constexpr double primoLimite = 64, crescitaLimite = 1.1;
+
+enum class Fine { Trovata, Impossibile, Scaduta };
+
+// The search over one network: its state lives here only for the length of one fill.
+class Ricerca {
+  public:
+    Ricerca(Rete& rete, std::vector<bool> daRiempire, std::uint64_t seme, Orologio::time_point scadenza,
+            const std::function<bool()>& ferma)
+        : rete_(rete), daRiempire_(std::move(daRiempire)), caso_(seme), scadenza_(scadenza), ferma_(ferma) {
+        const int n = static_cast<int>(rete_.spazi().size());
+        peso_.assign(static_cast<std::size_t>(n), 0);
+        assegnato_.assign(static_cast<std::size_t>(n), false);
+        incroci_.resize(static_cast<std::size_t>(n));
+        intero_.assign(static_cast<std::size_t>(n), true);
+        for (int s = 0; s < n; ++s) {
+            const Spazio& sp = rete_.spazi()[static_cast<std::size_t>(s)];
+            for (int p = 0; p < sp.lunghezza(); ++p) {
+                const int c = sp.caselle[static_cast<std::size_t>(p)];
+                if (rete_.scritta(c)) continue;
+                if (!riempire(c)) intero_[static_cast<std::size_t>(s)] = false;
+                const int t = rete_.attraverso(c)[!sp.verticale];
+                if (t >= 0 && rete_.attivo(t)) incroci_[static_cast<std::size_t>(s)].push_back({p, t});
+            }
+        }
+    }
+
+    bool riempire(int cella) const { return daRiempire_[static_cast<std::size_t>(cella)]; }
+    int peso(int s) const { return peso_[static_cast<std::size_t>(s)]; }
+
+    // Backtracking with two branches per choice (this word, or not this word), restarting
+    // after a growing number of failures. Weights survive restarts; so do the refusals made
+    // with nothing chosen, since each one is proved.
+    Fine cerca(const std::vector<int>& decisioni) {
+        struct Scelta {
+            int spazio, parola;
+        };
+        std::vector<Scelta> pila;
+        double limite = primoLimite;
+        long fallimenti = 0;
+        for (long giro = 0;; ++giro) {
+            if ((giro & 63) == 0 && scaduto()) {
+                while (!pila.empty()) {
+                    rete_.scendi();
+                    assegnato_[static_cast<std::size_t>(pila.back().spazio)] = false;
+                    pila.pop_back();
+                }
+                return Fine::Scaduta;
+            }
+            const int s = scegliSpazio(decisioni);
+            if (s < 0) {
+                // Found: the levels stay, the caller reads the cells.
+                return Fine::Trovata;
+            }
+            const int w = scegliParola(s);
+            rete_.sali();
+            pila.push_back({s, w});
+            assegnato_[static_cast<std::size_t>(s)] = true;
+            bool buona = assegna(s, w) && rete_.propaga();
+            while (!buona) {
+                ++fallimenti;
+                if (rete_.esaurito() >= 0) ++peso_[static_cast<std::size_t>(rete_.esaurito())];
+                if (pila.empty()) return Fine::Impossibile;
+                const Scelta ultima = pila.back();
+                pila.pop_back();
+                rete_.scendi();
+                assegnato_[static_cast<std::size_t>(ultima.spazio)] = false;
+                buona = rifiuta(ultima.spazio, ultima.parola) && rete_.propaga();
+            }
+            if (fallimenti >= limite) {
+                while (!pila.empty()) {
+                    rete_.scendi();
+                    assegnato_[static_cast<std::size_t>(pila.back().spazio)] = false;
+                    pila.pop_back();
+                }
+                fallimenti = 0;
+                limite *= crescitaLimite;
+            }
+        }
+    }
+
+    // Back to the state before any part was searched.
+    void azzera() {
+        while (rete_.livello() > 0)
+            rete_.scendi();
+        std::fill(assegnato_.begin(), assegnato_.end(), false);
+    }
+    std::mt19937_64& caso() { return caso_; }
+
+  private:
+    struct Incrocio {
+        int pos, spazio;
+    };
+
+    bool scaduto() {
+        return Orologio::now() >= scadenza_ || (ferma_ && ferma_());
+    }
+
+    // Fewest candidates for the failures around: dom/wdeg.
+    int scegliSpazio(const std::vector<int>& decisioni) {
+        int migliore = -1;
+        double meglio = 0;
+        for (const int s : decisioni) {
+            if (assegnato_[static_cast<std::size_t>(s)]) continue;
+            double w = 1 + peso_[static_cast<std::size_t>(s)];
+            for (const Incrocio& i : incroci_[static_cast<std::size_t>(s)])
+                if (!assegnato_[static_cast<std::size_t>(i.spazio)]) w += peso_[static_cast<std::size_t>(i.spazio)];
+            const double v = rete_.conta(s) / w;
+            if (migliore < 0 || v < meglio) {
+                migliore = s;
+                meglio = v;
+            }
+        }
+        return migliore;
+    }
+
+    // The candidates a crossing slot keeps for each letter at its cell.
+    void conteggi(int t, int pos, std::uint32_t m, std::array<int, Lessico::lettere>& n) const {
+        const Lessico::Gruppo& g = rete_.gruppo(t);
+        const std::uint64_t* b = rete_.candidati(t);
+        const int lo = rete_.primo(t), hi = rete_.ultimo(t);
+        n.fill(0);
+        if (rete_.conta(t) < (hi - lo) * std::popcount(m)) {
+            for (int k = lo; k < hi; ++k)
+                for (std::uint64_t v = b[k]; v; v &= v - 1)
+                    ++n[static_cast<std::size_t>(g.lettera(k * 64 + std::countr_zero(v), pos))];
+            return;
+        }
+        for (std::uint32_t r = m; r; r &= r - 1) {
+            const int x = std::countr_zero(r);
+            const std::uint64_t* con = g.con(pos, x);
+            int c = 0;
+            for (int k = lo; k < hi; ++k)
+                c += std::popcount(b[k] & con[k]);
+            n[static_cast<std::size_t>(x)] = c;
+        }
+    }
+
+    // A sample of the candidates, main dictionary first, weighed by what they leave the
+    // crossing slots; one of the best three, weighted 4:2:1.
+    int scegliParola(int s) {
+        const Lessico::Gruppo& g = rete_.gruppo(s);
+        const std::uint64_t* b = rete_.candidati(s);
+        const int lo = rete_.primo(s), hi = rete_.ultimo(s);
+        tutte_.clear();
+        for (int k = lo; k < hi; ++k)
+            for (std::uint64_t v = b[k]; v; v &= v - 1)
+                tutte_.push_back(k * 64 + std::countr_zero(v));
+        if (tutte_.size() > campione) {
+            // Words are sorted by list: take the sample list by list, at random inside each.
+            std::size_t preso = 0;
+            for (std::size_t da = 0; da < tutte_.size() && preso < campione;) {
+                const int lista = g.lista[static_cast<std::size_t>(tutte_[da])];
+                std::size_t a = da;
+                while (a < tutte_.size() && g.lista[static_cast<std::size_t>(tutte_[a])] == lista)
+                    ++a;
+                const std::size_t quanti = std::min(a - da, campione - preso);
+                for (std::size_t i = 0; i < quanti; ++i) {
+                    std::swap(tutte_[da + i], tutte_[std::uniform_int_distribution<std::size_t>(da + i, a - 1)(caso_)]);
+                    tutte_[preso + i] = tutte_[da + i];
+                }
+                preso += quanti;
+                da = a;
+            }
+            tutte_.resize(preso);
+        }
+
+        const Spazio& sp = rete_.spazi()[static_cast<std::size_t>(s)];
+        misure_.clear();
+        for (const Incrocio& i : incroci_[static_cast<std::size_t>(s)]) {
+            const int c = sp.caselle[static_cast<std::size_t>(i.pos)];
+            const std::uint32_t m = rete_.maschera(c);
+            if (!riempire(c) || m == 0 || (m & (m - 1)) == 0) continue;
+            misure_.push_back({i.pos, {}});
+            conteggi(i.spazio, rete_.posizione(c, !sp.verticale), m, misure_.back().n);
+        }
+        valori_.clear();
+        for (const int w : tutte_) {
+            double v = 0;
+            for (const auto& m : misure_)
+                v += std::log1p(m.n[static_cast<std::size_t>(g.lettera(w, m.pos))]);
+            valori_.push_back({v, w});
+        }
+        const std::size_t primi = std::min<std::size_t>(3, valori_.size());
+        std::partial_sort(valori_.begin(), valori_.begin() + static_cast<std::ptrdiff_t>(primi), valori_.end(),
+                          [](const auto& x, const auto& y) { return x.first > y.first; });
+        static constexpr int pesi[] = {4, 2, 1};
+        int totale = 0;
+        for (std::size_t i = 0; i < primi; ++i)
+            totale += pesi[i];
+        int r = std::uniform_int_distribution<int>(0, totale - 1)(caso_);
+        for (std::size_t i = 0; i < primi; ++i) {
+            if (r < pesi[i]) return valori_[i].second;
+            r -= pesi[i];
+        }
+        return valori_[0].second;
+    }
+
+    bool assegna(int s, int w) {
+        const Spazio& sp = rete_.spazi()[static_cast<std::size_t>(s)];
+        const Lessico::Gruppo& g = rete_.gruppo(s);
+        for (int p = 0; p < sp.lunghezza(); ++p) {
+            const int c = sp.caselle[static_cast<std::size_t>(p)];
+            if (riempire(c) && !rete_.restringi(c, 1u << g.lettera(w, p))) return false;
+        }
+        if (g.libero || !intero_[static_cast<std::size_t>(s)]) return true;
+        const int n = static_cast<int>(rete_.spazi().size());
+        for (int t = 0; t < n; ++t)
+            if (t != s && &rete_.gruppo(t) == &g && !rete_.escludi(t, w)) return false;
+        return true;
+    }
+
+    // Not this word: nor any other that would write the same letters.
+    bool rifiuta(int s, int w) {
+        const Spazio& sp = rete_.spazi()[static_cast<std::size_t>(s)];
+        const Lessico::Gruppo& g = rete_.gruppo(s);
+        const int lo = rete_.primo(s), hi = rete_.ultimo(s);
+        via_.assign(static_cast<std::size_t>(g.blocchi), 0);
+        for (int k = lo; k < hi; ++k)
+            via_[static_cast<std::size_t>(k)] = ~std::uint64_t{0};
+        for (int p = 0; p < sp.lunghezza(); ++p) {
+            if (!riempire(sp.caselle[static_cast<std::size_t>(p)])) continue;
+            const std::uint64_t* con = g.con(p, g.lettera(w, p));
+            for (int k = lo; k < hi; ++k)
+                via_[static_cast<std::size_t>(k)] &= con[k];
+        }
+        return rete_.togli(s, via_.data());
+    }
+
+    Rete& rete_;
+    std::vector<bool> daRiempire_;
+    std::mt19937_64 caso_;
+    Orologio::time_point scadenza_;
+    const std::function<bool()>& ferma_;
+    std::vector<int> peso_;
+    std::vector<bool> assegnato_, intero_;
+    std::vector<std::vector<Incrocio>> incroci_;
+    std::vector<int> tutte_;
+    std::vector<std::pair<double, int>> valori_;
+    struct MisuraPos {
+        int pos;
+        std::array<int, Lessico::lettere> n;
+    };
+    std::vector<MisuraPos> misure_;
+    std::vector<std::uint64_t> via_;
+};
+
+// The slots of one group that each need a word of their own ask for more words than they
+// have between them: a set of them with fewer candidates in all than slots (Hall). Found with
+// a matching; empty when every slot can have its own word.
+std::vector<int> troppiPerLeParole(const Rete& rete, const std::vector<int>& spazi) {
+    if (spazi.empty()) return {};
+    const Lessico::Gruppo& g = rete.gruppo(spazi[0]);
+    std::vector<int> parolaDi(spazi.size(), -1);
+    std::vector<int> spazioDi(static_cast<std::size_t>(g.quante), -1);
+    std::vector<int> visto(static_cast<std::size_t>(g.quante), -1);
+    auto candidati = [&](std::size_t i, auto&& fai) {
+        const int s = spazi[i];
+        const std::uint64_t* b = rete.candidati(s);
+        for (int k = rete.primo(s); k < rete.ultimo(s); ++k)
+            for (std::uint64_t v = b[k]; v; v &= v - 1)
+                if (fai(k * 64 + std::countr_zero(v))) return true;
+        return false;
+    };
+    std::function<bool(std::size_t, int)> aumenta = [&](std::size_t i, int giro) -> bool {
+        return candidati(i, [&](int w) {
+            if (visto[static_cast<std::size_t>(w)] == giro) return false;
+            visto[static_cast<std::size_t>(w)] = giro;
+            const int altro = spazioDi[static_cast<std::size_t>(w)];
+            if (altro < 0 || aumenta(static_cast<std::size_t>(altro), giro)) {
+                spazioDi[static_cast<std::size_t>(w)] = static_cast<int>(i);
+                parolaDi[i] = w;
+                return true;
+            }
+            return false;
+        });
+    };
+    for (std::size_t i = 0; i < spazi.size(); ++i) {
+        if (aumenta(i, static_cast<int>(i))) continue;
+        // The slots reached from this one by alternating paths share too few words.
+        std::vector<int> gruppo;
+        std::vector<bool> dentro(spazi.size(), false);
+        std::vector<std::size_t> daVedere{i};
+        dentro[i] = true;
+        while (!daVedere.empty()) {
+            const std::size_t j = daVedere.back();
+            daVedere.pop_back();
+            gruppo.push_back(spazi[j]);
+            candidati(j, [&](int w) {
+                const int altro = spazioDi[static_cast<std::size_t>(w)];
+                if (altro >= 0 && !dentro[static_cast<std::size_t>(altro)]) {
+                    dentro[static_cast<std::size_t>(altro)] = true;
+                    daVedere.push_back(static_cast<std::size_t>(altro));
+                }
+                return false;
+            });
+        }
+        std::sort(gruppo.begin(), gruppo.end());
+        return gruppo;
+    }
+    return {};
+}
+
+} // namespace
+
+Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& griglia, const Opzioni& opzioni) {
+    const auto scadenza = Orologio::now() + opzioni.tempo;
+    Risultato risultato;
+    risultato.griglia = griglia;
+    const int righe = griglia.nRighe, colonne = griglia.nColonne;
+    Zona z = opzioni.zona.value_or(Zona{0, 0, righe - 1, colonne - 1});
+    z.r1 = std::max(z.r1, 0);
+    z.c1 = std::max(z.c1, 0);
+    z.r2 = std::min(z.r2, righe - 1);
+    z.c2 = std::min(z.c2, colonne - 1);
+    auto inZona = [&](int c) {
+        const int r = c / colonne, k = c % colonne;
+        return r >= z.r1 && r <= z.r2 && k >= z.c1 && k <= z.c2;
+    };
+
+    // Which slots matter: those through the rectangle, and whatever hangs on them through
+    // empty cells (those must keep a candidate).
+    const std::vector<Spazio> spazi = Spazio::di(griglia);
+    const auto n = spazi.size();
+    std::vector<int> capo(n);
+    std::iota(capo.begin(), capo.end(), 0);
+    std::function<int(int)> radice = [&](int s) {
+        while (capo[static_cast<std::size_t>(s)] != s)
+            s = capo[static_cast<std::size_t>(s)] = capo[static_cast<std::size_t>(capo[static_cast<std::size_t>(s)])];
+        return s;
+    };
+    std::vector<int> primoSpazio(static_cast<std::size_t>(std::max(righe * colonne, 0)), -1);
+    auto vuota = [&](int c) {
+        const char b = griglia.cella(c / colonne, c % colonne);
+        return b == Schema::vuota || b == ' ';
+    };
+    for (std::size_t s = 0; s < n; ++s)
+        for (const int c : spazi[s].caselle) {
+            if (!vuota(c)) continue;
+            int& p = primoSpazio[static_cast<std::size_t>(c)];
+            if (p < 0)
+                p = static_cast<int>(s);
+            else
+                capo[static_cast<std::size_t>(radice(static_cast<int>(s)))] = radice(p);
+        }
+    std::vector<bool> tocca(n, false), attivi(n, false);
+    for (std::size_t s = 0; s < n; ++s)
+        for (const int c : spazi[s].caselle)
+            if (inZona(c)) tocca[static_cast<std::size_t>(radice(static_cast<int>(s)))] = true;
+    for (std::size_t s = 0; s < n; ++s)
+        attivi[s] = tocca[static_cast<std::size_t>(radice(static_cast<int>(s)))];
+
+    std::vector<bool> daRiempire(primoSpazio.size(), false);
+    for (int c = 0; c < righe * colonne; ++c)
+        daRiempire[static_cast<std::size_t>(c)] = inZona(c) && vuota(c);
+
+    Rete rete(lessico, griglia, true, attivi);
+    auto nomi = [&](const std::vector<int>& quali) {
+        std::vector<std::string> v;
+        for (const int s : quali)
+            v.push_back(spazi[static_cast<std::size_t>(s)].nome());
+        return v;
+    };
+    auto impossibile = [&](const std::vector<int>& quali) {
+        risultato.esito = Esito::Impossibile;
+        risultato.esauriti = nomi(quali);
+        return risultato;
+    };
+    std::vector<int> vuoti;
+    for (std::size_t s = 0; s < n; ++s)
+        if (attivi[s] && rete.conta(static_cast<int>(s)) == 0) vuoti.push_back(static_cast<int>(s));
+    if (!vuoti.empty()) return impossibile(vuoti);
+    if (!rete.propaga()) return impossibile({rete.esaurito()});
+
+    Ricerca ricerca(rete, daRiempire, opzioni.seme, scadenza, opzioni.ferma);
+
+    // The slots to fill, and which of them need a whole word of their own.
+    std::vector<int> decisioni;
+    std::vector<std::vector<int>> perGruppo(Lessico::massimaLunghezza + 1);
+    for (std::size_t s = 0; s < n; ++s) {
+        bool apre = false, intero = true;
+        for (const int c : spazi[s].caselle) {
+            apre = apre || daRiempire[static_cast<std::size_t>(c)];
+            intero = intero && (daRiempire[static_cast<std::size_t>(c)] || !vuota(c));
+        }
+        if (!attivi[s] || !apre) continue;
+        decisioni.push_back(static_cast<int>(s));
+        if (intero && !rete.gruppo(static_cast<int>(s)).libero)
+            perGruppo[static_cast<std::size_t>(spazi[s].lunghezza())].push_back(static_cast<int>(s));
+    }
+    for (const auto& stessi : perGruppo)
+        if (const auto troppi = troppiPerLeParole(rete, stessi); !troppi.empty()) return impossibile(troppi);
+
+    // Parts that share no empty cell, smallest first.
+    std::vector<std::vector<int>> parti;
+    {
+        std::vector<int> indice(n, -1);
+        for (const int s : decisioni) {
+            int& i = indice[static_cast<std::size_t>(radice(s))];
+            if (i < 0) {
+                i = static_cast<int>(parti.size());
+                parti.emplace_back();
+            }
+            parti[static_cast<std::size_t>(i)].push_back(s);
+        }
+        std::stable_sort(parti.begin(), parti.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    }
+    auto peggiori = [&](const std::vector<int>& quali) {
+        int massimo = 0;
+        for (const int s : quali)
+            massimo = std::max(massimo, ricerca.peso(s));
+        std::vector<int> v;
+        for (const int s : quali)
+            if (ricerca.peso(s) == massimo) v.push_back(s);
+        return v;
+    };
+
+    Fine fine = Fine::Trovata;
+    for (std::size_t i = 0; i < parti.size() && fine == Fine::Trovata; ++i) {
+        fine = ricerca.cerca(parti[i]);
+        if (fine == Fine::Impossibile && i > 0) {
+            // The words of the parts already filled may be what is missing: all together then.
+            ricerca.azzera();
+            fine = ricerca.cerca(decisioni);
+            if (fine == Fine::Impossibile) return impossibile(peggiori(decisioni));
+            break;
+        }
+        if (fine == Fine::Impossibile) return impossibile(peggiori(parti[i]));
+    }
+    if (fine == Fine::Scaduta) return risultato;
+
+    std::uniform_int_distribution<int> qualsiasi(0, Lessico::lettere - 1);
+    for (int c = 0; c < righe * colonne; ++c) {
+        if (!daRiempire[static_cast<std::size_t>(c)]) continue;
+        const std::uint32_t m = rete.maschera(c);
+        const int x = m != 0 && rete.attraverso(c)[0] < 0 && rete.attraverso(c)[1] < 0 ? qualsiasi(ricerca.caso())
+                                                                                      : std::countr_zero(m);
+        risultato.griglia.scrivi(c / colonne, c % colonne, static_cast<char>('A' + x));
+    }
+    risultato.esito = Esito::Riempito;
+    return risultato;
+}
+
+} // namespace selvra

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "fill/Lessico.h"
+#include "grid/Schema.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace selvra {
+
+class Rete;
+
+/// Fills the empty cells of a grid, or of a rectangle of it, with the active words: every slot
+/// through the rectangle becomes a word of the lists (or a free run, see `Lessico`), no word
+/// twice (the words already written count), every letter already written stays. Cells outside
+/// the rectangle stay as they are, and are never left dead: each slot through them keeps a
+/// candidate. A cell in no slot takes any letter.
+///
+/// How it searches: slot candidates are bitsets kept consistent after every choice (`Rete`);
+/// the next slot is the one with the fewest candidates for the failures seen around it; a word
+/// is picked at random among the best three of a sample, the best being the one that leaves the
+/// crossing slots the most candidates; restarts come after a growing number of failures; parts
+/// of the grid that share no empty cell are filled apart, smallest first.
+///
+/// Preference: words of the main dictionary (slot 1) are sampled first; the other lists fill a
+/// sample only when the main one has too few candidates for that slot, lower-numbered lists
+/// first. So a slot gets a word of another list only when the main dictionary has few or none
+/// that fit there.
+///
+/// The same grid, words and seed give the same fill, unless the time runs out.
+class Riempitore {
+  public:
+    /// Rows and columns counted from 0, both corners included.
+    struct Zona {
+        int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+    };
+
+    struct Opzioni {
+        std::optional<Zona> zona; ///< the whole grid when absent; clipped to the grid
+        std::chrono::milliseconds tempo{30000};
+        std::uint64_t seme = 0;
+        std::function<bool()> ferma; ///< asked every few milliseconds; true stops the work
+    };
+
+    enum class Esito {
+        Riempito,     ///< `griglia` is the filled grid
+        Impossibile,  ///< proved: no fill exists; `esauriti` names the slots that ran out
+        TempoScaduto, ///< the time ran out or a stop was asked; `griglia` is the input
+    };
+
+    struct Risultato {
+        Esito esito = Esito::TempoScaduto;
+        Schema griglia;
+        std::vector<std::string> esauriti; ///< "12 Orizzontale", "3 Verticale"
+    };
+
+    /// The `Lessico` is only read; the grid is never changed.
+    static Risultato riempi(const Lessico& lessico, const Schema& griglia, const Opzioni& opzioni);
+};
+
+} // namespace selvra
