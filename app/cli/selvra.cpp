@@ -1,8 +1,13 @@
 // selvra: the word searches from the shell, over the same dictionary folder the window
-// loads. Prints the result lines as the result list shows them, one per line.
+// loads. Prints the result lines as the result list shows them, one per line. Also the fill
+// engine: the letters of every empty cell of a grid file, and automatic filling.
 #include "dictionaries/CaricatoreDizionari.h"
 #include "dictionaries/LibreriaSelvdll.h"
 #include "dictionaries/TestiDizionari.h"
+#include "files/FileSvr.h"
+#include "fill/Lessico.h"
+#include "fill/Lettere.h"
+#include "fill/Riempitore.h"
 #include "search/Anagrammi.h"
 #include "search/Incrocio.h"
 #include "search/RicercaParole.h"
@@ -10,7 +15,15 @@
 #include "search/Ritmo.h"
 
 #include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -39,13 +52,29 @@ Comandi:
       --senza-libera  le parole devono occupare tutte le caselle
   anagrammi PAROLA    gli anagrammi nel dizionario principale
   dizionari           i dizionari caricati, col numero di voci
+  lettere SCHEMA.svr  le lettere possibili in ogni casella vuota, una riga "R,C LETTERE" per
+                      casella (riga e colonna da 1; "-" per una casella morta), poi una riga
+                      "N Orizzontale: nessuna parola" per ogni parola bloccata
+  riempi SCHEMA.svr   riempie le caselle vuote con parole dei dizionari, senza ripetizioni e
+                      tenendo le lettere scritte; stampa lo schema nel formato dei file .svr
+      --zona R1,C1,R2,C2  solo le caselle del rettangolo (righe e colonne da 1)
+      --tempo SECONDI     tempo massimo (predefinito: 30)
+      --seme N            un altro seme, un altro riempimento (predefinito: 0)
+      --uscita FILE.svr   scrive lo schema nel file invece di stamparlo
+  parole              le parole che usano lettere e riempi, una per riga
+      --lunghezza N       solo quelle di N lettere
 
 Opzioni comuni:
   --cartella DIR      la cartella dei dizionari (predefinita: quella corrente)
   --solo 1,3,...      usa solo questi dizionari
+  --sigle N           in lettere e riempi, le parole di N lettere o meno possono essere
+                      sigle: ogni gruppo di lettere vicine in una parola (predefinito: 2;
+                      0: solo parole dei dizionari)
   --help              questo aiuto
 
-Uscita: 0 fatto (anche senza risultati), 2 richiesta rifiutata, 3 dizionari non caricati.
+Uscita: 0 fatto (anche senza risultati), 2 richiesta o schema rifiutati, 3 dizionari non
+caricati; lettere: 4 caselle morte o parole bloccate; riempi: 4 impossibile (le parole
+rimaste senza scelta su stderr), 5 tempo scaduto (nulla scritto), 1 file di uscita non scritto.
 )";
 
 // Lines are Latin-1, as in the lists; the terminal speaks UTF-8.
@@ -93,6 +122,58 @@ int numero(const std::string& testo, const char* opzione) {
     std::exit(2);
 }
 
+double decimale(const std::string& testo, const char* opzione) {
+    try {
+        std::size_t fine = 0;
+        const double x = std::stod(testo, &fine);
+        if (fine == testo.size() && std::isfinite(x) && x > 0) return x;
+    } catch (...) {
+    }
+    std::cerr << "selvra: " << opzione << " vuole un numero di secondi, non '" << testo << "'\n";
+    std::exit(2);
+}
+
+std::vector<int> numeri(const std::string& elenco, const char* opzione) {
+    std::vector<int> v;
+    for (std::size_t p = 0; p <= elenco.size();) {
+        const std::size_t virgola = std::min(elenco.find(',', p), elenco.size());
+        v.push_back(numero(elenco.substr(p, virgola - p), opzione));
+        p = virgola + 1;
+    }
+    return v;
+}
+
+// A grid file the window would open, or the window's own refusal.
+Schema schemaDa(const std::string& percorso) {
+    const auto contenuto = file_svr::leggiFile(percorso);
+    auto letta = contenuto ? file_svr::leggi(*contenuto) : std::nullopt;
+    if (!letta) rifiuta("Errori in Open/Save File. Chiudere e riprovare.");
+    return *letta;
+}
+
+// Written beside the target and renamed over it only when every byte is on disk, so a
+// failure leaves any earlier file whole.
+bool scriviFile(const std::string& percorso, const std::string& byte) {
+    std::string modello = percorso + ".XXXXXX";
+    const int fd = ::mkstemp(modello.data());
+    if (fd < 0) return false;
+    // mkstemp makes it private; the grid gets the mode a new file would have.
+    const mode_t maschera = ::umask(0);
+    ::umask(maschera);
+    bool buono = ::fchmod(fd, 0666 & ~maschera) == 0;
+    for (std::size_t fatto = 0; buono && fatto < byte.size();) {
+        const ssize_t n = ::write(fd, byte.data() + fatto, byte.size() - fatto);
+        if (n < 0 && errno == EINTR) continue;
+        buono = n > 0;
+        if (buono) fatto += static_cast<std::size_t>(n);
+    }
+    buono = buono && ::fsync(fd) == 0;
+    buono = ::close(fd) == 0 && buono;
+    buono = buono && std::rename(modello.c_str(), percorso.c_str()) == 0;
+    if (!buono) ::unlink(modello.c_str());
+    return buono;
+}
+
 std::string maiuscole(std::string s) {
     for (char& c : s)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -108,7 +189,12 @@ void stampa(const std::string& riga) {
 int main(int argc, char* argv[]) {
     std::vector<std::string> posizionali;
     std::string cartella;
-    std::optional<int> massimo, testa;
+    std::optional<int> massimo, testa, lunghezza;
+    std::optional<std::vector<int>> zona;
+    std::optional<std::string> uscita;
+    int sigle = 2;
+    double tempo = 30;
+    std::uint64_t seme = 0;
     bool estesa = false, libera = true, vocali = false;
     RitmoShell ritmo;
     for (int i = 1; i < argc; ++i) {
@@ -129,6 +215,34 @@ int main(int argc, char* argv[]) {
             massimo = numero(valore(), "--max");
         } else if (a == "--testa") {
             testa = numero(valore(), "--testa");
+        } else if (a == "--sigle") {
+            sigle = numero(valore(), "--sigle");
+            if (sigle > Lessico::massimeSigle) {
+                std::cerr << "selvra: --sigle vuole un numero da 0 a " << Lessico::massimeSigle << '\n';
+                return 2;
+            }
+        } else if (a == "--lunghezza") {
+            lunghezza = numero(valore(), "--lunghezza");
+        } else if (a == "--zona") {
+            zona = numeri(valore(), "--zona");
+            if (zona->size() != 4) {
+                std::cerr << "selvra: --zona vuole R1,C1,R2,C2\n";
+                return 2;
+            }
+        } else if (a == "--tempo") {
+            tempo = decimale(valore(), "--tempo");
+        } else if (a == "--seme") {
+            const std::string v = valore();
+            try {
+                std::size_t fine = 0;
+                seme = std::stoull(v, &fine);
+                if (fine != v.size() || v.front() == '-') throw 0;
+            } catch (...) {
+                std::cerr << "selvra: --seme vuole un numero, non '" << v << "'\n";
+                return 2;
+            }
+        } else if (a == "--uscita") {
+            uscita = valore();
         } else if (a == "--estesa") {
             estesa = true;
         } else if (a == "--senza-libera") {
@@ -161,13 +275,31 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::string comando = posizionali[0];
-    const std::size_t attesi = comando == "cerca" || comando == "anagrammi" ? 2
-                               : comando == "incrocio"                      ? 3
-                               : comando == "dizionari"                     ? 1
-                                                                            : 0;
+    const std::size_t attesi = comando == "cerca" || comando == "anagrammi" || comando == "lettere" ||
+                                       comando == "riempi"
+                                   ? 2
+                               : comando == "incrocio"                           ? 3
+                               : comando == "dizionari" || comando == "parole" ? 1
+                                                                                 : 0;
     if (attesi == 0 || posizionali.size() != attesi) {
         std::cerr << "selvra: comando o argomenti non validi (vedi selvra --help)\n";
         return 2;
+    }
+    // The grid and the zone are checked before the dictionaries take their time to load.
+    Schema griglia;
+    std::optional<Riempitore::Zona> rettangolo;
+    if (comando == "lettere" || comando == "riempi") {
+        griglia = schemaDa(posizionali[1]);
+        if (zona) {
+            const auto& z = *zona;
+            if (z[0] < 1 || z[1] < 1 || z[0] > z[2] || z[1] > z[3] || z[2] > griglia.nRighe ||
+                z[3] > griglia.nColonne) {
+                std::cerr << "selvra: --zona fuori dallo schema (" << griglia.nRighe << " righe, " << griglia.nColonne
+                          << " colonne)\n";
+                return 2;
+            }
+            rettangolo = Riempitore::Zona{z[0] - 1, z[1] - 1, z[2] - 1, z[3] - 1};
+        }
     }
 
     Dizionari d;
@@ -198,6 +330,54 @@ int main(int argc, char* argv[]) {
             std::cout << 'D' << k << "- " << d.nomeDiz[slot] << " (" << voci << " voci)\n";
         }
         return 0;
+    }
+
+    if (comando == "lettere" || comando == "riempi" || comando == "parole") {
+        const Lessico lessico(d, [&](int k) { return ritmo.attivo(k); }, sigle);
+        if (comando == "parole") {
+            for (const std::string& w : lessico.elenco(lunghezza.value_or(0)))
+                std::cout << w << '\n';
+            return 0;
+        }
+        if (comando == "lettere") {
+            const Lettere lettere(lessico, griglia);
+            bool morte = false;
+            for (int r = 0; r < griglia.nRighe; ++r)
+                for (int c = 0; c < griglia.nColonne; ++c)
+                    if (lettere.vuota(r, c)) {
+                        const std::uint32_t m = lettere.possibili(r, c);
+                        morte = morte || m == 0;
+                        std::cout << r + 1 << ',' << c + 1 << ' ' << Lettere::testo(m) << '\n';
+                    }
+            const auto bloccati = lettere.bloccati();
+            for (const int s : bloccati)
+                std::cout << lettere.spazi()[static_cast<std::size_t>(s)].nome() << ": nessuna parola\n";
+            return morte || !bloccati.empty() ? 4 : 0;
+        }
+        Riempitore::Opzioni opzioni;
+        opzioni.zona = rettangolo;
+        opzioni.tempo = std::chrono::milliseconds(static_cast<long long>(std::min(tempo, 1e9) * 1000));
+        opzioni.seme = seme;
+        const auto fatto = Riempitore::riempi(lessico, griglia, opzioni);
+        if (fatto.esito == Riempitore::Esito::TempoScaduto) {
+            std::cerr << "Tempo scaduto: schema non riempito\n";
+            return 5;
+        }
+        if (fatto.esito == Riempitore::Esito::Impossibile) {
+            for (const std::string& nome : fatto.esauriti)
+                std::cerr << nome << ": nessuna parola\n";
+            return 4;
+        }
+        const std::string byte = file_svr::scrivi(fatto.griglia);
+        if (uscita) {
+            if (!scriviFile(*uscita, byte)) {
+                std::cerr << "selvra: " << *uscita << " non scritto: " << std::strerror(errno) << '\n';
+                return 1;
+            }
+            return 0;
+        }
+        std::cout << byte << std::flush;
+        return std::cout ? 0 : 1;
     }
 
     if (comando == "anagrammi") {
