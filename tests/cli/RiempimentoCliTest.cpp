@@ -1,0 +1,104 @@
+// selvra lettere, riempi and parole end to end, on a small dictionary folder.
+#include "CartellaTemporanea.h"
+#include "Impacca.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/wait.h>
+
+namespace selvra {
+namespace {
+
+struct Uscita {
+    int codice;
+    std::string testo; // what went to stdout, "|", what went to stderr
+};
+
+// A grid file from rows with '#' for black cells.
+std::string svr(const std::vector<std::string>& righe) {
+    std::string t = std::to_string(righe.size()) + "," + std::to_string(righe[0].size()) + "\r\n";
+    for (std::string r : righe) {
+        for (char& c : r)
+            if (c == '#') c = '\x10';
+        t += "\"" + r + "\"\r\n";
+    }
+    return t;
+}
+
+class RiempimentoCli : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        cartella.scrivi("base.diz", impacca("ALA\nARE\nBELL!\nCAS(\nERA\nLE\nORE\nRE\nSALA\n").codici);
+        lavoro.scrivi("cas.svr", svr({"CAS?", "###?"}));
+        lavoro.scrivi("cas4.svr", svr({"CAS?", "####"}));
+        lavoro.scrivi("ala.svr", svr({"?LA", "###"}));
+        lavoro.scrivi("rotto.svr", "2,4\r\n\"CAS?\"\r\n");
+    }
+    Uscita esegui(const std::string& argomenti) const {
+        const std::string comando = std::string(SELVRA_CLI) + " --cartella " + cartella.percorso().string() + " " +
+                                    argomenti + " >" + (lavoro / "out") + " 2>" + (lavoro / "err");
+        const int stato = std::system(comando.c_str());
+        return {WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, lavoro.leggi("out") + "|" + lavoro.leggi("err")};
+    }
+    std::string in(const char* nome) const { return lavoro / nome; }
+
+    test::CartellaTemporanea cartella, privata, lavoro;
+    test::Ambiente tmp{"SELVRA_TMPDIR", privata.percorso().string()};
+};
+
+TEST_F(RiempimentoCli, ExitCodesAndFormats) {
+    const struct {
+        std::string argomenti;
+        int codice;
+        std::string testo;
+    } casi[] = {
+        {"lettere " + in("cas4.svr"), 0, "1,4 EO\n|"},
+        {"lettere " + in("cas.svr"), 0, "1,4 EO\n2,4 LR\n|"}, // a two-letter run of a word
+        {"lettere " + in("cas.svr") + " --sigle 0", 4,
+         "1,4 -\n2,4 -\n1 Orizzontale: nessuna parola\n2 Verticale: nessuna parola\n|"},
+        {"riempi " + in("ala.svr"), 0, svr({"ALA", "###"}) + "|"},
+        {"riempi " + in("cas.svr") + " --sigle 0", 4, "|2 Verticale: nessuna parola\n"},
+        {"riempi " + in("cas4.svr") + " --tempo 0.0001", 5, "|Tempo scaduto: schema non riempito\n"},
+        {"parole --lunghezza 2", 0, "LE\nRE\n|"},
+        {"parole", 0, "LE\nRE\nALA\nARE\nERA\nORE\nCASE\nCASO\nSALA\nBELLA\nBELLE\n|"},
+        {"lettere " + in("rotto.svr"), 2, "|Errori in Open/Save File. Chiudere e riprovare.\n"},
+        {"riempi " + in("manca.svr"), 2, "|Errori in Open/Save File. Chiudere e riprovare.\n"},
+        {"riempi " + in("cas.svr") + " --zona 1,1,3,3", 2, "|selvra: --zona fuori dallo schema (2 righe, 4 colonne)\n"},
+        {"riempi " + in("cas.svr") + " --zona 1,2", 2, "|selvra: --zona vuole R1,C1,R2,C2\n"},
+        {"riempi " + in("cas.svr") + " --tempo mai", 2, "|selvra: --tempo vuole un numero di secondi, non 'mai'\n"},
+        {"lettere " + in("cas.svr") + " --sigle 10", 2, "|selvra: --sigle vuole un numero da 0 a 9\n"},
+        {"lettere", 2, "|selvra: comando o argomenti non validi (vedi selvra --help)\n"},
+    };
+    for (const auto& c : casi) {
+        const Uscita u = esegui(c.argomenti);
+        EXPECT_EQ(u.codice, c.codice) << c.argomenti;
+        EXPECT_EQ(u.testo, c.testo) << c.argomenti;
+    }
+}
+
+TEST_F(RiempimentoCli, TheOutputFileIsWrittenOnlyWhenFilled) {
+    EXPECT_EQ(esegui("riempi " + in("ala.svr") + " --uscita " + in("pieno.svr")).codice, 0);
+    EXPECT_EQ(lavoro.leggi("out"), "");
+    EXPECT_EQ(lavoro.leggi("pieno.svr"), svr({"ALA", "###"}));
+
+    lavoro.scrivi("vecchio.svr", "prima");
+    EXPECT_EQ(esegui("riempi " + in("cas4.svr") + " --tempo 0.0001 --uscita " + in("vecchio.svr")).codice, 5);
+    EXPECT_EQ(lavoro.leggi("vecchio.svr"), "prima");
+
+    // A folder that does not exist: nothing is written, and the exit says so.
+    const Uscita u = esegui("riempi " + in("ala.svr") + " --uscita " + in("manca/pieno.svr"));
+    EXPECT_EQ(u.codice, 1);
+}
+
+TEST(RiempimentoCliSenzaDizionari, AFolderWithoutTheMainDictionaryExitsThree) {
+    test::CartellaTemporanea vuota, lavoro;
+    lavoro.scrivi("g.svr", svr({"??", "??"}));
+    const std::string comando = std::string(SELVRA_CLI) + " --cartella " + vuota.percorso().string() + " lettere " +
+                                (lavoro / "g.svr") + " >/dev/null 2>&1";
+    const int stato = std::system(comando.c_str());
+    EXPECT_EQ(WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, 3);
+}
+
+} // namespace
+} // namespace selvra

@@ -1,0 +1,181 @@
+#pragma once
+
+// A slow, plain reading of the fill rules, for checking the engine on small grids: slots as
+// runs of cells, the fixed point of letters and candidates by repeating both steps until
+// nothing changes, and the check that a filled grid keeps the rules.
+#include "grid/Schema.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace selvra::test {
+
+/// A grid from rows written with '#' for black cells and '?' for empty ones.
+inline Schema griglia(const std::vector<std::string>& righe) {
+    Schema g;
+    g.nuovo(static_cast<int>(righe.size()), static_cast<int>(righe.at(0).size()));
+    for (int r = 0; r < g.nRighe; ++r)
+        for (int c = 0; c < g.nColonne; ++c) {
+            const char b = righe[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            g.scrivi(r, c, b == '#' ? Schema::nera : b);
+        }
+    return g;
+}
+
+struct RunRiferimento {
+    std::string nome;
+    std::vector<std::pair<int, int>> celle;
+};
+
+inline std::vector<RunRiferimento> runs(const Schema& g) {
+    auto bianca = [&](int r, int c) {
+        return r >= 0 && c >= 0 && r < g.nRighe && c < g.nColonne && !Schema::eNera(g.cella(r, c));
+    };
+    std::vector<RunRiferimento> v;
+    int numero = 0;
+    for (int r = 0; r < g.nRighe; ++r)
+        for (int c = 0; c < g.nColonne; ++c) {
+            if (!bianca(r, c)) continue;
+            const bool o = !bianca(r, c - 1) && bianca(r, c + 1), ve = !bianca(r - 1, c) && bianca(r + 1, c);
+            if (!o && !ve) continue;
+            ++numero;
+            if (o) {
+                RunRiferimento run{std::to_string(numero) + " Orizzontale", {}};
+                for (int k = c; bianca(r, k); ++k)
+                    run.celle.push_back({r, k});
+                v.push_back(run);
+            }
+            if (ve) {
+                RunRiferimento run{std::to_string(numero) + " Verticale", {}};
+                for (int k = r; bianca(k, c); ++k)
+                    run.celle.push_back({k, c});
+                v.push_back(run);
+            }
+        }
+    return v;
+}
+
+inline bool vuotaRif(char b) { return b == '?' || b == ' '; }
+
+/// What a slot of length `n` accepts: the words, or with n <= sigle every run of n letters
+/// inside a word.
+inline std::set<std::string> accettate(const std::set<std::string>& parole, std::size_t n, int sigle) {
+    std::set<std::string> a;
+    for (const std::string& w : parole) {
+        if (static_cast<int>(n) <= sigle) {
+            for (std::size_t p = 0; p + n <= w.size(); ++p)
+                a.insert(w.substr(p, n));
+        } else if (w.size() == n) {
+            a.insert(w);
+        }
+    }
+    return a;
+}
+
+struct LettereRiferimento {
+    std::vector<std::vector<std::uint32_t>> maschere; // per cell; meaningful for empty ones
+    std::set<std::string> bloccati;                   // slot names
+};
+
+/// The letters as the rules define them, computed the slow way. Written letters are A-Z.
+inline LettereRiferimento lettereRiferimento(const Schema& g, const std::set<std::string>& parole, int sigle) {
+    const auto spazi = runs(g);
+    LettereRiferimento r;
+    r.maschere.assign(static_cast<std::size_t>(g.nRighe), std::vector<std::uint32_t>(static_cast<std::size_t>(g.nColonne), (1u << 26) - 1));
+    auto testo = [&](const RunRiferimento& s) {
+        std::string t;
+        for (auto [i, j] : s.celle)
+            t += g.cella(i, j);
+        return t;
+    };
+    std::vector<std::set<std::string>> cand;
+    for (const auto& s : spazi) {
+        std::set<std::string> c;
+        for (const std::string& w : accettate(parole, s.celle.size(), sigle)) {
+            bool va = true;
+            const std::string t = testo(s);
+            for (std::size_t p = 0; p < w.size(); ++p)
+                va = va && (vuotaRif(t[p]) || t[p] == w[p]);
+            if (va) c.insert(w);
+        }
+        cand.push_back(c);
+    }
+    // Words written whole are nobody else's.
+    for (std::size_t s = 0; s < spazi.size(); ++s) {
+        const std::string t = testo(spazi[s]);
+        if (static_cast<int>(t.size()) <= sigle || t.find_first_of("? ") != std::string::npos) continue;
+        for (std::size_t u = 0; u < spazi.size(); ++u)
+            if (u != s) cand[u].erase(t);
+    }
+    for (bool cambia = true; cambia;) {
+        cambia = false;
+        for (std::size_t s = 0; s < spazi.size(); ++s)
+            for (auto it = cand[s].begin(); it != cand[s].end();) {
+                bool va = true;
+                for (std::size_t p = 0; p < it->size(); ++p) {
+                    auto [i, j] = spazi[s].celle[p];
+                    if (vuotaRif(g.cella(i, j)))
+                        va = va && (r.maschere[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] >> ((*it)[p] - 'A') & 1);
+                }
+                if (va) {
+                    ++it;
+                } else {
+                    it = cand[s].erase(it);
+                    cambia = true;
+                }
+            }
+        for (std::size_t s = 0; s < spazi.size(); ++s)
+            for (std::size_t p = 0; p < spazi[s].celle.size(); ++p) {
+                auto [i, j] = spazi[s].celle[p];
+                std::uint32_t& m = r.maschere[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+                std::uint32_t sostenute = 0;
+                for (const std::string& w : cand[s])
+                    sostenute |= 1u << (w[p] - 'A');
+                if (vuotaRif(g.cella(i, j)) && (m & sostenute) != m) {
+                    m &= sostenute;
+                    cambia = true;
+                }
+            }
+    }
+    for (std::size_t s = 0; s < spazi.size(); ++s)
+        if (cand[s].empty()) r.bloccati.insert(spazi[s].nome);
+    return r;
+}
+
+/// Why a fill breaks the rules, or empty when it keeps them: the zone's empty cells filled with
+/// letters, every other cell as it was, every slot written whole a word (or a free run), no
+/// word twice, and no empty cell left dead.
+inline std::string difetti(const Schema& prima, const Schema& dopo, const std::set<std::string>& parole, int sigle,
+                           int r1, int c1, int r2, int c2) {
+    if (dopo.nRighe != prima.nRighe || dopo.nColonne != prima.nColonne) return "size";
+    for (int i = 0; i < prima.nRighe; ++i)
+        for (int j = 0; j < prima.nColonne; ++j) {
+            const char a = prima.cella(i, j), b = dopo.cella(i, j);
+            const bool dentro = i >= r1 && i <= r2 && j >= c1 && j <= c2;
+            if (dentro && vuotaRif(a)) {
+                if (b < 'A' || b > 'Z') return "cell " + std::to_string(i + 1) + "," + std::to_string(j + 1) + " unfilled";
+            } else if (a != b) {
+                return "cell " + std::to_string(i + 1) + "," + std::to_string(j + 1) + " changed";
+            }
+        }
+    std::set<std::string> usate;
+    for (const auto& s : runs(dopo)) {
+        std::string t;
+        for (auto [i, j] : s.celle)
+            t += dopo.cella(i, j);
+        if (t.find_first_of("? ") != std::string::npos) continue;
+        if (!accettate(parole, t.size(), sigle).count(t)) return s.nome + " " + t + " is no word";
+        if (static_cast<int>(t.size()) > sigle && !usate.insert(t).second) return t + " twice";
+    }
+    const auto l = lettereRiferimento(dopo, parole, sigle);
+    if (!l.bloccati.empty()) return *l.bloccati.begin() + " blocked";
+    for (int i = 0; i < dopo.nRighe; ++i)
+        for (int j = 0; j < dopo.nColonne; ++j)
+            if (vuotaRif(dopo.cella(i, j)) && l.maschere[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] == 0)
+                return "cell " + std::to_string(i + 1) + "," + std::to_string(j + 1) + " dead";
+    return {};
+}
+
+} // namespace selvra::test
