@@ -89,28 +89,9 @@ std::optional<int> Lessico::codice(unsigned char b) {
     return std::nullopt;
 }
 
-std::optional<std::string> Lessico::normalizza(std::string_view riga) {
-    std::string s;
-    s.reserve(riga.size());
-    for (const char c : riga) {
-        if (c == ' ' || c == '\'') continue;
-        const auto x = codice(static_cast<unsigned char>(c));
-        if (!x) return std::nullopt;
-        s += static_cast<char>('A' + *x);
-    }
-    return s;
-}
-
 Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int sigle)
     : sigle_(std::clamp(sigle, 0, massimeSigle)) {
     std::vector<Raccolta> raccolte(massimaLunghezza + 1);
-    auto aggiungi = [&](const std::string& w, int k) {
-        if (w.size() < minimaLunghezza || w.size() > massimaLunghezza) return;
-        Raccolta& r = raccolte[w.size()];
-        for (const char c : w)
-            r.testo.push_back(static_cast<std::uint8_t>(c - 'A'));
-        r.lista.push_back(static_cast<std::uint8_t>(k));
-    };
     for (int k = 1; k <= 6; ++k) {
         if (!attivo(k)) continue;
         const std::string_view testo = d.testo(k);
@@ -120,15 +101,29 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
             std::string_view riga = senzaSpazi(std::string_view(inizio, static_cast<std::size_t>(e - inizio)));
             inizio = e + 2;
             if (riga.empty() || riga.front() == '\'' || riga.front() == '#') continue;
-            std::string_view vocali = vocaliDiMarca(riga.back());
+            const std::string_view vocali = vocaliDiMarca(riga.back());
             if (!vocali.empty()) riga.remove_suffix(1);
-            const auto radice = normalizza(riga);
-            if (!radice) continue;
-            if (vocali.empty()) {
-                aggiungi(*radice, k);
-            } else {
-                for (const char v : vocali)
-                    aggiungi(*radice + v, k);
+            // Letters straight into a small buffer: this loop runs once per line.
+            std::uint8_t radice[massimaLunghezza + 1];
+            std::size_t n = 0;
+            bool buona = true;
+            for (const char c : riga) {
+                if (c == ' ' || c == '\'') continue;
+                const auto x = codice(static_cast<unsigned char>(c));
+                if (!x || n == massimaLunghezza) {
+                    buona = false;
+                    break;
+                }
+                radice[n++] = static_cast<std::uint8_t>(*x);
+            }
+            if (!buona) continue;
+            const std::size_t l = n + (vocali.empty() ? 0 : 1);
+            if (l < minimaLunghezza || l > massimaLunghezza) continue;
+            Raccolta& r = raccolte[l];
+            for (std::size_t v = 0; v < std::max<std::size_t>(vocali.size(), 1); ++v) {
+                r.testo.insert(r.testo.end(), radice, radice + n);
+                if (!vocali.empty()) r.testo.push_back(static_cast<std::uint8_t>(vocali[v] - 'A'));
+                r.lista.push_back(static_cast<std::uint8_t>(k));
             }
         }
     }
@@ -139,28 +134,56 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
     // Free runs: every stretch of the words, from the lowest list that has it.
     libere_.resize(static_cast<std::size_t>(sigle_) + 1);
     for (int l = minimaLunghezza; l <= sigle_; ++l) {
-        // A run packed five bits a letter, then its list: sorting and merging are cheap.
-        std::vector<std::uint64_t> codici;
-        for (int lw = l; lw <= massimaLunghezza; ++lw) {
-            const Gruppo& g = parole_[static_cast<std::size_t>(lw)];
-            for (int i = 0; i < g.quante; ++i) {
-                for (int p = 0; p + l <= lw; ++p) {
-                    std::uint64_t v = 0;
-                    for (int q = 0; q < l; ++q)
-                        v = v << 5 | static_cast<std::uint64_t>(g.lettera(i, p + q));
-                    codici.push_back(v << 3 | g.lista[static_cast<std::size_t>(i)]);
+        // Short runs: one entry per possible run, holding the lowest list that has it.
+        // Longer ones: packed five bits a letter with their list, sorted and merged.
+        Raccolta r;
+        std::size_t posti = 1;
+        for (int q = 0; q < l; ++q)
+            posti *= lettere;
+        if (posti <= (std::size_t{1} << 20)) {
+            std::vector<std::uint8_t> lista(posti, 0);
+            for (int lw = l; lw <= massimaLunghezza; ++lw) {
+                const Gruppo& g = parole_[static_cast<std::size_t>(lw)];
+                for (int i = 0; i < g.quante; ++i)
+                    for (int p = 0; p + l <= lw; ++p) {
+                        std::size_t v = 0;
+                        for (int q = 0; q < l; ++q)
+                            v = v * lettere + g.lettera(i, p + q);
+                        std::uint8_t& m = lista[v];
+                        if (m == 0 || m > g.lista[static_cast<std::size_t>(i)]) m = g.lista[static_cast<std::size_t>(i)];
+                    }
+            }
+            for (std::size_t v = 0; v < posti; ++v) {
+                if (!lista[v]) continue;
+                const std::size_t da = r.testo.size();
+                r.testo.resize(da + static_cast<std::size_t>(l));
+                std::size_t resto = v;
+                for (std::size_t q = static_cast<std::size_t>(l); q-- > 0; resto /= lettere)
+                    r.testo[da + q] = static_cast<std::uint8_t>(resto % lettere);
+                r.lista.push_back(lista[v]);
+            }
+        } else {
+            std::vector<std::uint64_t> codici;
+            for (int lw = l; lw <= massimaLunghezza; ++lw) {
+                const Gruppo& g = parole_[static_cast<std::size_t>(lw)];
+                for (int i = 0; i < g.quante; ++i) {
+                    for (int p = 0; p + l <= lw; ++p) {
+                        std::uint64_t v = 0;
+                        for (int q = 0; q < l; ++q)
+                            v = v << 5 | static_cast<std::uint64_t>(g.lettera(i, p + q));
+                        codici.push_back(v << 3 | g.lista[static_cast<std::size_t>(i)]);
+                    }
                 }
             }
-        }
-        std::sort(codici.begin(), codici.end());
-        Raccolta r;
-        std::uint64_t prima = ~std::uint64_t{0};
-        for (const std::uint64_t v : codici) {
-            if (v >> 3 == prima) continue;
-            prima = v >> 3;
-            for (int q = l - 1; q >= 0; --q)
-                r.testo.push_back(static_cast<std::uint8_t>(prima >> (5 * q) & 31));
-            r.lista.push_back(static_cast<std::uint8_t>(v & 7));
+            std::sort(codici.begin(), codici.end());
+            std::uint64_t prima = ~std::uint64_t{0};
+            for (const std::uint64_t v : codici) {
+                if (v >> 3 == prima) continue;
+                prima = v >> 3;
+                for (int q = l - 1; q >= 0; --q)
+                    r.testo.push_back(static_cast<std::uint8_t>(prima >> (5 * q) & 31));
+                r.lista.push_back(static_cast<std::uint8_t>(v & 7));
+            }
         }
         libere_[static_cast<std::size_t>(l)] = costruisci(l, true, r);
     }

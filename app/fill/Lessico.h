@@ -77,9 +77,6 @@ class Lessico {
     /// The letter (0-25) a byte stands for: A-Z, a-z, the accented Latin-1 vowels folded.
     /// Nothing for any other byte.
     static std::optional<int> codice(unsigned char b);
-    /// The letters of one dictionary line with its mark already taken off; nothing when a
-    /// byte is neither a letter nor a blank or apostrophe.
-    static std::optional<std::string> normalizza(std::string_view riga);
 
   private:
     int sigle_;

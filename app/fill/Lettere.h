@@ -34,6 +34,9 @@ class Lettere {
     /// fixed point, so the work starts from the current one; any other change starts afresh.
     void cambia(int r, int c, char carattere);
 
+    /// Bytes held by the network (the `Lessico` apart).
+    std::size_t memoria() const { return rete_->memoria(); }
+
     /// The letters of a mask in alphabetical order, "-" for none.
     static std::string testo(std::uint32_t maschera);
 

@@ -1,0 +1,142 @@
+// The fill engine on the shipped dictionaries, every slot active: building the word index,
+// the letters of every empty cell of an empty 25 x 35 grid with 30 % black cells (from scratch,
+// after a letter is written, after one is erased), and the memory the engine holds.
+#include "dictionaries/CaricatoreDizionari.h"
+#include "dictionaries/LibreriaSelvdll.h"
+#include "fill/Lessico.h"
+#include "fill/Lettere.h"
+
+#include <benchmark/benchmark.h>
+
+#include <bit>
+#include <optional>
+#include <random>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace selvra;
+
+const Dizionari& dizionari() {
+    static const Dizionari d = [] {
+        struct Muto : CaricatoreDizionari::Ascolto {
+            void fuoriSequenza(const std::string&) override {}
+            void avviso(const std::string&) override {}
+        } muto;
+        Dizionari dd;
+        LibreriaSelvdll libreria;
+        CaricatoreDizionari::carica(SELVRA_DIZIONARI_BENCH, dd, libreria, muto);
+        return dd;
+    }();
+    return d;
+}
+
+const Lessico& lessico() {
+    static const Lessico l(dizionari(), [](int) { return true; });
+    return l;
+}
+
+// Black cells placed at random, symmetric about the centre, as Italian grids have them.
+Schema grigliaVuota(int righe, int colonne, double nere, unsigned seme) {
+    Schema g;
+    g.nuovo(righe, colonne);
+    std::mt19937 caso(seme);
+    const int volute = static_cast<int>(nere * righe * colonne);
+    for (int n = 0; n < volute;) {
+        const int r = std::uniform_int_distribution<int>(0, righe - 1)(caso);
+        const int c = std::uniform_int_distribution<int>(0, colonne - 1)(caso);
+        if (Schema::eNera(g.cella(r, c))) continue;
+        g.scrivi(r, c, Schema::nera);
+        g.scrivi(righe - 1 - r, colonne - 1 - c, Schema::nera);
+        n += (r == righe - 1 - r && c == colonne - 1 - c) ? 1 : 2;
+    }
+    return g;
+}
+
+const Schema& griglia() {
+    static const Schema g = grigliaVuota(25, 35, 0.30, 11);
+    return g;
+}
+
+double megabyte(std::size_t n) { return static_cast<double>(n) / (1024.0 * 1024.0); }
+
+void BM_Indice(benchmark::State& stato) {
+    const Dizionari& d = dizionari();
+    std::size_t memoria = 0;
+    for (auto _ : stato) {
+        const Lessico l(d, [](int) { return true; });
+        memoria = l.memoria();
+        benchmark::DoNotOptimize(memoria);
+    }
+    stato.counters["MB"] = megabyte(memoria);
+    stato.counters["parole"] = static_cast<double>(lessico().elenco().size());
+}
+BENCHMARK(BM_Indice)->Unit(benchmark::kMillisecond);
+
+void BM_LettereDaCapo(benchmark::State& stato) {
+    const Lessico& l = lessico();
+    std::size_t memoria = 0;
+    for (auto _ : stato) {
+        const Lettere lettere(l, griglia());
+        memoria = lettere.memoria();
+        benchmark::DoNotOptimize(memoria);
+    }
+    stato.counters["MB"] = megabyte(memoria + l.memoria());
+}
+BENCHMARK(BM_LettereDaCapo)->Unit(benchmark::kMillisecond);
+
+// The empty cells to write into, in turn.
+std::vector<std::pair<int, int>> vuote() {
+    std::vector<std::pair<int, int>> v;
+    for (int r = 0; r < griglia().nRighe; r += 3)
+        for (int c = 0; c < griglia().nColonne; c += 4)
+            if (griglia().cella(r, c) == Schema::vuota) v.emplace_back(r, c);
+    return v;
+}
+
+void BM_LettereDopoUnaLettera(benchmark::State& stato) {
+    const Lessico& l = lessico();
+    const auto celle = vuote();
+    std::optional<Lettere> lettere(std::in_place, l, griglia());
+    std::size_t i = 0;
+    for (auto _ : stato) {
+        const auto [r, c] = celle[i++ % celle.size()];
+        const std::uint32_t m = lettere->possibili(r, c);
+        lettere->cambia(r, c, static_cast<char>('A' + (m ? std::countr_zero(m) : 0)));
+        stato.PauseTiming();
+        lettere.emplace(l, griglia());
+        stato.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LettereDopoUnaLettera)->Unit(benchmark::kMillisecond);
+
+void BM_LettereDopoUnaCancellata(benchmark::State& stato) {
+    const Lessico& l = lessico();
+    const auto celle = vuote();
+    Lettere lettere(l, griglia());
+    std::size_t i = 0;
+    for (auto _ : stato) {
+        const auto [r, c] = celle[i++ % celle.size()];
+        stato.PauseTiming();
+        lettere.cambia(r, c, 'A');
+        stato.ResumeTiming();
+        lettere.cambia(r, c, Schema::vuota);
+    }
+}
+BENCHMARK(BM_LettereDopoUnaCancellata)->Unit(benchmark::kMillisecond);
+
+// What the process holds at its peak, the loaded dictionaries' texts included.
+void BM_MemoriaMassima(benchmark::State& stato) {
+    const Lettere lettere(lessico(), griglia());
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(lettere.memoria());
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    stato.counters["picco_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+    stato.counters["motore_MB"] = megabyte(lettere.memoria() + lessico().memoria());
+}
+BENCHMARK(BM_MemoriaMassima)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();
