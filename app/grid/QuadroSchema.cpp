@@ -9,7 +9,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
+#include <bit>
+#include <cmath>
 #include <utility>
 
 namespace selvra {
@@ -142,6 +145,24 @@ void QuadroSchema::keyPressEvent(QKeyEvent* e) {
 }
 
 bool QuadroSchema::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* t = static_cast<QHelpEvent*>(e);
+        const int k = cellaLettere(t->pos());
+        if (k < 0) {
+            QToolTip::hideText();
+            e->ignore();
+            return true;
+        }
+        QString testo;
+        for (int x = 0; x < 26; ++x)
+            if (possibili_[static_cast<std::size_t>(k)] >> x & 1u)
+                testo += (testo.isEmpty() ? QString() : QStringLiteral(" ")) + QChar(u'A' + x);
+        QToolTip::showText(t->globalPos(),
+                           testo.isEmpty() ? QStringLiteral("Nessuna lettera possibile")
+                                           : QStringLiteral("Lettere possibili: ") + testo,
+                           this);
+        return true;
+    }
     // Tab and Shift+Tab move the cursor on the grid, not the focus.
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -201,10 +222,76 @@ void QuadroSchema::aggiornaSubito() {
 void QuadroSchema::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, immagine_);
+    if (!lettere_) return;
+    // Multiplied over the picture: white takes the colour, lines, numbers and frames keep theirs.
+    const QFontMetricsF fm(carattere_, &immagine_);
+    for (int i = 0; i < righeLettere_; ++i) {
+        for (int j = 0; j < colonneLettere_; ++j) {
+            const auto k = static_cast<std::size_t>(i * colonneLettere_ + j);
+            if (!mostrata(k)) continue;
+            const std::uint32_t m = possibili_[k];
+            const int quante = std::popcount(m);
+            const QRectF cella(aPixel({double(j), double(i)}), aPixel({j + 1.0, i + 1.0}));
+            const QRectF dentro = cella.adjusted(1, 1, 0, 0);
+            if (quante == 1) {
+                const QPointF pixel = aPixel({j + dlx_, i + dly_});
+                p.setFont(carattere_);
+                p.setPen(QColor(150, 150, 150));
+                p.drawText(QPointF(pixel.x(), pixel.y() + fm.ascent()),
+                           QString(QChar(u'A' + std::countr_zero(m))));
+                continue;
+            }
+            p.setCompositionMode(QPainter::CompositionMode_Multiply);
+            if (quante == 0) {
+                p.fillRect(dentro, QColor(255, 185, 185));
+            } else {
+                // The fewer letters, the darker: from white (26) to a light grey (2).
+                const int v = 255 - (26 - quante) * 40 / 24;
+                p.fillRect(dentro, QColor(v, v, v));
+            }
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+    }
+}
+
+void QuadroSchema::mostraLettere(int righe, int colonne, std::vector<std::uint32_t> possibili,
+                                 std::vector<bool> vuote) {
+    lettere_ = true;
+    righeLettere_ = righe;
+    colonneLettere_ = colonne;
+    possibili_ = std::move(possibili);
+    vuoteLettere_ = std::move(vuote);
+    update();
+}
+
+void QuadroSchema::togliLettere() {
+    lettere_ = false;
+    update();
+}
+
+bool QuadroSchema::mostrata(std::size_t k) const {
+    return lettere_ && righeLettere_ == righe_ && colonneLettere_ == colonne_ && k < possibili_.size() &&
+           k < vuoteLettere_.size() && k < vuoteOra_.size() && vuoteLettere_[k] && vuoteOra_[k];
+}
+
+int QuadroSchema::cellaLettere(QPointF pixel) const {
+    const QPointF u = daPixel(pixel);
+    const int r = static_cast<int>(std::floor(u.y())), c = static_cast<int>(std::floor(u.x()));
+    if (r < 0 || c < 0 || r >= righe_ || c >= colonne_) return -1;
+    const auto k = static_cast<std::size_t>(r * colonne_ + c);
+    return mostrata(k) ? static_cast<int>(k) : -1;
 }
 
 void QuadroSchema::rinfresca(Schema& g, const Metriche& m, bool numeri) {
     pulisci();
+    dlx_ = m.dlx;
+    dly_ = m.dly;
+    vuoteOra_.assign(static_cast<std::size_t>(std::max(0, g.nRighe * g.nColonne)), false);
+    for (int i = 0; i < g.nRighe; ++i)
+        for (int j = 0; j < g.nColonne; ++j) {
+            const char c = g.cella(i, j);
+            vuoteOra_[static_cast<std::size_t>(i * g.nColonne + j)] = c == Schema::vuota || c == ' ';
+        }
     {
         QPainter p(&immagine_);
         p.setPen(QPen(nero, 0));

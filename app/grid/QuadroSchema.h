@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstdint>
+#include <vector>
+
 namespace selvra {
 
 class Schema;
@@ -44,6 +47,15 @@ class QuadroSchema : public QWidget {
     /// A red frame just inside the block of `LAX` x `LAY` cells at column `cx`, row `cy`,
     /// shown at once. The free-cell frame of the length modifiers is the same in green.
     void evidenzia(int cx, int cy, int LAX, int LAY, const QColor& colore = QColor(255, 0, 0));
+
+    /// The letters still possible in the empty cells, shown over the picture and never drawn
+    /// into it: a dead cell on a light red ground, a forced letter in grey, the other empty
+    /// cells shaded lightly by how few letters they take; the pointer's tooltip lists them.
+    /// `possibili` (bit 0 = A) and `vuote` are per cell r * colonne + c; a cell shows only
+    /// while the grid last drawn still has it empty. `togliLettere` gives the plain picture.
+    void mostraLettere(int righe, int colonne, std::vector<std::uint32_t> possibili, std::vector<bool> vuote);
+    void togliLettere();
+    bool lettereMostrate() const { return lettere_; }
 
     const QImage& immagine() const { return immagine_; }
     /// Pixel position of a point in cell units, inside the image.
@@ -86,6 +98,17 @@ class QuadroSchema : public QWidget {
     int colonne_ = 1;
     int righe_ = 1;
     bool doppioClic_ = false;
+    // The letters shown over the picture.
+    bool lettere_ = false;
+    int righeLettere_ = 0, colonneLettere_ = 0;
+    std::vector<std::uint32_t> possibili_;
+    std::vector<bool> vuoteLettere_;
+    std::vector<bool> vuoteOra_; ///< empty cells of the grid last drawn
+    double dlx_ = 0.25, dly_ = 0.25;
+    /// Whether cell k shows its letters: known, and empty in the grid last drawn too.
+    bool mostrata(std::size_t k) const;
+    /// The cell index under a pixel whose letters are shown, or -1.
+    int cellaLettere(QPointF pixel) const;
 };
 
 } // namespace selvra

@@ -61,6 +61,7 @@ Form0g::Form0g(Servizi& servizi, QWidget* padre)
     costruisciImmagini();
     costruisciMenu();
     costruisciControlli();
+    costruisciRiempimento(qobject_cast<QMenu*>(Numerare->parent()), qobject_cast<QMenu*>(Accorcia->parent()));
 
     Timer0.setObjectName(QStringLiteral("Timer0"));
     Timer0.setInterval(2000);
@@ -71,7 +72,12 @@ Form0g::Form0g(Servizi& servizi, QWidget* padre)
     connect(&Timer2, &QTimer::timeout, this, &Form0g::Timer2_Timer);
 }
 
-Form0g::~Form0g() = default;
+Form0g::~Form0g() {
+    // The engine's threads end before anything they answer to goes.
+    fermaRiempimento_ = true;
+    if (threadRiempimento_.joinable()) threadRiempimento_.join();
+    lettereInSfondo.reset();
+}
 
 // ---------------------------------------------------------------------------------------
 // Design: what the window holds before its load runs.
@@ -524,6 +530,9 @@ void Form0g::sistemaArea() {
 
 bool Form0g::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == area && evento->type() == QEvent::Resize) sistemaArea();
+    // Picking the zone of a fill takes the grid's mouse, and Esc, before anything else.
+    if (sceltaZona && (oggetto == Peri || evento->type() == QEvent::KeyPress) && mouseZona(evento))
+        return true;
     if (evento->type() == QEvent::KeyPress && oggetto->isWidgetType() &&
         static_cast<QWidget*>(oggetto)->window() == this) {
         auto* tasto = static_cast<QKeyEvent*>(evento);
@@ -648,6 +657,7 @@ void Form0g::aggiornaDiz() {
         const QString voce = d[i]->text();
         Stb1->setSuggerimento(i + 10, voce.mid(4, std::max(0, static_cast<int>(voce.size()) - 8)));
     }
+    paroleRiempimento(); // the fill engine works with the same dictionaries
 }
 
 void Form0g::d1_Click() {
@@ -784,6 +794,7 @@ void Form0g::Inizio() {
 
 void Form0g::rinfresca() {
     Peri->rinfresca(griglia, metriche, Numerare->isChecked());
+    aggiornaLettere(); // every change of the grid ends in a full redraw
 }
 
 void Form0g::numera() {

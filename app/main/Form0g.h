@@ -1,6 +1,8 @@
 #pragma once
 
 #include "dictionaries/Dizionari.h"
+#include "fill/LettereInSfondo.h"
+#include "fill/Riempitore.h"
 #include "grid/MemoriaModifiche.h"
 #include "grid/Metriche.h"
 #include "grid/Schema.h"
@@ -13,8 +15,12 @@
 #include <QTimer>
 #include <QVector>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <thread>
 #include <vector>
 
 class QAction;
@@ -126,6 +132,23 @@ class Form0g : public QMainWindow {
     void Command4_Click();
     void Accorcia_Click();
 
+    // The fill engine in the window (Form0gRiempimento.cpp).
+    /// Asks the background worker for the letters of the grid, when it changed since last asked.
+    void aggiornaLettere();
+    /// Rebuilds the engine's words from the dictionaries switched on and the "sigle" setting.
+    void paroleRiempimento();
+    void MostraLettere_Click();
+    void AccettaObbligate_Click();
+    void Riempimento_Click();
+    void RiempiZona_Click();
+    void AltroRiempimento_Click();
+    /// Starts a fill of the whole grid, or of `zona`, off the window's thread.
+    void avviaRiempimento(std::optional<Riempitore::Zona> zona, std::uint64_t seme);
+    /// Writes a grid that differs in many cells as one change group (one undo, one redo).
+    void scriviBlocco(const Schema& nuova);
+    /// Waits for the letters asked last (tests and benchmarks).
+    void attendiLettere();
+
     /// The page opened by the help command.
     static QString paginaAiuto();
 
@@ -180,6 +203,17 @@ class Form0g : public QMainWindow {
     std::unique_ptr<word::Applicazione> wordApp;
     std::unique_ptr<word::Globale> wordGlob;
 
+    // Fill engine state.
+    int sigle = 2;             ///< slots this short or shorter take any adjacent pair (0: none)
+    int tempoRiempimento = 30; ///< seconds a fill may run
+    std::unique_ptr<LettereInSfondo> lettereInSfondo;
+    std::shared_ptr<const LettereInSfondo::Vista> vistaLettere; ///< the newest letters shown
+    std::uint64_t richiestaLettere = 0;
+    Schema grigliaChiesta;   ///< the grid the letters were last asked for
+    bool sceltaZona = false; ///< the next drag on the grid picks the zone to fill
+    QTimer TimerRiempimento;
+    int secondiRiempimento = 0;
+
     // --- controls ---------------------------------------------------------------------
     QWidget* area;
     QToolBar* Tlb1;
@@ -221,6 +255,13 @@ class Form0g : public QMainWindow {
     QVector<QAction*> d; ///< d[1] to d[6]; d[0] unused
     QAction* Indirdiz;
     QAction* FunWord;
+    QAction* MostraLettere;
+    QAction* AccettaObbligate;
+    QAction* Riempimento;
+    QAction* RiempiZona;
+    QAction* AltroRiempimento;
+    QMenu* Sigle;
+    QMenu* TempoMassimo;
     QAction* AiutoF1;
     QActionGroup* gruppoModi;
 
@@ -257,10 +298,27 @@ class Form0g : public QMainWindow {
     bool dimensionaPeri(bool limite16);
     /// Notes which mode buttons are pressed while nothing runs (see Tlb1_ButtonClick).
     void ricordaPremuti();
+    void costruisciRiempimento(QMenu* visualizza, QMenu* strumenti);
+    void lettereArrivate(std::shared_ptr<const LettereInSfondo::Vista> vista);
+    void riempimentoFinito(Riempitore::Risultato risultato);
+    /// The zone drag: true when the event was taken.
+    bool mouseZona(QEvent* evento);
 
     Servizi& servizi_;
     QList<QWidget*> segnaposti_;
     QSet<QString> premutiPrima_;
+    std::thread threadRiempimento_;
+    std::atomic<bool> fermaRiempimento_{false};
+    std::optional<Riempitore::Zona> zonaScelta_; ///< the zone being dragged
+    int zonaR_ = 0, zonaC_ = 0;                  ///< its anchor cell
+    /// The last fill, while it is the last change: "Altro Riempimento" replaces it.
+    struct UltimoRiempimento {
+        std::optional<Riempitore::Zona> zona;
+        std::uint64_t seme = 0;
+        Schema prima, dopo;
+        int posMod = -1;
+    } ultimoRiempimento_;
+    bool altroRiempimento_ = false; ///< the fill under way replaces the last one
 };
 
 } // namespace selvra

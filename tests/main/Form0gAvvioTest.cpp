@@ -232,10 +232,14 @@ class Form0gAvvioTest : public QObject {
                  (QStringList{"Mostra Numeri su Schermo", "-",
                               "Riduci l'Area dello Schema                      Ctrl -",
                               "Ingrandisci l'Area dello Schema               Ctrl +",
-                              "Dimensioni Originali Area Schema           Ctrl 0"}));
+                              "Dimensioni Originali Area Schema           Ctrl 0", "-",
+                              "Mostra Lettere Possibili"}));
         QCOMPARE(testi(f.menuBar()->actions().at(2)->menu()),
                  (QStringList{"Lunghezza Libera", "Ricerca Estesa", "-", "Dizionari", "-",
-                              "Attivazione Funzioni MS Word"}));
+                              "Attivazione Funzioni MS Word", "-", "Accetta Lettere Obbligate",
+                              "Riempimento Automatico", "Riempi Zona", "Altro Riempimento", "Sigle Libere",
+                              "Tempo Massimo di Riempimento"}));
+        QVERIFY(f.MostraLettere->isChecked());
         QCOMPARE(testi(f.Dizper), (QStringList{"Attiva/Disattiva", "Vedi Contenuto..."}));
         QCOMPARE(testi(f.Attivadiz), (QStringList{"1-", "2-", "3-", "4-", "5-", "6-"}));
         QVERIFY(f.d[1]->isVisible());

@@ -1,0 +1,114 @@
+#include "fill/LettereInSfondo.h"
+
+#include "fill/Lettere.h"
+
+namespace selvra {
+
+LettereInSfondo::LettereInSfondo(Consegna consegna)
+    : consegna_(std::move(consegna)), thread_([this] { lavora(); }) {}
+
+LettereInSfondo::~LettereInSfondo() {
+    {
+        std::lock_guard blocco(mutex_);
+        fine_ = true;
+    }
+    segnale_.notify_all();
+    thread_.join();
+}
+
+void LettereInSfondo::parole(const Dizionari& d, const std::array<bool, 7>& attivi, int sigle) {
+    {
+        std::lock_guard blocco(mutex_);
+        dizionari_ = d;
+        attivi_ = attivi;
+        sigle_ = sigle;
+    }
+    segnale_.notify_all();
+}
+
+void LettereInSfondo::chiedi(std::uint64_t richiesta, const Schema& griglia) {
+    {
+        std::lock_guard blocco(mutex_);
+        griglia_.emplace(richiesta, griglia);
+    }
+    segnale_.notify_all();
+}
+
+std::shared_ptr<const Lessico> LettereInSfondo::lessico() const {
+    std::lock_guard blocco(mutex_);
+    return lessico_;
+}
+
+void LettereInSfondo::attendi() {
+    std::unique_lock blocco(mutex_);
+    segnale_.wait(blocco,
+                  [this] { return fine_ || (!occupato_ && !dizionari_ && (!griglia_ || !lessico_)); });
+}
+
+void LettereInSfondo::lavora() {
+    // The network of the last answer: a letter typed into an empty cell only narrows it.
+    std::optional<Lettere> lettere;
+    std::shared_ptr<const Lessico> lessicoLettere;
+    std::unique_lock blocco(mutex_);
+    for (;;) {
+        segnale_.wait(blocco, [this] { return fine_ || dizionari_ || (griglia_ && lessico_); });
+        if (fine_) return;
+        occupato_ = true;
+        if (dizionari_) {
+            const Dizionari d = std::move(*dizionari_);
+            dizionari_.reset();
+            const auto attivi = attivi_;
+            const int sigle = sigle_;
+            blocco.unlock();
+            auto nuovo = std::make_shared<const Lessico>(
+                d, [&attivi](int k) { return k >= 1 && k <= 6 && attivi[static_cast<std::size_t>(k)]; },
+                sigle);
+            blocco.lock();
+            lessico_ = std::move(nuovo);
+        } else {
+            auto [numero, griglia] = std::move(*griglia_);
+            griglia_.reset();
+            const auto lessico = lessico_;
+            blocco.unlock();
+
+            const Schema& prima = lettere ? lettere->griglia() : griglia;
+            int diverse = 0, rd = 0, cd = 0;
+            const bool stessa = lettere && lessicoLettere == lessico && prima.nRighe == griglia.nRighe &&
+                                prima.nColonne == griglia.nColonne;
+            if (stessa)
+                for (int r = 0; r < griglia.nRighe; ++r)
+                    for (int c = 0; c < griglia.nColonne; ++c)
+                        if (prima.cella(r, c) != griglia.cella(r, c)) ++diverse, rd = r, cd = c;
+            if (stessa && diverse == 1) {
+                lettere->cambia(rd, cd, griglia.cella(rd, cd));
+            } else if (!stessa || diverse > 1) {
+                lettere.emplace(*lessico, griglia);
+                lessicoLettere = lessico;
+            }
+
+            auto vista = std::make_shared<Vista>();
+            vista->richiesta = numero;
+            vista->griglia = std::move(griglia);
+            const Schema& g = vista->griglia;
+            const auto celle = static_cast<std::size_t>(g.nRighe * g.nColonne);
+            vista->possibili.assign(celle, 0);
+            vista->vuote.assign(celle, false);
+            for (int r = 0; r < g.nRighe; ++r)
+                for (int c = 0; c < g.nColonne; ++c) {
+                    if (!lettere->vuota(r, c)) continue;
+                    const auto i = static_cast<std::size_t>(r * g.nColonne + c);
+                    vista->vuote[i] = true;
+                    vista->possibili[i] = lettere->possibili(r, c);
+                    if (vista->possibili[i] == 0) vista->morte = true;
+                }
+            for (int s : lettere->bloccati())
+                vista->bloccati.push_back(lettere->spazi()[static_cast<std::size_t>(s)].nome());
+            consegna_(std::move(vista));
+            blocco.lock();
+        }
+        occupato_ = false;
+        segnale_.notify_all();
+    }
+}
+
+} // namespace selvra

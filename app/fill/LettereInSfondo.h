@@ -1,0 +1,77 @@
+#pragma once
+
+#include "dictionaries/Dizionari.h"
+#include "fill/Lessico.h"
+#include "grid/Schema.h"
+
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace selvra {
+
+/// The letters of every empty cell, worked out on a thread of its own so that the window never
+/// waits for them. Requests carry a number that only grows; when several wait, only the newest
+/// is worked out, and each answer carries the number of the request it answers, so the caller
+/// can throw away one that a newer change has made stale.
+///
+/// The word index is built on the same thread from a copy of the dictionaries, whenever they or
+/// their switches change, and kept for the automatic fill.
+class LettereInSfondo {
+  public:
+    /// One answer: the letters of a grid as it was when asked.
+    struct Vista {
+        std::uint64_t richiesta = 0;
+        Schema griglia;
+        std::vector<std::uint32_t> possibili; ///< per cell r * nColonne + c; 0 when not empty or dead
+        std::vector<bool> vuote;              ///< per cell: white and without a letter
+        std::vector<std::string> bloccati;    ///< "12 Orizzontale", in clue order
+        bool morte = false;                   ///< some empty cell can take no letter
+    };
+
+    /// Called on the worker thread with every answer; it must hand the answer over, not use
+    /// the window.
+    using Consegna = std::function<void(std::shared_ptr<const Vista>)>;
+
+    explicit LettereInSfondo(Consegna consegna);
+    /// Stops the thread, dropping what is still waiting.
+    ~LettereInSfondo();
+    LettereInSfondo(const LettereInSfondo&) = delete;
+    LettereInSfondo& operator=(const LettereInSfondo&) = delete;
+
+    /// New words: slots 1-6 switched on as `attivi[k]` says, and the short-slot setting.
+    /// The index is rebuilt before the next answer.
+    void parole(const Dizionari& d, const std::array<bool, 7>& attivi, int sigle);
+    /// Asks for the letters of `griglia`; answered once the index is built.
+    void chiedi(std::uint64_t richiesta, const Schema& griglia);
+    /// The newest word index, or none before the first is built.
+    std::shared_ptr<const Lessico> lessico() const;
+    /// Waits until nothing is waiting or being worked out (for tests and benchmarks).
+    void attendi();
+
+  private:
+    void lavora();
+
+    Consegna consegna_;
+    mutable std::mutex mutex_;
+    std::condition_variable segnale_;
+    bool fine_ = false;
+    bool occupato_ = false;
+    // What waits.
+    std::optional<Dizionari> dizionari_;
+    std::array<bool, 7> attivi_{};
+    int sigle_ = 2;
+    std::optional<std::pair<std::uint64_t, Schema>> griglia_;
+    // What the thread keeps.
+    std::shared_ptr<const Lessico> lessico_;
+    std::thread thread_;
+};
+
+} // namespace selvra

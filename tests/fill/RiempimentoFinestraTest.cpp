@@ -1,0 +1,192 @@
+// The fill engine in the real main window: live letters over the grid, forced letters, the
+// automatic fill with its undo, its stop and its refusals.
+#include "DizionariProva.h"
+#include "FinestraProva.h"
+#include "ServiziFinti.h"
+#include "grid/QuadroSchema.h"
+#include "main/BarraStato.h"
+#include "main/Form0g.h"
+
+#include <QAction>
+#include <QtTest>
+
+#include <random>
+
+using namespace selvra;
+
+namespace {
+
+const std::string N(1, Schema::nera);
+
+struct Finestra {
+    Finestra(int righe, int colonne, const std::vector<std::string>& parole) {
+        f.Form_Load();
+        f.Timer0.stop(); // the dictionaries are given by hand
+        servizi.dialoghi.enqueue(test::dimensiona(righe, colonne));
+        f.menuNuovo_Click();
+        f.dizionari = test::dizionari({parole});
+        f.Stb1->setAbilitato(11, true);
+        f.sigle = 0;
+        f.paroleRiempimento();
+    }
+    void riga(int r, const std::string& contenuto) {
+        f.griglia.schema[static_cast<std::size_t>(r)] = contenuto;
+        f.rinfresca();
+    }
+    std::string riga(int r) const { return f.griglia.schema[static_cast<std::size_t>(r)]; }
+    void premi(const char* chiave) { f.pulsante(QString::fromLatin1(chiave))->trigger(); }
+    bool finito() {
+        return QTest::qWaitFor([this] { return f.occupato == 0; }, 20000);
+    }
+    // The colour the window shows at the middle of a cell, and whether some pixel of the cell
+    // is the grey of a forced letter.
+    QColor centro(int r, int c) {
+        const QImage img = f.Peri->grab().toImage();
+        return img.pixelColor(f.Peri->aPixel(QPointF(c + 0.5, r + 0.5)).toPoint());
+    }
+    bool grigio(int r, int c) {
+        const QImage img = f.Peri->grab().toImage();
+        const QRect q = QRectF(f.Peri->aPixel(QPointF(c, r)), f.Peri->aPixel(QPointF(c + 1, r + 1))).toRect();
+        for (int y = q.top() + 1; y < q.bottom(); ++y)
+            for (int x = q.left() + 1; x < q.right(); ++x)
+                if (img.pixelColor(x, y) == QColor(150, 150, 150)) return true;
+        return false;
+    }
+    test::ServiziFinti servizi;
+    Form0g f{servizi};
+};
+
+} // namespace
+
+class RiempimentoFinestraTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void deadCellsAndForcedLettersShowAndTheViewSwitchesOff() {
+        Finestra w(3, 3, {"CAB", "DOG"});
+        w.riga(0, "C??");
+        w.riga(1, N + N + N);
+        w.riga(2, "ZZ?");
+        w.f.attendiLettere();
+        QVERIFY(w.f.vistaLettere);
+        QCOMPARE(w.f.Stb1->testo(3), QStringLiteral(" 2 Orizzontale bloccata "));
+        QVERIFY(w.grigio(0, 1)); // A, the only letter left
+        QVERIFY(w.grigio(0, 2)); // B
+        const QColor morta = w.centro(2, 2);
+        QVERIFY2(morta.red() == 255 && morta.green() < 230 && morta.blue() < 230, qPrintable(morta.name()));
+        QCOMPARE(w.riga(0), std::string("C??")); // shown, not written
+
+        // Off: the picture is exactly the one drawn, nothing over it.
+        w.f.MostraLettere->trigger();
+        QVERIFY(!w.f.MostraLettere->isChecked());
+        QCOMPARE(w.f.Peri->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 w.f.Peri->immagine().convertToFormat(QImage::Format_RGB32));
+        w.f.MostraLettere->trigger();
+        w.f.attendiLettere();
+        QVERIFY(w.grigio(0, 2));
+
+        // A letter typed over a forced one is drawn at once; the stale grey never covers it.
+        w.premi("a3");
+        w.f.rigaCor = 0;
+        w.f.colCor = 2;
+        w.f.Peri_KeyDown('B', 0);
+        QVERIFY(!w.grigio(0, 2));
+    }
+
+    void forcedLettersAreWrittenAsOneGroup() {
+        Finestra w(3, 3, {"CAB", "DOG"});
+        w.riga(0, "C??");
+        w.riga(1, N + N + N);
+        w.riga(2, "D??");
+        w.f.AccettaObbligate->trigger();
+        QCOMPARE(w.riga(0), std::string("CAB"));
+        QCOMPARE(w.riga(2), std::string("DOG"));
+        QCOMPARE(w.f.modificato, 1);
+        w.premi("a7");
+        QCOMPARE(w.riga(0), std::string("C??"));
+        QCOMPARE(w.riga(2), std::string("D??"));
+        w.premi("a8");
+        QCOMPARE(w.riga(0), std::string("CAB"));
+    }
+
+    void aFillIsOneChangeAndAnotherReplacesIt() {
+        Finestra w(3, 4, {"ALFA", "BETA", "GAMMA", "RETE", "VELA"});
+        w.riga(1, N + N + N + N);
+        w.f.Riempimento->trigger();
+        QCOMPARE(w.f.occupato, 2);
+        QVERIFY(w.finito());
+        const std::string primo = w.riga(0), secondo = w.riga(2);
+        QVERIFY(primo != "????" && secondo != "????" && primo != secondo);
+        QCOMPARE(w.riga(1), N + N + N + N);
+        w.premi("a7");
+        QCOMPARE(w.riga(0), std::string("????"));
+        QCOMPARE(w.riga(2), std::string("????"));
+        w.premi("a8");
+        QCOMPARE(w.riga(0), primo);
+        QCOMPARE(w.riga(2), secondo);
+
+        // Another fill replaces the last one, still one change away from the empty grid.
+        bool diverso = false;
+        for (int i = 0; i < 6 && !diverso; ++i) {
+            w.f.AltroRiempimento->trigger();
+            QVERIFY(w.finito());
+            diverso = w.riga(0) != primo || w.riga(2) != secondo;
+        }
+        QVERIFY(diverso);
+        w.premi("a7");
+        QCOMPARE(w.riga(0), std::string("????"));
+
+        // Only a zone: the row outside stays empty.
+        w.f.AltroRiempimento->trigger(); // nothing to replace now
+        QCOMPARE(w.f.Stb1->testo(3), QStringLiteral(" nessun riempimento da sostituire "));
+        w.f.avviaRiempimento(Riempitore::Zona{2, 0, 2, 3}, 7);
+        QVERIFY(w.finito());
+        QCOMPARE(w.riga(0), std::string("????"));
+        QVERIFY(w.riga(2) != "????");
+    }
+
+    void anImpossibleGridIsReportedAndUnchanged() {
+        Finestra w(3, 3, {"CAB", "DOG"});
+        w.riga(1, N + N + N);
+        w.riga(2, "ZZ?");
+        w.f.Riempimento->trigger();
+        QVERIFY(w.finito());
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QVERIFY2(w.servizi.messaggi[0].testo.contains(QStringLiteral("2 Orizzontale")),
+                 qPrintable(w.servizi.messaggi[0].testo));
+        QCOMPARE(w.riga(0), std::string("???"));
+        QCOMPARE(w.riga(2), std::string("ZZ?"));
+        QCOMPARE(w.f.modificato, 0);
+        QCOMPARE(w.f.memoria.posMod, 0);
+    }
+
+    void panelTwoStopsAFillAndTheGridStays() {
+        // Random words of six letters: every letter stays possible everywhere, so an open
+        // 6 x 6 is neither filled nor proved impossible quickly.
+        std::mt19937 caso(11);
+        std::vector<std::string> parole;
+        for (int i = 0; i < 3000; ++i) {
+            std::string p;
+            for (int k = 0; k < 6; ++k)
+                p += static_cast<char>('A' + caso() % 26);
+            parole.push_back(p);
+        }
+        std::sort(parole.begin(), parole.end());
+        Finestra w(6, 6, parole);
+        w.f.tempoRiempimento = 60;
+        w.f.Riempimento->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return w.f.Stb1->testo(2) == QStringLiteral(" Riempimento: 1 s "); },
+                                5000));
+        w.f.Peri_Click(); // the grid takes no edits meanwhile
+        QTest::mouseClick(w.f.Stb1, Qt::LeftButton, {}, w.f.Stb1->rettangolo(2).center());
+        QVERIFY(w.finito());
+        QCOMPARE(w.f.Stb1->testo(3), QStringLiteral(" Interruzione! "));
+        for (int r = 0; r < 6; ++r)
+            QCOMPARE(w.riga(r), std::string("??????"));
+        QVERIFY(w.servizi.messaggi.isEmpty());
+        QCOMPARE(w.f.memoria.posMod, 0);
+    }
+};
+
+QTEST_MAIN(RiempimentoFinestraTest)
+#include "RiempimentoFinestraTest.moc"
