@@ -50,15 +50,22 @@ griglia() { # name rows columns min% max% seed
     function caso() { x = (x * 48271) % 2147483647; return x / 2147483647 }
     BEGIN {
         x = seme * 7919 + 1; for (i = 0; i < 10; i++) caso()
-        quota = lo + (hi - lo) * caso()
-        volute = int(R * C * quota / 100 + 0.5)
+        vmin = int(R * C * lo / 100); if (vmin * 100 < R * C * lo) vmin++
+        vmax = int(R * C * hi / 100)
+        volute = vmin + int(caso() * (vmax - vmin + 1))
         for (r = 0; r < R; r++) for (c = 0; c < C; c++) nera[r, c] = 0
         n = 0
         while (n < volute) {
             r = int(caso() * R); c = int(caso() * C)
             if (nera[r, c]) continue
+            centro = (r == R - 1 - r && c == C - 1 - c)
+            if (!centro && n + 2 > volute) {
+                # one cell short: only the centre can take it
+                if (R % 2 && C % 2 && !nera[(R - 1) / 2, (C - 1) / 2]) { nera[(R - 1) / 2, (C - 1) / 2] = 1; n++ }
+                break
+            }
             nera[r, c] = 1; nera[R - 1 - r, C - 1 - c] = 1
-            n += (r == R - 1 - r && c == C - 1 - c) ? 1 : 2
+            n += centro ? 1 : 2
         }
         svr = nome ".svr"; deck = nome ".qxd"
         printf "%d,%d\r\n", R, C > svr
