@@ -58,7 +58,9 @@ const Schema& griglia() {
     return g;
 }
 
-double megabyte(std::size_t n) { return static_cast<double>(n) / (1024.0 * 1024.0); }
+double megabyte(std::size_t n) {
+    return static_cast<double>(n) / (1024.0 * 1024.0);
+}
 
 void BM_Indice(benchmark::State& stato) {
     const Dizionari& d = dizionari();

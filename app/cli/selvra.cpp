@@ -22,13 +22,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <set>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -275,12 +275,11 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::string comando = posizionali[0];
-    const std::size_t attesi = comando == "cerca" || comando == "anagrammi" || comando == "lettere" ||
-                                       comando == "riempi"
-                                   ? 2
-                               : comando == "incrocio"                           ? 3
-                               : comando == "dizionari" || comando == "parole" ? 1
-                                                                                 : 0;
+    const std::size_t attesi =
+        comando == "cerca" || comando == "anagrammi" || comando == "lettere" || comando == "riempi" ? 2
+        : comando == "incrocio"                                                                     ? 3
+        : comando == "dizionari" || comando == "parole"                                             ? 1
+                                                                                                    : 0;
     if (attesi == 0 || posizionali.size() != attesi) {
         std::cerr << "selvra: comando o argomenti non validi (vedi selvra --help)\n";
         return 2;
@@ -294,8 +293,8 @@ int main(int argc, char* argv[]) {
             const auto& z = *zona;
             if (z[0] < 1 || z[1] < 1 || z[0] > z[2] || z[1] > z[3] || z[2] > griglia.nRighe ||
                 z[3] > griglia.nColonne) {
-                std::cerr << "selvra: --zona fuori dallo schema (" << griglia.nRighe << " righe, " << griglia.nColonne
-                          << " colonne)\n";
+                std::cerr << "selvra: --zona fuori dallo schema (" << griglia.nRighe << " righe, "
+                          << griglia.nColonne << " colonne)\n";
                 return 2;
             }
             rettangolo = Riempitore::Zona{z[0] - 1, z[1] - 1, z[2] - 1, z[3] - 1};
@@ -333,7 +332,8 @@ int main(int argc, char* argv[]) {
     }
 
     if (comando == "lettere" || comando == "riempi" || comando == "parole") {
-        const Lessico lessico(d, [&](int k) { return ritmo.attivo(k); }, sigle);
+        const Lessico lessico(
+            d, [&](int k) { return ritmo.attivo(k); }, sigle);
         if (comando == "parole") {
             for (const std::string& w : lessico.elenco(lunghezza.value_or(0)))
                 std::cout << w << '\n';

@@ -33,7 +33,9 @@ Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r) {
         return c != 0 ? c < 0 : r.lista[a] < r.lista[b];
     });
     ordine.erase(std::unique(ordine.begin(), ordine.end(),
-                             [&](std::uint32_t a, std::uint32_t b) { return std::memcmp(testo(a), testo(b), l) == 0; }),
+                             [&](std::uint32_t a, std::uint32_t b) {
+                                 return std::memcmp(testo(a), testo(b), l) == 0;
+                             }),
                  ordine.end());
     std::stable_sort(ordine.begin(), ordine.end(),
                      [&](std::uint32_t a, std::uint32_t b) { return r.lista[a] < r.lista[b]; });
@@ -49,8 +51,8 @@ Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r) {
         g.lista[i] = r.lista[ordine[i]];
         for (std::size_t p = 0; p < l; ++p) {
             const unsigned x = g.testo[i * l + p];
-            g.bit[(p * Lessico::lettere + x) * static_cast<std::size_t>(g.blocchi) + i / 64] |= std::uint64_t{1}
-                                                                                               << (i % 64);
+            g.bit[(p * Lessico::lettere + x) * static_cast<std::size_t>(g.blocchi) + i / 64] |=
+                std::uint64_t{1} << (i % 64);
             g.usate[p] |= 1u << x;
         }
     }
@@ -98,7 +100,8 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
         const char* const fine = testo.data() + testo.size();
         for (const char* inizio = testo.data(); inizio < fine;) {
             const char* const e = fineRiga(inizio, fine);
-            std::string_view riga = senzaSpazi(std::string_view(inizio, static_cast<std::size_t>(e - inizio)));
+            std::string_view riga =
+                senzaSpazi(std::string_view(inizio, static_cast<std::size_t>(e - inizio)));
             inizio = e + 2;
             if (riga.empty() || riga.front() == '\'' || riga.front() == '#') continue;
             const std::string_view vocali = vocaliDiMarca(riga.back());
@@ -150,7 +153,8 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
                         for (int q = 0; q < l; ++q)
                             v = v * lettere + g.lettera(i, p + q);
                         std::uint8_t& m = lista[v];
-                        if (m == 0 || m > g.lista[static_cast<std::size_t>(i)]) m = g.lista[static_cast<std::size_t>(i)];
+                        if (m == 0 || m > g.lista[static_cast<std::size_t>(i)])
+                            m = g.lista[static_cast<std::size_t>(i)];
                     }
             }
             for (std::size_t v = 0; v < posti; ++v) {
@@ -195,7 +199,8 @@ const Lessico::Gruppo& Lessico::parole(int lunghezza) const {
 }
 
 const Lessico::Gruppo& Lessico::perSpazio(int lunghezza) const {
-    if (lunghezza >= minimaLunghezza && lunghezza <= sigle_) return libere_[static_cast<std::size_t>(lunghezza)];
+    if (lunghezza >= minimaLunghezza && lunghezza <= sigle_)
+        return libere_[static_cast<std::size_t>(lunghezza)];
     return parole(lunghezza);
 }
 
@@ -216,7 +221,8 @@ std::size_t Lessico::memoria() const {
     std::size_t n = sizeof(*this);
     for (const auto* gruppi : {&parole_, &libere_})
         for (const Gruppo& g : *gruppi)
-            n += sizeof(g) + g.testo.capacity() + g.lista.capacity() + g.bit.capacity() * 8 + g.usate.capacity() * 4;
+            n += sizeof(g) + g.testo.capacity() + g.lista.capacity() + g.bit.capacity() * 8 +
+                 g.usate.capacity() * 4;
     return n;
 }
 

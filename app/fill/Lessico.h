@@ -48,8 +48,9 @@ class Lessico {
         std::vector<std::uint32_t> usate; ///< per position, the letters some word has there
 
         const std::uint64_t* con(int pos, int lettera) const {
-            return bit.data() + (static_cast<std::size_t>(pos) * lettere + static_cast<std::size_t>(lettera)) *
-                                    static_cast<std::size_t>(blocchi);
+            return bit.data() +
+                   (static_cast<std::size_t>(pos) * lettere + static_cast<std::size_t>(lettera)) *
+                       static_cast<std::size_t>(blocchi);
         }
         int lettera(int parola, int pos) const {
             return testo[static_cast<std::size_t>(parola) * static_cast<std::size_t>(lunghezza) +

@@ -4,7 +4,9 @@ namespace selvra {
 
 namespace {
 
-bool eVuota(char b) { return b == Schema::vuota || b == ' '; }
+bool eVuota(char b) {
+    return b == Schema::vuota || b == ' ';
+}
 
 } // namespace
 

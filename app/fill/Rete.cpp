@@ -10,7 +10,9 @@ namespace selvra {
 
 namespace {
 
-inline bool unica(std::uint32_t m) { return m != 0 && (m & (m - 1)) == 0; }
+inline bool unica(std::uint32_t m) {
+    return m != 0 && (m & (m - 1)) == 0;
+}
 
 } // namespace
 
@@ -357,9 +359,10 @@ void Rete::scendi() {
 }
 
 std::size_t Rete::memoria() const {
-    return sizeof(*this) + cand_.capacity() * 8 + bitCopie_.capacity() * 8 + copie_.capacity() * sizeof(Copia) +
-           stato_.capacity() * sizeof(StatoSpazio) + maschere_.capacity() * 4 +
-           celleCambiate_.capacity() * sizeof(celleCambiate_[0]) + coda_.capacity() * 4;
+    return sizeof(*this) + cand_.capacity() * 8 + bitCopie_.capacity() * 8 +
+           copie_.capacity() * sizeof(Copia) + stato_.capacity() * sizeof(StatoSpazio) +
+           maschere_.capacity() * 4 + celleCambiate_.capacity() * sizeof(celleCambiate_[0]) +
+           coda_.capacity() * 4;
 }
 
 } // namespace selvra

@@ -32,7 +32,8 @@ class Rete {
 
     /// `attivi`, when given, says which slots take part (by index into `spazi()`); the others
     /// constrain nothing and never run out, though their written words still count as used.
-    Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo, const std::vector<bool>& attivi = {});
+    Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo,
+         const std::vector<bool>& attivi = {});
 
     const std::vector<Spazio>& spazi() const { return spazi_; }
     int righe() const { return righe_; }
@@ -41,7 +42,9 @@ class Rete {
     bool scritta(int cella) const { return scritta_[static_cast<std::size_t>(cella)]; }
     std::uint32_t maschera(int cella) const { return maschere_[static_cast<std::size_t>(cella)]; }
     /// The slots through a cell (-1 for none) and the cell's position in each.
-    const std::array<int, 2>& attraverso(int cella) const { return attraverso_[static_cast<std::size_t>(cella)]; }
+    const std::array<int, 2>& attraverso(int cella) const {
+        return attraverso_[static_cast<std::size_t>(cella)];
+    }
     int posizione(int cella, int verso) const {
         return posizioni_[static_cast<std::size_t>(cella)][static_cast<std::size_t>(verso)];
     }
@@ -50,7 +53,9 @@ class Rete {
     int conta(int s) const { return stato_[static_cast<std::size_t>(s)].conta; }
     bool attivo(int s) const { return stato_[static_cast<std::size_t>(s)].attivo; }
     /// The candidate bitset of a slot; blocks outside [primo, ultimo) are all zero.
-    const std::uint64_t* candidati(int s) const { return cand_.data() + stato_[static_cast<std::size_t>(s)].da; }
+    const std::uint64_t* candidati(int s) const {
+        return cand_.data() + stato_[static_cast<std::size_t>(s)].da;
+    }
     int primo(int s) const { return stato_[static_cast<std::size_t>(s)].lo; }
     int ultimo(int s) const { return stato_[static_cast<std::size_t>(s)].hi; }
     /// The last slot that ran out of candidates, -1 when none did.

@@ -110,9 +110,7 @@ class Ricerca {
         int pos, spazio;
     };
 
-    bool scaduto() {
-        return Orologio::now() >= scadenza_ || (ferma_ && ferma_());
-    }
+    bool scaduto() { return Orologio::now() >= scadenza_ || (ferma_ && ferma_()); }
 
     // Fewest candidates for the failures around: dom/wdeg.
     int scegliSpazio(const std::vector<int>& decisioni) {
@@ -122,7 +120,8 @@ class Ricerca {
             if (assegnato_[static_cast<std::size_t>(s)]) continue;
             double w = 1 + peso_[static_cast<std::size_t>(s)];
             for (const Incrocio& i : incroci_[static_cast<std::size_t>(s)])
-                if (!assegnato_[static_cast<std::size_t>(i.spazio)]) w += peso_[static_cast<std::size_t>(i.spazio)];
+                if (!assegnato_[static_cast<std::size_t>(i.spazio)])
+                    w += peso_[static_cast<std::size_t>(i.spazio)];
             const double v = rete_.conta(s) / w;
             if (migliore < 0 || v < meglio) {
                 migliore = s;
@@ -174,7 +173,8 @@ class Ricerca {
                     ++a;
                 const std::size_t quanti = std::min(a - da, campione - preso);
                 for (std::size_t i = 0; i < quanti; ++i) {
-                    std::swap(tutte_[da + i], tutte_[std::uniform_int_distribution<std::size_t>(da + i, a - 1)(caso_)]);
+                    std::swap(tutte_[da + i],
+                              tutte_[std::uniform_int_distribution<std::size_t>(da + i, a - 1)(caso_)]);
                     tutte_[preso + i] = tutte_[da + i];
                 }
                 preso += quanti;
@@ -200,8 +200,8 @@ class Ricerca {
             valori_.push_back({v, w});
         }
         const std::size_t primi = std::min<std::size_t>(3, valori_.size());
-        std::partial_sort(valori_.begin(), valori_.begin() + static_cast<std::ptrdiff_t>(primi), valori_.end(),
-                          [](const auto& x, const auto& y) { return x.first > y.first; });
+        std::partial_sort(valori_.begin(), valori_.begin() + static_cast<std::ptrdiff_t>(primi),
+                          valori_.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
         static constexpr int pesi[] = {4, 2, 1};
         int totale = 0;
         for (std::size_t i = 0; i < primi; ++i)
@@ -321,7 +321,8 @@ std::vector<int> troppiPerLeParole(const Rete& rete, const std::vector<int>& spa
 
 } // namespace
 
-Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& griglia, const Opzioni& opzioni) {
+Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& griglia,
+                                         const Opzioni& opzioni) {
     const auto scadenza = Orologio::now() + opzioni.tempo;
     Risultato risultato;
     risultato.griglia = griglia;
@@ -344,7 +345,8 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
     std::iota(capo.begin(), capo.end(), 0);
     std::function<int(int)> radice = [&](int s) {
         while (capo[static_cast<std::size_t>(s)] != s)
-            s = capo[static_cast<std::size_t>(s)] = capo[static_cast<std::size_t>(capo[static_cast<std::size_t>(s)])];
+            s = capo[static_cast<std::size_t>(s)] =
+                capo[static_cast<std::size_t>(capo[static_cast<std::size_t>(s)])];
         return s;
     };
     std::vector<int> primoSpazio(static_cast<std::size_t>(std::max(righe * colonne, 0)), -1);
@@ -421,7 +423,8 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
             }
             parti[static_cast<std::size_t>(i)].push_back(s);
         }
-        std::stable_sort(parti.begin(), parti.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+        std::stable_sort(parti.begin(), parti.end(),
+                         [](const auto& a, const auto& b) { return a.size() < b.size(); });
     }
     auto peggiori = [&](const std::vector<int>& quali) {
         int massimo = 0;
@@ -451,8 +454,9 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
     for (int c = 0; c < righe * colonne; ++c) {
         if (!daRiempire[static_cast<std::size_t>(c)]) continue;
         const std::uint32_t m = rete.maschera(c);
-        const int x = m != 0 && rete.attraverso(c)[0] < 0 && rete.attraverso(c)[1] < 0 ? qualsiasi(ricerca.caso())
-                                                                                      : std::countr_zero(m);
+        const int x = m != 0 && rete.attraverso(c)[0] < 0 && rete.attraverso(c)[1] < 0
+                          ? qualsiasi(ricerca.caso())
+                          : std::countr_zero(m);
         risultato.griglia.scrivi(c / colonne, c % colonne, static_cast<char>('A' + x));
     }
     risultato.esito = Esito::Riempito;

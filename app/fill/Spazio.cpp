@@ -12,7 +12,9 @@ std::string Spazio::nome() const {
 std::vector<Spazio> Spazio::di(const Schema& g) {
     const std::vector<int> numeri = numeriDefinizioni(g);
     const int righe = g.nRighe, colonne = g.nColonne;
-    auto bianca = [&](int r, int c) { return r >= 0 && c >= 0 && r < righe && c < colonne && !Schema::eNera(g.cella(r, c)); };
+    auto bianca = [&](int r, int c) {
+        return r >= 0 && c >= 0 && r < righe && c < colonne && !Schema::eNera(g.cella(r, c));
+    };
     std::vector<Spazio> spazi;
     for (int r = 0; r < righe; ++r) {
         for (int c = 0; c < colonne; ++c) {

@@ -36,8 +36,8 @@ class RiempimentoCli : public ::testing::Test {
         lavoro.scrivi("rotto.svr", "2,4\r\n\"CAS?\"\r\n");
     }
     Uscita esegui(const std::string& argomenti) const {
-        const std::string comando = std::string(SELVRA_CLI) + " --cartella " + cartella.percorso().string() + " " +
-                                    argomenti + " >" + (lavoro / "out") + " 2>" + (lavoro / "err");
+        const std::string comando = std::string(SELVRA_CLI) + " --cartella " + cartella.percorso().string() +
+                                    " " + argomenti + " >" + (lavoro / "out") + " 2>" + (lavoro / "err");
         const int stato = std::system(comando.c_str());
         return {WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, lavoro.leggi("out") + "|" + lavoro.leggi("err")};
     }
@@ -64,9 +64,11 @@ TEST_F(RiempimentoCli, ExitCodesAndFormats) {
         {"parole", 0, "LE\nRE\nALA\nARE\nERA\nORE\nCASE\nCASO\nSALA\nBELLA\nBELLE\n|"},
         {"lettere " + in("rotto.svr"), 2, "|Errori in Open/Save File. Chiudere e riprovare.\n"},
         {"riempi " + in("manca.svr"), 2, "|Errori in Open/Save File. Chiudere e riprovare.\n"},
-        {"riempi " + in("cas.svr") + " --zona 1,1,3,3", 2, "|selvra: --zona fuori dallo schema (2 righe, 4 colonne)\n"},
+        {"riempi " + in("cas.svr") + " --zona 1,1,3,3", 2,
+         "|selvra: --zona fuori dallo schema (2 righe, 4 colonne)\n"},
         {"riempi " + in("cas.svr") + " --zona 1,2", 2, "|selvra: --zona vuole R1,C1,R2,C2\n"},
-        {"riempi " + in("cas.svr") + " --tempo mai", 2, "|selvra: --tempo vuole un numero di secondi, non 'mai'\n"},
+        {"riempi " + in("cas.svr") + " --tempo mai", 2,
+         "|selvra: --tempo vuole un numero di secondi, non 'mai'\n"},
         {"lettere " + in("cas.svr") + " --sigle 10", 2, "|selvra: --sigle vuole un numero da 0 a 9\n"},
         {"lettere", 2, "|selvra: comando o argomenti non validi (vedi selvra --help)\n"},
     };
@@ -94,8 +96,8 @@ TEST_F(RiempimentoCli, TheOutputFileIsWrittenOnlyWhenFilled) {
 TEST(RiempimentoCliSenzaDizionari, AFolderWithoutTheMainDictionaryExitsThree) {
     test::CartellaTemporanea vuota, lavoro;
     lavoro.scrivi("g.svr", svr({"??", "??"}));
-    const std::string comando = std::string(SELVRA_CLI) + " --cartella " + vuota.percorso().string() + " lettere " +
-                                (lavoro / "g.svr") + " >/dev/null 2>&1";
+    const std::string comando = std::string(SELVRA_CLI) + " --cartella " + vuota.percorso().string() +
+                                " lettere " + (lavoro / "g.svr") + " >/dev/null 2>&1";
     const int stato = std::system(comando.c_str());
     EXPECT_EQ(WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, 3);
 }

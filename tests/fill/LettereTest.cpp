@@ -1,8 +1,8 @@
 // The letters of every empty cell against the slow reading of the rules.
+#include "fill/Lettere.h"
 #include "Parole.h"
 #include "Riferimento.h"
 #include "fill/Lessico.h"
-#include "fill/Lettere.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,8 @@ namespace {
 
 Lessico lessico(int sigle, const std::vector<bool>& spenti = {}) {
     static const Dizionari d = test::dizionariRiempimento();
-    return Lessico(d, [&](int k) { return spenti.empty() || !spenti[static_cast<std::size_t>(k)]; }, sigle);
+    return Lessico(
+        d, [&](int k) { return spenti.empty() || !spenti[static_cast<std::size_t>(k)]; }, sigle);
 }
 
 TEST(Lessico, EachLineGivesItsWordsOnceWithLettersOnly) {
@@ -29,22 +30,18 @@ TEST(Lessico, AWordBelongsToTheLowestListThatHasIt) {
     std::map<std::string, int> lista;
     for (int i = 0; i < quattro.quante; ++i)
         lista[quattro.parola(i)] = quattro.lista[static_cast<std::size_t>(i)];
-    EXPECT_EQ(lista, (std::map<std::string, int>{{"CASE", 1}, {"CASO", 1}, {"SALA", 1}, {"EBRO", 2}, {"LARA", 2}}));
+    EXPECT_EQ(lista,
+              (std::map<std::string, int>{{"CASE", 1}, {"CASO", 1}, {"SALA", 1}, {"EBRO", 2}, {"LARA", 2}}));
     EXPECT_EQ(lessico(0, {false, false, true}).elenco(4), (std::vector<std::string>{"CASE", "CASO", "SALA"}));
 }
 
 TEST(Lettere, MatchTheSlowFixedPoint) {
     const std::vector<std::vector<std::string>> griglie{
-        {"???", "???"},
-        {"CAS?"},
-        {"QQ?", "???"},            // written letters that make no word
-        {"?#??", "????", "??#?"},  // single cells between blacks
-        {"SALA", "#??#", "????"},  // a word written whole is no one else's
-        {"BELL?", "?#???"},
-        {"??", "??"},
-        {"????", "?#??", "????"},
-        {"?A?", "?#?", "???"},
-        {"?#?", "#??"},            // a cell in no slot
+        {"???", "???"},           {"CAS?"},       {"QQ?", "???"}, // written letters that make no word
+        {"?#??", "????", "??#?"},                                 // single cells between blacks
+        {"SALA", "#??#", "????"},                                 // a word written whole is no one else's
+        {"BELL?", "?#???"},       {"??", "??"},   {"????", "?#??", "????"},
+        {"?A?", "?#?", "???"},    {"?#?", "#??"}, // a cell in no slot
     };
     for (const int sigle : {0, 2, 3}) {
         const Lessico l = lessico(sigle);
@@ -56,8 +53,10 @@ TEST(Lettere, MatchTheSlowFixedPoint) {
             for (int r = 0; r < g.nRighe; ++r)
                 for (int c = 0; c < g.nColonne; ++c)
                     if (lettere.vuota(r, c)) {
-                        EXPECT_EQ(Lettere::testo(lettere.possibili(r, c)),
-                                  Lettere::testo(atteso.maschere[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]))
+                        EXPECT_EQ(
+                            Lettere::testo(lettere.possibili(r, c)),
+                            Lettere::testo(
+                                atteso.maschere[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]))
                             << messaggio << " cell " << r + 1 << "," << c + 1;
                     }
             std::set<std::string> bloccati;
@@ -86,7 +85,8 @@ TEST(Lettere, AWrittenLetterGivesWhatAFreshStartGives) {
         const Lettere fresca(l, dopo.griglia());
         for (int r = 0; r < dopo.griglia().nRighe; ++r)
             for (int c = 0; c < dopo.griglia().nColonne; ++c)
-                EXPECT_EQ(dopo.possibili(r, c), fresca.possibili(r, c)) << caso.righe[0] << " " << r << "," << c;
+                EXPECT_EQ(dopo.possibili(r, c), fresca.possibili(r, c))
+                    << caso.righe[0] << " " << r << "," << c;
         EXPECT_EQ(dopo.bloccati(), fresca.bloccati()) << caso.righe[0];
     }
 }

@@ -12,11 +12,14 @@ namespace selvra::test {
 
 inline Dizionari dizionariRiempimento() {
     return dizionari({{"' un commento", "ALA", "ARE", "BELL!", "CAS(", "ERA", "LE", "ORE", "RE", "SALA"},
-                      {"# altro commento", "ALE", "L'ARA", "ore", "s\xE0la", "\xC8" "BRO", "X-RAY", " RE "}});
+                      {"# altro commento", "ALE", "L'ARA", "ore", "s\xE0la",
+                       "\xC8"
+                       "BRO",
+                       "X-RAY", " RE "}});
 }
 
 /// The words those lists stand for.
-inline const std::set<std::string> paroleRiempimento{"ALA",  "ALE", "ARE", "BELLA", "BELLE", "CASE", "CASO",
-                                                     "EBRO", "ERA", "LARA", "LE",   "ORE",   "RE",   "SALA"};
+inline const std::set<std::string> paroleRiempimento{"ALA",  "ALE", "ARE",  "BELLA", "BELLE", "CASE", "CASO",
+                                                     "EBRO", "ERA", "LARA", "LE",    "ORE",   "RE",   "SALA"};
 
 } // namespace selvra::test

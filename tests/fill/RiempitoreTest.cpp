@@ -1,9 +1,9 @@
 // Automatic filling: every fill keeps the rules, impossible grids name the slot that ran out,
 // a stop leaves the grid as it was.
+#include "fill/Riempitore.h"
 #include "Parole.h"
 #include "Riferimento.h"
 #include "fill/Lessico.h"
-#include "fill/Riempitore.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,8 @@ TEST(Riempitore, EveryFillKeepsTheRules) {
         {{"CASA#???", "A#????#?", "??#????#", "????#??A"}, {1, 1, 3, 6}},
     };
     for (const int sigle : {0, 2}) {
-        const Lessico l(liste.d, [](int) { return true; }, sigle);
+        const Lessico l(
+            liste.d, [](int) { return true; }, sigle);
         for (const auto& caso : casi)
             for (const std::uint64_t seme : {0u, 1u, 7u}) {
                 const Schema g = test::griglia(caso.righe);
@@ -58,8 +59,8 @@ TEST(Riempitore, EveryFillKeepsTheRules) {
                 o.seme = seme;
                 const auto r = Riempitore::riempi(l, g, o);
                 ASSERT_EQ(r.esito, Esito::Riempito) << righe(g) << " sigle " << sigle << " seed " << seme;
-                EXPECT_EQ(test::difetti(g, r.griglia, liste.parole, sigle, caso.zona.r1, caso.zona.c1, caso.zona.r2,
-                                        caso.zona.c2),
+                EXPECT_EQ(test::difetti(g, r.griglia, liste.parole, sigle, caso.zona.r1, caso.zona.c1,
+                                        caso.zona.r2, caso.zona.c2),
                           "")
                     << righe(r.griglia) << " sigle " << sigle;
             }
@@ -68,7 +69,8 @@ TEST(Riempitore, EveryFillKeepsTheRules) {
 
 TEST(Riempitore, TheSameSeedGivesTheSameFill) {
     const DaSoluzione liste({"ARE", "LAS", "AVE"}, {"ORA", "ERA", "ARA", "ALA", "AVA", "ESE", "RAV", "EVE"});
-    const Lessico l(liste.d, [](int) { return true; }, 0);
+    const Lessico l(
+        liste.d, [](int) { return true; }, 0);
     const Schema g = test::griglia({"???", "???", "???"});
     Riempitore::Opzioni o;
     o.seme = 5;
@@ -84,13 +86,14 @@ TEST(Riempitore, ImpossibleGridsNameTheSlotThatRanOut) {
         int sigle;
         std::vector<std::string> esauriti;
     } casi[] = {
-        {{"CAXA", "####"}, 2, {"1 Orizzontale"}},                                // written letters make no word
-        {{"CAS?", "###?"}, 0, {"2 Verticale"}},                                  // CASE, CASO; LE, RE
+        {{"CAXA", "####"}, 2, {"1 Orizzontale"}}, // written letters make no word
+        {{"CAS?", "###?"}, 0, {"2 Verticale"}},   // CASE, CASO; LE, RE
         {{"??#??#??"}, 0, {"1 Orizzontale", "2 Orizzontale", "3 Orizzontale"}}, // three slots, two words
-        {{"LE#L?"}, 0, {"2 Orizzontale"}},                                       // LE is taken
+        {{"LE#L?"}, 0, {"2 Orizzontale"}},                                      // LE is taken
     };
     for (const auto& caso : casi) {
-        const Lessico l(d, [](int) { return true; }, caso.sigle);
+        const Lessico l(
+            d, [](int) { return true; }, caso.sigle);
         const auto r = Riempitore::riempi(l, test::griglia(caso.righe), {});
         EXPECT_EQ(r.esito, Esito::Impossibile) << caso.righe[0];
         EXPECT_EQ(r.esauriti, caso.esauriti) << caso.righe[0];
@@ -99,7 +102,8 @@ TEST(Riempitore, ImpossibleGridsNameTheSlotThatRanOut) {
 
 TEST(Riempitore, AStopLeavesTheGridAsItWas) {
     const Dizionari d = test::dizionariRiempimento();
-    const Lessico l(d, [](int) { return true; }, 2);
+    const Lessico l(
+        d, [](int) { return true; }, 2);
     const Schema g = test::griglia({"??A", "###"});
     Riempitore::Opzioni o;
     o.ferma = [] { return true; };

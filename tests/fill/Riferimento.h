@@ -57,7 +57,9 @@ inline std::vector<RunRiferimento> runs(const Schema& g) {
     return v;
 }
 
-inline bool vuotaRif(char b) { return b == '?' || b == ' '; }
+inline bool vuotaRif(char b) {
+    return b == '?' || b == ' ';
+}
 
 /// What a slot of length `n` accepts: the words, or with n <= sigle every run of n letters
 /// inside a word.
@@ -80,10 +82,12 @@ struct LettereRiferimento {
 };
 
 /// The letters as the rules define them, computed the slow way. Written letters are A-Z.
-inline LettereRiferimento lettereRiferimento(const Schema& g, const std::set<std::string>& parole, int sigle) {
+inline LettereRiferimento lettereRiferimento(const Schema& g, const std::set<std::string>& parole,
+                                             int sigle) {
     const auto spazi = runs(g);
     LettereRiferimento r;
-    r.maschere.assign(static_cast<std::size_t>(g.nRighe), std::vector<std::uint32_t>(static_cast<std::size_t>(g.nColonne), (1u << 26) - 1));
+    r.maschere.assign(static_cast<std::size_t>(g.nRighe),
+                      std::vector<std::uint32_t>(static_cast<std::size_t>(g.nColonne), (1u << 26) - 1));
     auto testo = [&](const RunRiferimento& s) {
         std::string t;
         for (auto [i, j] : s.celle)
@@ -117,7 +121,9 @@ inline LettereRiferimento lettereRiferimento(const Schema& g, const std::set<std
                 for (std::size_t p = 0; p < it->size(); ++p) {
                     auto [i, j] = spazi[s].celle[p];
                     if (vuotaRif(g.cella(i, j)))
-                        va = va && (r.maschere[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] >> ((*it)[p] - 'A') & 1);
+                        va = va && (r.maschere[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] >>
+                                        ((*it)[p] - 'A') &
+                                    1);
                 }
                 if (va) {
                     ++it;
@@ -147,15 +153,16 @@ inline LettereRiferimento lettereRiferimento(const Schema& g, const std::set<std
 /// Why a fill breaks the rules, or empty when it keeps them: the zone's empty cells filled with
 /// letters, every other cell as it was, every slot written whole a word (or a free run), no
 /// word twice, and no empty cell left dead.
-inline std::string difetti(const Schema& prima, const Schema& dopo, const std::set<std::string>& parole, int sigle,
-                           int r1, int c1, int r2, int c2) {
+inline std::string difetti(const Schema& prima, const Schema& dopo, const std::set<std::string>& parole,
+                           int sigle, int r1, int c1, int r2, int c2) {
     if (dopo.nRighe != prima.nRighe || dopo.nColonne != prima.nColonne) return "size";
     for (int i = 0; i < prima.nRighe; ++i)
         for (int j = 0; j < prima.nColonne; ++j) {
             const char a = prima.cella(i, j), b = dopo.cella(i, j);
             const bool dentro = i >= r1 && i <= r2 && j >= c1 && j <= c2;
             if (dentro && vuotaRif(a)) {
-                if (b < 'A' || b > 'Z') return "cell " + std::to_string(i + 1) + "," + std::to_string(j + 1) + " unfilled";
+                if (b < 'A' || b > 'Z')
+                    return "cell " + std::to_string(i + 1) + "," + std::to_string(j + 1) + " unfilled";
             } else if (a != b) {
                 return "cell " + std::to_string(i + 1) + "," + std::to_string(j + 1) + " changed";
             }
@@ -173,7 +180,8 @@ inline std::string difetti(const Schema& prima, const Schema& dopo, const std::s
     if (!l.bloccati.empty()) return *l.bloccati.begin() + " blocked";
     for (int i = 0; i < dopo.nRighe; ++i)
         for (int j = 0; j < dopo.nColonne; ++j)
-            if (vuotaRif(dopo.cella(i, j)) && l.maschere[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] == 0)
+            if (vuotaRif(dopo.cella(i, j)) &&
+                l.maschere[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] == 0)
                 return "cell " + std::to_string(i + 1) + "," + std::to_string(j + 1) + " dead";
     return {};
 }
