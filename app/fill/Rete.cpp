@@ -6,6 +6,14 @@
 #include <bit>
 #include <cstring>
 
+// Counting bits is most of the work: where the processor has an instruction for it, these
+// functions get a copy that uses it, picked when the program loads.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define SELVRA_CONTA_BIT __attribute__((target_clones("popcnt", "default")))
+#else
+#define SELVRA_CONTA_BIT
+#endif
+
 namespace selvra {
 
 namespace {
@@ -127,7 +135,7 @@ void Rete::scrivi(int cella, int lettera) {
     propaga();
 }
 
-void Rete::ricontaLimiti(int s) {
+SELVRA_CONTA_BIT void Rete::ricontaLimiti(int s) {
     StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
     const std::uint64_t* b = cand_.data() + st.da;
     while (st.lo < st.hi && b[st.lo] == 0)
@@ -166,7 +174,7 @@ bool Rete::cambiato(int s, int prima) {
     return !finoAlPrimo_;
 }
 
-bool Rete::filtra(int s, int pos, std::uint32_t tolte, std::uint32_t restano) {
+SELVRA_CONTA_BIT bool Rete::filtra(int s, int pos, std::uint32_t tolte, std::uint32_t restano) {
     StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
     if (!st.attivo) return true;
     if (st.conta == 0) return cambiato(s, 0);
@@ -262,33 +270,47 @@ bool Rete::escludi(int s, int parola) {
 
 // The letters the slot's candidates still allow, cell by cell; what they do not is taken
 // from the cells, which narrows the crossing slots.
-bool Rete::rivedi(int s) {
+SELVRA_CONTA_BIT bool Rete::rivedi(int s) {
     const StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
     const Spazio& sp = spazi_[static_cast<std::size_t>(s)];
     const Lessico::Gruppo& g = *st.gruppo;
     int pos[Lessico::massimaLunghezza];
     std::uint32_t m[Lessico::massimaLunghezza], sup[Lessico::massimaLunghezza] = {};
-    int n = 0;
+    int n = 0, lettereDaProvare = 0;
     for (int p = 0; p < sp.lunghezza(); ++p) {
         const auto c = static_cast<std::size_t>(sp.caselle[static_cast<std::size_t>(p)]);
         const std::uint32_t mk = maschere_[c];
         if (scritta_[c] || mk == 0 || (st.conta > 0 && unica(mk))) continue;
         pos[n] = p;
         m[n++] = mk;
+        lettereDaProvare += std::popcount(mk);
     }
     if (n == 0) return true;
     const std::uint64_t* b = cand_.data() + st.da;
     if (st.conta == 0) {
         // nothing is supported
-    } else if (st.conta <= 8 * (st.hi - st.lo) + 64) {
-        int mancano = n;
-        for (int k = st.lo; k < st.hi && mancano > 0; ++k)
-            for (std::uint64_t v = b[k]; v && mancano > 0; v &= v - 1) {
-                const int w = k * 64 + std::countr_zero(v);
-                mancano = 0;
-                for (int i = 0; i < n; ++i) {
-                    sup[i] |= 1u << g.lettera(w, pos[i]);
-                    mancano += sup[i] != m[i];
+    } else if (st.conta * n <= lettereDaProvare * (st.hi - st.lo) / 2) {
+        // Cheaper to read the words than to test each letter over the whole bitset.
+        // Only the cells still missing a letter are read; they are looked over every few words.
+        int aperte[Lessico::massimaLunghezza];
+        int na = n;
+        for (int i = 0; i < n; ++i)
+            aperte[i] = i;
+        const std::uint8_t* testo = g.testo.data();
+        const auto l = static_cast<std::size_t>(g.lunghezza);
+        int lette = 0;
+        for (int k = st.lo; k < st.hi && na > 0; ++k)
+            for (std::uint64_t v = b[k]; v && na > 0; v &= v - 1) {
+                const std::uint8_t* parola =
+                    testo + static_cast<std::size_t>(k * 64 + std::countr_zero(v)) * l;
+                for (int j = 0; j < na; ++j)
+                    sup[aperte[j]] |= 1u << parola[pos[aperte[j]]];
+                if ((++lette & 15) != 0) continue;
+                for (int j = 0; j < na;) {
+                    if (sup[aperte[j]] == m[aperte[j]])
+                        aperte[j] = aperte[--na];
+                    else
+                        ++j;
                 }
             }
     } else {
