@@ -11,6 +11,7 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -292,6 +293,7 @@ void Form0g::avviaRiempimento(std::optional<Riempitore::Zona> zona, std::uint64_
     occupato = 2;
     fermaRiempimento_ = false;
     secondiRiempimento = 0;
+    orologioRiempimento_.start();
     Peri->setCursor(Qt::WaitCursor);
     Lists->setCursor(Qt::WaitCursor);
     Stb1->setTesto(2, QStringLiteral(" Riempimento: 0 s "));
@@ -331,7 +333,9 @@ void Form0g::riempimentoFinito(Riempitore::Risultato risultato) {
         scriviBlocco(risultato.griglia);
         ultimoRiempimento_.dopo = griglia;
         ultimoRiempimento_.posMod = memoria.posMod;
-        Stb1->setTesto(2, QStringLiteral(" Riempito in %1 s ").arg(secondiRiempimento));
+        Stb1->setTesto(
+            2, QStringLiteral(" Riempito in %1 s ")
+                   .arg(QLocale(QLocale::Italian).toString(orologioRiempimento_.elapsed() / 1000.0, 'f', 1)));
         Stb1->setTesto(3, QStringLiteral(" "));
         break;
     }

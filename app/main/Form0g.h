@@ -9,6 +9,7 @@
 #include "search/Richiesta.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QSet>
@@ -309,6 +310,7 @@ class Form0g : public QMainWindow {
     QSet<QString> premutiPrima_;
     std::thread threadRiempimento_;
     std::atomic<bool> fermaRiempimento_{false};
+    QElapsedTimer orologioRiempimento_;
     std::optional<Riempitore::Zona> zonaScelta_; ///< the zone being dragged
     int zonaR_ = 0, zonaC_ = 0;                  ///< its anchor cell
     /// The last fill, while it is the last change: "Altro Riempimento" replaces it.

@@ -139,8 +139,20 @@ class RiempimentoFinestraTest : public QObject {
         // Only a zone: the row outside stays empty.
         w.f.AltroRiempimento->trigger(); // nothing to replace now
         QCOMPARE(w.f.Stb1->testo(3), QStringLiteral(" nessun riempimento da sostituire "));
-        w.f.avviaRiempimento(Riempitore::Zona{2, 0, 2, 3}, 7);
+        // The zone is dragged over row 2 after "Riempi Zona"; the drag is no click of the mode.
+        w.premi("a0");
+        w.f.RiempiZona->trigger();
+        auto mouse = [&](QEvent::Type tipo, int r, int c, Qt::MouseButtons tenuti) {
+            const QPoint p = w.f.Peri->aPixel(QPointF(c + 0.5, r + 0.5)).toPoint();
+            QMouseEvent e(tipo, p, w.f.Peri->mapToGlobal(p), Qt::LeftButton, tenuti, Qt::NoModifier);
+            QCoreApplication::sendEvent(w.f.Peri, &e);
+        };
+        mouse(QEvent::MouseButtonPress, 2, 0, Qt::LeftButton);
+        mouse(QEvent::MouseMove, 2, 3, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, 2, 3, Qt::NoButton);
+        QVERIFY(!w.f.sceltaZona);
         QVERIFY(w.finito());
+        QCOMPARE(w.riga(2).find(Schema::nera), std::string::npos); // mode 0 blackened nothing
         QCOMPARE(w.riga(0), std::string("????"));
         QVERIFY(w.riga(2) != "????");
     }

@@ -1,0 +1,81 @@
+// A letter typed into the largest grid with the live letters on, on the shipped dictionaries:
+// what the key handler costs before the window is free again (the redraw goes first), and the
+// time until the letters of every cell are back on the screen.
+#include "grid/Schema.h"
+#include "main/Form0g.h"
+#include "main/ServiziQt.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace selvra;
+
+struct Finestra {
+    Finestra() {
+        f.Form_Load();
+        f.Timer0.stop();
+        f.dirDiz = QStringLiteral(SELVRA_DIZIONARI_BENCH);
+        f.caricaDizionari();
+        // 25 x 35, about 30 % black cells in a regular pattern, as a setter's blank grid.
+        f.griglia.nuovo(25, 35);
+        for (int r = 0; r < 25; ++r)
+            for (int c = 0; c < 35; ++c)
+                if ((r * 3 + c * 7) % 10 < 3) f.griglia.scrivi(r, c, Schema::nera);
+        f.Inizio();
+        f.sceltaModo(QStringLiteral("a3"));
+        f.attendiLettere();
+    }
+    // Types `tasto` into the empty cell (4, 1), then empties it again, as two changes.
+    void battiESvuota(char tasto, bool attendi) {
+        f.memoria.azzera(); // never the full-memory message box
+        f.rigaCor = 4;
+        f.colCor = 1;
+        f.Peri_KeyDown(tasto, 0);
+        if (attendi) f.attendiLettere();
+        f.rigaCor = 4;
+        f.colCor = 1;
+        f.Peri_KeyDown(' ', 0);
+        if (attendi) f.attendiLettere();
+    }
+    ServiziQt servizi;
+    Form0g f{servizi};
+};
+
+Finestra& finestra() {
+    static Finestra w;
+    return w;
+}
+
+void BM_TastoFinestraLibera(benchmark::State& stato) {
+    Finestra& w = finestra();
+    for (auto _ : stato) {
+        w.battiESvuota('C', false);
+        stato.PauseTiming();
+        w.f.attendiLettere();
+        stato.ResumeTiming();
+    }
+    stato.SetLabel("two keys: a letter and a blank");
+}
+BENCHMARK(BM_TastoFinestraLibera)->Unit(benchmark::kMillisecond);
+
+void BM_TastoELettereSulloSchermo(benchmark::State& stato) {
+    Finestra& w = finestra();
+    for (auto _ : stato)
+        w.battiESvuota('C', true);
+    stato.SetLabel("two keys: a letter and a blank");
+}
+BENCHMARK(BM_TastoELettereSulloSchermo)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
