@@ -1,0 +1,54 @@
+#pragma once
+
+#include "grid/Schema.h"
+
+#include <compare>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace selvra {
+
+/// The clues of a crossword: one text (UTF-8) per slot, a slot being a run of two or more
+/// non-black cells across or down, the runs the clue numbering counts.
+///
+/// A clue is kept by its slot's first cell and direction, not by its number, so it stays with
+/// its slot when black cells elsewhere move and the numbers change; the clue of a slot that
+/// disappears is kept, and comes back when the slot does (an undo, a cell whitened again).
+class Definizioni {
+  public:
+    struct Chiave {
+        int riga = 0;
+        int colonna = 0;
+        bool verticale = false;
+        auto operator<=>(const Chiave&) const = default;
+    };
+
+    /// One slot of a grid with its clue, as a list of clues shows it.
+    struct Voce {
+        Chiave chiave;
+        int numero = 0;       ///< the clue number of its first cell
+        int lunghezza = 0;    ///< cells
+        std::string risposta; ///< the cells as the grid holds them, '?' for an empty one (bytes as in the grid)
+        std::string testo;    ///< the clue, UTF-8; empty when none was written
+    };
+
+    /// The clue of a slot; empty when none.
+    std::string testo(const Chiave& chiave) const;
+    /// Sets (or, with an empty text, removes) the clue of a slot.
+    void imposta(const Chiave& chiave, std::string testo);
+
+    /// The slots of `griglia` with their clues: across ones by number, then down ones by number.
+    std::vector<Voce> voci(const Schema& griglia) const;
+    /// Whether some slot of `griglia` has a clue (the clues a file of this grid would carry).
+    bool presenti(const Schema& griglia) const;
+
+    /// Every clue kept, of present and vanished slots.
+    const std::map<Chiave, std::string>& tutte() const { return testi_; }
+    void azzera() { testi_.clear(); }
+
+  private:
+    std::map<Chiave, std::string> testi_;
+};
+
+} // namespace selvra

@@ -1,0 +1,406 @@
+#include "publish/Ipuz.h"
+
+#include "fill/Spazio.h"
+#include "grid/Numerazione.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <utility>
+
+namespace selvra::ipuz {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* versione = "http://ipuz.org/v2";
+constexpr const char* tipo = "http://ipuz.org/crossword#1";
+constexpr const char* etichettaOrizzontali = "Across:Orizzontali";
+constexpr const char* etichettaVerticali = "Down:Verticali";
+// A crossword's JSON is a few levels deep; deeper text is refused while it is read.
+constexpr int annidamentoMassimo = 32;
+
+// A grid byte (Latin-1) as UTF-8.
+std::string utf8(char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    if (b < 0x80) return std::string(1, byte);
+    return {static_cast<char>(0xC0 | (b >> 6)), static_cast<char>(0x80 | (b & 0x3F))};
+}
+
+// A JSON string; text that is not UTF-8 gets the replacement character.
+std::string stringa(const std::string& testo) {
+    return json(testo).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// ---- writing ----
+
+std::string cellaSchema(const Schema& g, const std::vector<int>& numeri, int r, int c) {
+    if (Schema::eNera(g.cella(r, c))) return "\"#\"";
+    return std::to_string(numeri[static_cast<std::size_t>(r * g.nColonne + c)]);
+}
+
+std::string cellaSoluzione(const Schema& g, int r, int c) {
+    const char x = g.cella(r, c);
+    if (Schema::eNera(x)) return "\"#\"";
+    const auto b = static_cast<unsigned char>(x);
+    if (x == Schema::vuota || x == ' ' || b < 0x20 || b == 0x7F) return "null";
+    return stringa(utf8(x));
+}
+
+template <typename Cella> std::string righe(const Schema& g, Cella cella) {
+    std::string t = "[\n";
+    for (int r = 0; r < g.nRighe; ++r) {
+        t += "    [";
+        for (int c = 0; c < g.nColonne; ++c)
+            t += (c > 0 ? ", " : "") + cella(r, c);
+        t += r + 1 < g.nRighe ? "],\n" : "]\n";
+    }
+    return t + "  ]";
+}
+
+std::string definizioni(const std::vector<Definizioni::Voce>& voci, bool verticale) {
+    std::string t = "[";
+    bool prima = true;
+    for (const auto& v : voci) {
+        if (v.chiave.verticale != verticale) continue;
+        t += (prima ? "\n      [" : ",\n      [") + std::to_string(v.numero) + ", " + stringa(v.testo) + "]";
+        prima = false;
+    }
+    return t + (prima ? "]" : "\n    ]");
+}
+
+// ---- reading ----
+
+struct Rifiuto {
+    std::string messaggio;
+};
+
+[[noreturn]] void rifiuta(std::string messaggio) {
+    throw Rifiuto{std::move(messaggio)};
+}
+
+// A whole number, written as a number or as a string of digits; out of range values are
+// clamped to +-limite, which no grid or clue number reaches.
+constexpr long long limite = 1'000'000'000;
+
+std::optional<long long> intero(const json& v) {
+    if (v.is_number_unsigned())
+        return static_cast<long long>(std::min<std::uint64_t>(v.get<std::uint64_t>(), limite));
+    if (v.is_number_integer()) return std::clamp<long long>(v.get<std::int64_t>(), -limite, limite);
+    if (v.is_number_float()) {
+        const double x = v.get<double>();
+        if (!std::isfinite(x) || std::floor(x) != x) return std::nullopt;
+        return static_cast<long long>(std::clamp<double>(x, -limite, limite));
+    }
+    if (!v.is_string()) return std::nullopt;
+    const auto& s = v.get_ref<const std::string&>();
+    std::size_t i = 0, fine = s.size();
+    while (i < fine && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
+    while (fine > i && (s[fine - 1] == ' ' || s[fine - 1] == '\t'))
+        --fine;
+    const bool meno = i < fine && s[i] == '-';
+    if (i < fine && (s[i] == '-' || s[i] == '+')) ++i;
+    if (i == fine) return std::nullopt;
+    long long n = 0;
+    for (; i < fine; ++i) {
+        if (s[i] < '0' || s[i] > '9') return std::nullopt;
+        n = std::min(n * 10 + (s[i] - '0'), limite);
+    }
+    return meno ? -n : n;
+}
+
+std::string senzaBlank(const std::string& s) {
+    const auto inizio = s.find_first_not_of(" \t");
+    if (inizio == std::string::npos) return {};
+    return s.substr(inizio, s.find_last_not_of(" \t") - inizio + 1);
+}
+
+// The code points of a UTF-8 string (the JSON reader has checked it).
+std::vector<char32_t> codici(const std::string& s) {
+    std::vector<char32_t> v;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const int segue = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+        char32_t cp = segue == 0 ? b : b & (0x3F >> segue);
+        for (int k = 1; k <= segue && i + static_cast<std::size_t>(k) < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
+        v.push_back(cp);
+        i += static_cast<std::size_t>(segue) + 1;
+    }
+    return v;
+}
+
+// The grid letter of one character: A-Z in either case, an accented vowel as its plain one.
+char lettera(char32_t cp) {
+    if (cp >= 'A' && cp <= 'Z') return static_cast<char>(cp);
+    if (cp >= 'a' && cp <= 'z') return static_cast<char>(cp - 'a' + 'A');
+    const char32_t m = cp >= 0xE0 && cp <= 0xFE ? cp - 0x20 : cp; // Latin-1 lower to upper
+    if (m >= 0xC0 && m <= 0xC5) return 'A';
+    if (m >= 0xC8 && m <= 0xCB) return 'E';
+    if (m >= 0xCC && m <= 0xCF) return 'I';
+    if (m >= 0xD2 && m <= 0xD6) return 'O';
+    if (m >= 0xD9 && m <= 0xDC) return 'U';
+    return 0;
+}
+
+std::string casella(int r, int c) {
+    return "La casella " + std::to_string(r + 1) + "," + std::to_string(c + 1) + " del file ipuz";
+}
+
+// The markers of a black and of an empty cell, "#" and 0 unless the file names others.
+struct Segni {
+    std::string nera = "#";
+    std::string vuota = "0";
+};
+
+std::string comeTesto(const json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_integer()) return v.dump();
+    return {};
+}
+
+// A cell of "puzzle": black, or white with its clue number (0 for none).
+struct CasellaSchema {
+    bool nera = false;
+    long long numero = 0;
+};
+
+CasellaSchema casellaSchema(const json& dato, const Segni& segni, int r, int c) {
+    const json* v = &dato;
+    if (v->is_object()) {
+        const auto cella = v->find("cell");
+        if (cella == v->end()) return {};
+        v = &*cella;
+    }
+    if (v->is_null()) return {true, 0};
+    if (v->is_string() && v->get_ref<const std::string&>() == segni.nera) return {true, 0};
+    if (v->is_string() || v->is_number()) {
+        if (comeTesto(*v) == segni.vuota) return {};
+        return {false, std::max(0LL, intero(*v).value_or(0))};
+    }
+    rifiuta(casella(r, c) + " non è una casella valida.");
+}
+
+// A cell of "solution": black (Schema::nera), empty (Schema::vuota) or a letter.
+char casellaSoluzione(const json& dato, const Segni& segni, int r, int c) {
+    const json* v = &dato;
+    if (v->is_object()) {
+        const auto valore = v->find("value");
+        if (valore == v->end()) return Schema::vuota;
+        v = &*valore;
+    }
+    if (v->is_null()) return Schema::vuota;
+    if (v->is_number() && intero(*v) == 0) return Schema::vuota;
+    if (v->is_array()) rifiuta(casella(r, c) + " contiene più lettere: una casella ne tiene una sola.");
+    if (!v->is_string()) rifiuta(casella(r, c) + " non contiene una lettera.");
+    const std::string& grezzo = v->get_ref<const std::string&>();
+    if (grezzo == segni.nera) return Schema::nera;
+    const std::string s = senzaBlank(grezzo);
+    if (s.empty() || s == "0" || s == segni.vuota) return Schema::vuota;
+    const std::vector<char32_t> cp = codici(s);
+    const std::string mostrato = cp.size() <= 12 ? s : "...";
+    if (cp.size() > 1)
+        rifiuta(casella(r, c) + " contiene «" + mostrato + "»: una casella tiene una sola lettera.");
+    const char l = lettera(cp.front());
+    if (l == 0) rifiuta(casella(r, c) + " contiene «" + s + "», che non è una lettera.");
+    return l;
+}
+
+// "Across", "Across:Orizzontali", "Down:...": 0 across, 1 down, -1 another direction.
+int direzione(const std::string& etichetta) {
+    std::string d = senzaBlank(etichetta.substr(0, etichetta.find(':')));
+    for (char& x : d)
+        x = static_cast<char>(x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x);
+    if (d == "across" || d == "orizzontali") return 0;
+    if (d == "down" || d == "verticali") return 1;
+    return -1;
+}
+
+const json* campo(const json& oggetto, const char* nome) {
+    if (!oggetto.is_object()) return nullptr;
+    const auto trovato = oggetto.find(nome);
+    return trovato == oggetto.end() ? nullptr : &*trovato;
+}
+
+bool eCruciverba(const json& j) {
+    const json* k = campo(j, "kind");
+    if (!k) return false;
+    auto crossword = [](const json& v) {
+        return v.is_string() &&
+               v.get_ref<const std::string&>().find("ipuz.org/crossword") != std::string::npos;
+    };
+    if (crossword(*k)) return true;
+    if (!k->is_array()) return false;
+    for (const json& v : *k)
+        if (crossword(v)) return true;
+    return false;
+}
+
+json analizza(std::string_view testo) {
+    // Some tools wrap the object as "ipuz({...})".
+    const auto inizio = testo.find_first_not_of(" \t\r\n");
+    if (inizio != std::string_view::npos && testo.substr(inizio, 5) == "ipuz(") {
+        const auto fine = testo.find_last_not_of(" \t\r\n;");
+        if (testo[fine] == ')') testo = testo.substr(inizio + 5, fine - inizio - 5);
+    }
+    json::parser_callback_t profondita = [](int livello, json::parse_event_t evento, json&) {
+        if ((evento == json::parse_event_t::object_start || evento == json::parse_event_t::array_start) &&
+            livello >= annidamentoMassimo)
+            rifiuta("Il file non è un cruciverba ipuz: il testo JSON ha troppi livelli annidati.");
+        return true;
+    };
+    json j = json::parse(testo.begin(), testo.end(), profondita, false);
+    if (j.is_discarded()) rifiuta("Il file non è un cruciverba ipuz: il testo non è JSON valido.");
+    return j;
+}
+
+Cruciverba leggiCruciverba(std::string_view testo) {
+    if (testo.size() > dimensioneMassima) rifiuta("Il file è troppo grande per un cruciverba ipuz.");
+    const json j = analizza(testo);
+    if (!j.is_object() || !eCruciverba(j)) rifiuta("Il file ipuz non contiene un cruciverba.");
+
+    const json* dimensioni = campo(j, "dimensions");
+    const json* larghezza = dimensioni ? campo(*dimensioni, "width") : nullptr;
+    const json* altezza = dimensioni ? campo(*dimensioni, "height") : nullptr;
+    const auto w = larghezza ? intero(*larghezza) : std::nullopt;
+    const auto h = altezza ? intero(*altezza) : std::nullopt;
+    if (!w || !h) rifiuta("Il file ipuz non indica le dimensioni dello schema.");
+    if (*h < 2 || *h > Schema::maxRighe || *w < 2 || *w > Schema::maxColonne) {
+        const bool misura = *h > -1000 && *h < 1000 && *w > -1000 && *w < 1000;
+        rifiuta((misura ? "Lo schema del file ipuz ha " + std::to_string(*h) + " x " + std::to_string(*w) +
+                              " caselle (righe per colonne)"
+                        : std::string("Lo schema del file ipuz è fuori misura")) +
+                ": uno schema ha da 2 a 25 righe e da 2 a 35 colonne.");
+    }
+    const int righe = static_cast<int>(*h), colonne = static_cast<int>(*w);
+
+    Segni segni;
+    if (const json* b = campo(j, "block"); b && !comeTesto(*b).empty()) segni.nera = comeTesto(*b);
+    if (const json* e = campo(j, "empty"); e && !comeTesto(*e).empty()) segni.vuota = comeTesto(*e);
+
+    // Both grids must hold every row and every cell.
+    auto righeDi = [&](const json* g, const char* nome) {
+        const std::string quale = std::string("«") + nome + "»";
+        if (!g || !g->is_array()) rifiuta("Il file ipuz non contiene lo schema " + quale + ".");
+        if (g->size() < static_cast<std::size_t>(righe))
+            rifiuta("Lo schema " + quale + " del file ipuz ha meno di " + std::to_string(righe) + " righe.");
+        for (int r = 0; r < righe; ++r) {
+            const json& riga = (*g)[static_cast<std::size_t>(r)];
+            if (!riga.is_array() || riga.size() < static_cast<std::size_t>(colonne))
+                rifiuta("La riga " + std::to_string(r + 1) + " dello schema " + quale +
+                        " del file ipuz non ha " + std::to_string(colonne) + " caselle.");
+        }
+    };
+    const json* puzzle = campo(j, "puzzle");
+    righeDi(puzzle, "puzzle");
+    const json* soluzione = campo(j, "solution");
+    if (soluzione && soluzione->is_null()) soluzione = nullptr;
+    if (soluzione) righeDi(soluzione, "solution");
+
+    Cruciverba cv;
+    Schema& g = cv.griglia;
+    g.nuovo(righe, colonne);
+    g.schema.back().clear();            // the spare row of an opened grid stays empty, as with a grid file
+    std::map<long long, int> etichette; // the file's clue numbers: the first cell of each
+    for (int r = 0; r < righe; ++r) {
+        for (int c = 0; c < colonne; ++c) {
+            const auto ur = static_cast<std::size_t>(r), uc = static_cast<std::size_t>(c);
+            const CasellaSchema s = casellaSchema((*puzzle)[ur][uc], segni, r, c);
+            char x = s.nera ? Schema::nera : Schema::vuota;
+            if (soluzione) {
+                const char l = casellaSoluzione((*soluzione)[ur][uc], segni, r, c);
+                if (!s.nera) x = l;
+            }
+            g.scrivi(r, c, x);
+            if (s.numero > 0 && !s.nera) etichette.emplace(s.numero, r * colonne + c);
+        }
+    }
+
+    // Clues go to the slot that starts at the cell carrying their number in the file, or else
+    // to the slot with that number here.
+    std::map<std::pair<long long, bool>, int> perNumero;
+    std::set<std::pair<int, bool>> inizi;
+    for (const Spazio& s : Spazio::di(g)) {
+        perNumero.emplace(std::pair<long long, bool>(s.numero, s.verticale), s.caselle.front());
+        inizi.emplace(s.caselle.front(), s.verticale);
+    }
+    if (const json* clues = campo(j, "clues"); clues && clues->is_object()) {
+        for (const auto& [etichetta, elenco] : clues->items()) {
+            const int d = direzione(etichetta);
+            if (d < 0 || !elenco.is_array()) continue;
+            const bool verticale = d == 1;
+            for (const json& voce : elenco) {
+                const json* numero = nullptr;
+                const json* testoVoce = nullptr;
+                if (voce.is_array() && voce.size() >= 2) {
+                    numero = &voce[0];
+                    testoVoce = &voce[1];
+                } else if (voce.is_object()) {
+                    numero = campo(voce, "number");
+                    testoVoce = campo(voce, "clue");
+                }
+                if (!numero || !testoVoce || !testoVoce->is_string()) continue;
+                const auto n = intero(*numero);
+                if (!n) continue;
+                int inizio = -1;
+                if (const auto e = etichette.find(*n);
+                    e != etichette.end() && inizi.count({e->second, verticale}))
+                    inizio = e->second;
+                else if (const auto p = perNumero.find({*n, verticale}); p != perNumero.end())
+                    inizio = p->second;
+                if (inizio < 0) continue;
+                const Definizioni::Chiave chiave{inizio / colonne, inizio % colonne, verticale};
+                if (cv.definizioni.testo(chiave).empty())
+                    cv.definizioni.imposta(chiave, testoVoce->get<std::string>());
+            }
+        }
+    }
+    if (const json* t = campo(j, "title"); t && t->is_string()) cv.titolo = t->get<std::string>();
+    if (const json* a = campo(j, "author"); a && a->is_string()) cv.autore = a->get<std::string>();
+    return cv;
+}
+
+} // namespace
+
+std::string scrivi(const Cruciverba& cv) {
+    const Schema& g = cv.griglia;
+    const std::vector<int> numeri = numeriDefinizioni(g);
+    const auto voci = cv.definizioni.voci(g);
+    std::string t = "{\n";
+    t += "  \"version\": " + stringa(versione) + ",\n";
+    t += "  \"kind\": [" + stringa(tipo) + "],\n";
+    t += "  \"dimensions\": {\"width\": " + std::to_string(g.nColonne) +
+         ", \"height\": " + std::to_string(g.nRighe) + "},\n";
+    t += "  \"puzzle\": " + righe(g, [&](int r, int c) { return cellaSchema(g, numeri, r, c); }) + ",\n";
+    t += "  \"solution\": " + righe(g, [&](int r, int c) { return cellaSoluzione(g, r, c); }) + ",\n";
+    t += "  \"clues\": {\n";
+    t += "    " + stringa(etichettaOrizzontali) + ": " + definizioni(voci, false) + ",\n";
+    t += "    " + stringa(etichettaVerticali) + ": " + definizioni(voci, true) + "\n";
+    t += "  }";
+    if (!cv.titolo.empty()) t += ",\n  \"title\": " + stringa(cv.titolo);
+    if (!cv.autore.empty()) t += ",\n  \"author\": " + stringa(cv.autore);
+    return t + "\n}\n";
+}
+
+std::optional<Cruciverba> leggi(std::string_view testo, std::string* errore) {
+    std::string messaggio;
+    try {
+        return leggiCruciverba(testo);
+    } catch (const Rifiuto& r) {
+        messaggio = r.messaggio;
+    } catch (const std::bad_alloc&) {
+        messaggio = "Memoria insufficiente per leggere il file ipuz.";
+    } catch (const std::exception&) {
+        messaggio = "Il file non è un cruciverba ipuz valido.";
+    }
+    if (errore) *errore = messaggio;
+    return std::nullopt;
+}
+
+} // namespace selvra::ipuz

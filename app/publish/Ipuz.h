@@ -1,0 +1,46 @@
+#pragma once
+
+#include "grid/Schema.h"
+#include "publish/Definizioni.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace selvra {
+
+/// A crossword as an ipuz file holds it: the grid (its letters as the grid bytes hold them),
+/// the clues, and a title and an author when set (UTF-8).
+struct Cruciverba {
+    Schema griglia;
+    Definizioni definizioni;
+    std::string titolo;
+    std::string autore;
+};
+
+/// The published ipuz crossword format (JSON, version 2, kind crossword#1).
+namespace ipuz {
+
+/// The largest ipuz file read; a crossword of 25 x 35 with long clues is far smaller.
+inline constexpr std::size_t dimensioneMassima = 4 * 1024 * 1024;
+
+/// The file's text: "version", "kind", "dimensions", "puzzle" (clue numbers, 0 for a white
+/// cell without one, "#" for a black cell), "solution" (the letter of each cell, "#" for a
+/// black cell, null for an empty one), "clues" with the labels "Across:Orizzontali" and
+/// "Down:Verticali" (every slot of the grid, as [number, text], in number order), and
+/// "title" and "author" when not empty.
+std::string scrivi(const Cruciverba& c);
+
+/// Reads an ipuz file as other tools write it: clues as [number, text] or as objects with
+/// "number" and "clue"; labels "Across"/"Down" with or without a name after the colon;
+/// numbers as numbers or strings; cells as values or as objects with "cell" / "value". The
+/// grid comes from "puzzle" (black cells: "#" or null) and "solution" (letters A-Z in either
+/// case, accented vowels folded to A E I O U; empty, null, 0 or a blank for an empty cell).
+/// Clues are matched to the grid's slots by number and direction; a clue whose slot is not in
+/// the grid is dropped. Nothing, with `errore` set to an Italian message, when the text is not
+/// JSON, not a crossword, of a size outside 2-25 rows x 2-35 columns, over the size limit, or
+/// when a row is missing or a cell holds what a grid cell cannot (a rebus of several letters).
+std::optional<Cruciverba> leggi(std::string_view testo, std::string* errore = nullptr);
+
+} // namespace ipuz
+} // namespace selvra

@@ -1,0 +1,241 @@
+// The ipuz files: the exact text written, and what is read of files other tools write.
+#include "publish/Ipuz.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace selvra {
+namespace {
+
+std::string golden() {
+    std::ifstream f(std::string(SELVRA_PUBLISH_FIXTURES) + "/golden.ipuz", std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// Rows written with '#' for a black cell; '?' is an empty one.
+Schema griglia(const std::vector<std::string>& righe) {
+    Schema g;
+    g.nuovo(static_cast<int>(righe.size()), static_cast<int>(righe.at(0).size()));
+    for (std::size_t r = 0; r < righe.size(); ++r)
+        for (std::size_t c = 0; c < righe[r].size(); ++c)
+            g.scrivi(static_cast<int>(r), static_cast<int>(c),
+                     righe[r][c] == '#' ? Schema::nera : righe[r][c]);
+    return g;
+}
+
+// The rows with '#' for a black cell, then "1O text" for every clue set.
+std::vector<std::string> come(const Cruciverba& cv) {
+    std::vector<std::string> v;
+    for (int r = 0; r < cv.griglia.nRighe; ++r) {
+        std::string riga = cv.griglia.schema[static_cast<std::size_t>(r)];
+        for (char& c : riga)
+            if (Schema::eNera(c)) c = '#';
+        v.push_back(riga);
+    }
+    for (const auto& voce : cv.definizioni.voci(cv.griglia))
+        if (!voce.testo.empty())
+            v.push_back(std::to_string(voce.numero) + (voce.chiave.verticale ? "V " : "O ") + voce.testo);
+    return v;
+}
+
+Cruciverba prova() {
+    Cruciverba cv;
+    cv.griglia = griglia({"CASA#", "O#?MO", "SE??#", "A#RE?"});
+    cv.griglia.scrivi(3, 1, Schema::neraVecchia); // written as any black cell
+    auto& d = cv.definizioni;
+    d.imposta({0, 0, false}, "Dimora «accogliente»");
+    d.imposta({1, 2, false}, "Lo usa il pescatore");
+    d.imposta({3, 2, false}, "Sovrano \"in trono\"");
+    d.imposta({0, 0, true}, "Che cos'è? Una…");
+    d.imposta({0, 2, true}, "Città più à la page");
+    d.imposta({0, 3, true}, "Perché sì: \\ barra");
+    d.imposta({3, 0, true}, "una definizione di uno spazio che non c'è");
+    cv.titolo = "Prova — uno schema è piccolo";
+    cv.autore = "Zoë D'Annunzio";
+    return cv;
+}
+
+TEST(Ipuz, WritesTheGoldenFile) {
+    EXPECT_EQ(ipuz::scrivi(prova()), golden());
+}
+
+TEST(Ipuz, ReadsTheGoldenFileBack) {
+    std::string errore = "prima";
+    const auto letto = ipuz::leggi(golden(), &errore);
+    ASSERT_TRUE(letto.has_value()) << errore;
+    EXPECT_EQ(come(*letto), (std::vector<std::string>{"CASA#", "O#?MO", "SE??#", "A#RE?",
+                                                      "1O Dimora «accogliente»", "4O Lo usa il pescatore",
+                                                      "6O Sovrano \"in trono\"", "1V Che cos'è? Una…",
+                                                      "2V Città più à la page", "3V Perché sì: \\ barra"}));
+    EXPECT_EQ(letto->griglia.cella(3, 1), Schema::nera);
+    EXPECT_EQ(letto->griglia.schema.size(), 5u);
+    EXPECT_EQ(letto->titolo, "Prova — uno schema è piccolo");
+    EXPECT_EQ(letto->autore, "Zoë D'Annunzio");
+    EXPECT_EQ(ipuz::scrivi(*letto), golden());
+}
+
+TEST(Ipuz, WritesNoTitleOrAuthorWhenNoneIsSet) {
+    Cruciverba cv;
+    cv.griglia = griglia({"?#", "??"});
+    EXPECT_EQ(ipuz::scrivi(cv), "{\n"
+                                "  \"version\": \"http://ipuz.org/v2\",\n"
+                                "  \"kind\": [\"http://ipuz.org/crossword#1\"],\n"
+                                "  \"dimensions\": {\"width\": 2, \"height\": 2},\n"
+                                "  \"puzzle\": [\n"
+                                "    [1, \"#\"],\n"
+                                "    [2, 0]\n"
+                                "  ],\n"
+                                "  \"solution\": [\n"
+                                "    [null, \"#\"],\n"
+                                "    [null, null]\n"
+                                "  ],\n"
+                                "  \"clues\": {\n"
+                                "    \"Across:Orizzontali\": [\n"
+                                "      [2, \"\"]\n"
+                                "    ],\n"
+                                "    \"Down:Verticali\": [\n"
+                                "      [1, \"\"]\n"
+                                "    ]\n"
+                                "  }\n"
+                                "}\n");
+}
+
+// A file of the grid CA# / ORE (slots 1 and 3 across, 1 and 2 down) with its parts replaced.
+std::string file(const std::string& puzzle, const std::string& solution, const std::string& clues,
+                 const std::string& altro = R"("kind": ["http://ipuz.org/crossword#1"],
+                                                "dimensions": {"width": 3, "height": 2})") {
+    return "{\"version\": \"http://ipuz.org/v2\", " + altro + ", \"puzzle\": " + puzzle +
+           ", \"solution\": " + solution + ", \"clues\": " + clues + "}";
+}
+const std::string puzzle = R"([[1, 2, "#"], [3, 0, 0]])";
+const std::string solution = R"([["C", "A", "#"], ["O", "R", "E"]])";
+const std::string clues = R"({"Across": [[1, "Sigla"]], "Down": [[2, "Ara"]]})";
+const std::vector<std::string> pieno = {"CA#", "ORE", "1O Sigla", "2V Ara"};
+
+TEST(Ipuz, ReadsWhatOtherToolsWrite) {
+    const struct {
+        const char* nome;
+        std::string testo;
+        std::vector<std::string> atteso;
+    } casi[] = {
+        {"clues as pairs with the Italian names",
+         file(puzzle, solution,
+              R"({"Across:Orizzontali": [[1, "Sigla"], [3, "Minuti"]], "Down:Verticali": [[1, "Cosa"]]})"),
+         {"CA#", "ORE", "1O Sigla", "3O Minuti", "1V Cosa"}},
+        {"clues as objects, plain labels",
+         file(puzzle, solution,
+              R"({"Across": [{"number": 3, "clue": "Minuti", "cells": [[1, 2]]}],
+                  "Down": [{"number": 2, "clue": "Ara"}]})"),
+         {"CA#", "ORE", "3O Minuti", "2V Ara"}},
+        {"other names after the colon, another direction left out",
+         file(puzzle, solution,
+              R"({"Across:Horizontal": [[1, "Sigla"]], "down:Vertical": [[2, "Ara"]],
+                  "Diagonal": [[1, "Nulla"]]})"),
+         pieno},
+        {"numbers as strings",
+         file(R"([["1", "2", "#"], ["3", "0", "0"]])", solution,
+              R"({"Across": [["1", "Sigla"]], "Down": [{"number": " 2 ", "clue": "Ara"}]})",
+              R"("kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": "3", "height": "2"})"),
+         pieno},
+        {"cells as objects",
+         file(R"([[{"cell": 1, "style": {"shapebg": "circle"}}, {"cell": 2}, {"cell": "#"}],
+                  [{"cell": 3}, 0, {"style": {}}]])",
+              R"([[{"value": "C"}, "A", "#"], ["O", {"value": "R"}, "E"]])", clues),
+         pieno},
+        {"lowercase and accented letters", file(puzzle, R"([["c", "à", "#"], ["ò", "r", "È"]])", clues),
+         pieno},
+        {"empty cells: null, empty, blank, 0; no clues",
+         file(puzzle, R"([[null, "", "#"], [" ", 0, "0"]])", "{}"),
+         {"??#", "???"}},
+        {"no solution: every cell empty", file(puzzle, "null", clues), {"??#", "???", "1O Sigla", "2V Ara"}},
+        {"black cells as null in the puzzle", file(R"([[1, 2, null], [3, 0, 0]])", solution, clues), pieno},
+        {"a crossword kind of another type, in a wrapper",
+         "ipuz(" +
+             file(puzzle, solution, clues,
+                  R"("kind": ["http://ipuz.org/crossword/crypticcrossword#1"], "dimensions": {"width": 3,
+                      "height": 2}, "title": 5, "author": ["x"], "block": "#", "copyright": "2026")") +
+             ");",
+         pieno},
+        {"clues of no slot, or unreadable, are dropped",
+         file(puzzle, solution,
+              R"({"Across": [[9, "Nessuno"], [2, "Non orizzontale"], [1.5, "Mezzo"], [1, 7], "testo",
+                             {"clue": "Senza numero"}, [1, "Sigla"]], "Down": 5, "Across:x": {}})"),
+         {"CA#", "ORE", "1O Sigla"}},
+        {"the file's own numbers place the clues",
+         file(R"([[7, 8, "#"], [9, 0, 0]])", solution, R"({"Across": [[9, "Ore"]], "Down": [[8, "Ara"]]})"),
+         {"CA#", "ORE", "3O Ore", "2V Ara"}},
+        {"a block marker of the file's own",
+         file(R"([[1, 2, "*"], [3, 0, 0]])", R"([["C", "A", "*"], ["O", "R", "E"]])", clues,
+              R"("kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3, "height": 2},
+                 "block": "*")"),
+         pieno},
+    };
+    for (const auto& c : casi) {
+        std::string errore;
+        const auto letto = ipuz::leggi(c.testo, &errore);
+        ASSERT_TRUE(letto.has_value()) << c.nome << ": " << errore;
+        EXPECT_EQ(come(*letto), c.atteso) << c.nome;
+    }
+}
+
+TEST(Ipuz, RefusesWhatIsNotAGridWithAnItalianMessage) {
+    const std::string dimensioni = R"("kind": ["http://ipuz.org/crossword#1"], "dimensions": )";
+    const struct {
+        const char* nome;
+        std::string testo;
+        const char* messaggio;
+    } casi[] = {
+        {"one row",
+         file(R"([[1, 2, 3]])", R"([["A", "B", "C"]])", "{}", dimensioni + R"({"width": 3, "height": 1})"),
+         "Lo schema del file ipuz ha 1 x 3 caselle (righe per colonne): uno schema ha da 2 a 25 righe e da 2 "
+         "a "
+         "35 colonne."},
+        {"26 rows", file(puzzle, solution, "{}", dimensioni + R"({"width": 3, "height": 26})"),
+         "26 x 3 caselle"},
+        {"36 columns", file(puzzle, solution, "{}", dimensioni + R"({"width": "36", "height": 2})"),
+         "2 x 36 caselle"},
+        {"a huge size",
+         file(puzzle, solution, "{}", dimensioni + R"({"width": 99999999999999999999, "height": 2})"),
+         "fuori misura"},
+        {"a size beyond any number",
+         file(puzzle, solution, "{}", dimensioni + R"({"width": 1e999, "height": 2})"), "non è JSON valido"},
+        {"no size", file(puzzle, solution, "{}", dimensioni + R"({"width": [3], "height": 2})"),
+         "non indica le dimensioni"},
+        {"a sudoku", file(puzzle, solution, "{}", R"("kind": ["http://ipuz.org/sudoku#1"])"),
+         "non contiene un cruciverba"},
+        {"no kind", R"({"dimensions": {"width": 3, "height": 2}})", "non contiene un cruciverba"},
+        {"not JSON", "2,3\r\n\"CA\x10\"\r\n\"ORE\"\r\n", "non è JSON valido"},
+        {"an empty file", "", "non è JSON valido"},
+        {"JSON but not an object", "[1, 2, 3]", "non contiene un cruciverba"},
+        {"deeply nested", std::string(100000, '[') + std::string(100000, ']'), "troppi livelli annidati"},
+        {"a row missing", file(R"([[1, 2, "#"]])", solution, clues),
+         "Lo schema «puzzle» del file ipuz ha meno di 2 righe."},
+        {"a short row of the solution", file(puzzle, R"([["C", "A", "#"], ["O", "R"]])", clues),
+         "La riga 2 dello schema «solution» del file ipuz non ha 3 caselle."},
+        {"no puzzle", file("{}", solution, clues), "non contiene lo schema «puzzle»"},
+        {"a rebus cell", file(puzzle, R"([["C", "A", "#"], ["O", "RE", "E"]])", clues),
+         "La casella 2,2 del file ipuz contiene «RE»: una casella tiene una sola lettera."},
+        {"a rebus as a list", file(puzzle, R"([["C", "A", "#"], ["O", ["R", "E"], "E"]])", clues),
+         "La casella 2,2 del file ipuz contiene più lettere"},
+        {"not a letter", file(puzzle, R"([["C", "A", "#"], ["O", "R", "5"]])", clues),
+         "La casella 2,3 del file ipuz contiene «5», che non è una lettera."},
+        {"a letter of no grid", file(puzzle, R"([["C", "A", "#"], ["O", "R", "ß"]])", clues),
+         "contiene «ß», che non è una lettera."},
+        {"a puzzle cell of the wrong type", file(R"([[1, 2, "#"], [3, true, 0]])", solution, clues),
+         "La casella 2,2 del file ipuz non è una casella valida."},
+        {"over the size limit", std::string(ipuz::dimensioneMassima + 1, ' '), "troppo grande"},
+    };
+    for (const auto& c : casi) {
+        std::string errore;
+        EXPECT_FALSE(ipuz::leggi(c.testo, &errore).has_value()) << c.nome;
+        EXPECT_NE(errore.find(c.messaggio), std::string::npos) << c.nome << ": " << errore;
+    }
+    EXPECT_FALSE(ipuz::leggi("nulla").has_value()); // no message asked for
+}
+
+} // namespace
+} // namespace selvra
