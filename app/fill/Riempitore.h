@@ -17,8 +17,10 @@ class Rete;
 /// Fills the empty cells of a grid, or of a rectangle of it, with the active words: every slot
 /// through the rectangle becomes a word of the lists (or a free run, see `Lessico`), no word
 /// twice (the words already written count), every letter already written stays. Cells outside
-/// the rectangle stay as they are, and are never left dead: each slot through them keeps a
-/// candidate. A cell in no slot takes any letter.
+/// the rectangle stay as they are, and are never left dead: each slot that hangs on the
+/// rectangle through empty cells keeps a candidate. Slots that do not (parts of the grid the
+/// rectangle cannot reach) are not looked at, whatever their state. A cell in no slot takes any
+/// letter.
 ///
 /// How it searches: slot candidates are bitsets kept consistent after every choice (`Rete`);
 /// the next slot is the one with the fewest candidates for the failures seen around it; a word
