@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   libhunspell-dev libmythes-dev hunspell-it mythes-it witalian
+  nlohmann-json3-dev poppler-utils
   fonts-liberation fontconfig
   xvfb xauth xdotool
 )

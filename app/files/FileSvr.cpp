@@ -77,7 +77,7 @@ std::optional<Schema> leggi(std::string_view contenuto) {
     return g;
 }
 
-std::optional<std::string> leggiFile(const std::string& percorso) {
+std::optional<std::string> leggiFile(const std::string& percorso, std::size_t massimo) {
     // Non-blocking, so that a FIFO cannot hold the open; its type is checked on the open
     // descriptor itself, so nothing can be swapped in between.
     const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -85,7 +85,7 @@ std::optional<std::string> leggiFile(const std::string& percorso) {
     struct stat info {};
     std::optional<std::string> testo;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        std::string t(dimensioneMassima + 1, '\0');
+        std::string t(massimo + 1, '\0');
         std::size_t letti = 0;
         bool errore = false;
         while (letti < t.size()) {

@@ -24,10 +24,10 @@ std::string scrivi(const Schema& griglia);
 /// holds a control byte other than 16. Whatever follows the last row is ignored.
 std::optional<Schema> leggi(std::string_view contenuto);
 
-/// Reads the file at `percorso` for `leggi`: only a regular file (a link to one is fine),
-/// never more than `dimensioneMassima` + 1 bytes, and without waiting on a FIFO or a
-/// device. Nothing when it cannot be read or is not a regular file.
-std::optional<std::string> leggiFile(const std::string& percorso);
+/// Reads the file at `percorso` for a reader: only a regular file (a link to one is fine),
+/// never more than `massimo` + 1 bytes, and without waiting on a FIFO or a device. Nothing
+/// when it cannot be read or is not a regular file.
+std::optional<std::string> leggiFile(const std::string& percorso, std::size_t massimo = dimensioneMassima);
 
 } // namespace file_svr
 } // namespace selvra

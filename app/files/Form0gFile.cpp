@@ -3,10 +3,12 @@
 #include "grid/QuadroSchema.h"
 #include "main/Form0g.h"
 #include "main/Servizi.h"
+#include "publish/Ipuz.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -20,8 +22,10 @@ namespace {
 
 const QString titolo = QStringLiteral("  SELVRA   ");
 
-void erroreFile(Servizi& servizi) {
-    servizi.messaggio(QStringLiteral("Errori in Open/Save File. Chiudere e riprovare."),
+// The documented message; an ipuz file that is no crossword adds why on a line of its own.
+void erroreFile(Servizi& servizi, const QString& perche = QString()) {
+    servizi.messaggio(QStringLiteral("Errori in Open/Save File. Chiudere e riprovare.") +
+                          (perche.isEmpty() ? QString() : QStringLiteral("\r\n") + perche),
                       QStringLiteral("SelvraV7"), Servizi::Icona::Nessuna, Servizi::Pulsanti::Ok);
 }
 
@@ -29,10 +33,14 @@ bool estensioneSvr(const QString& nome) {
     return nome.right(4).toLower() == QLatin1String(".svr");
 }
 
-// A name left by a cancelled dialog (empty, or only the extension) names no file.
+bool estensioneIpuz(const QString& nome) {
+    return nome.right(5).toLower() == QLatin1String(".ipuz");
+}
+
+// A name left by a cancelled dialog (empty, or only an extension) names no file.
 bool nomeVero(const QString& nome) {
-    const QString file = QFileInfo(nome.trimmed()).fileName();
-    return !file.isEmpty() && file.compare(QLatin1String(".svr"), Qt::CaseInsensitive) != 0;
+    const QString file = QFileInfo(nome.trimmed()).fileName().toLower();
+    return !file.isEmpty() && file != QLatin1String(".svr") && file != QLatin1String(".ipuz");
 }
 
 } // namespace
@@ -56,7 +64,8 @@ void Form0g::menuApri_Click() {
         if (QAction* a = pulsante(QStringLiteral("a%1").arg(i))) a->setChecked(false);
     if (dirFile.isEmpty()) dirFile = QDir::currentPath();
 
-    const QString scelto = apriFile(QStringLiteral("File Selvra(*.svr *.SVR)"));
+    const QString scelto =
+        apriFile(QStringLiteral("File Selvra(*.svr *.SVR);;Cruciverba ipuz (*.ipuz *.IPUZ)"));
     if (scelto.trimmed().isEmpty()) {
         nomeFile.clear();
         return;
@@ -64,17 +73,21 @@ void Form0g::menuApri_Click() {
     dirFile = QFileInfo(scelto).absolutePath();
 
     // The whole file is read and checked before anything changes.
-    std::optional<Schema> letta;
-    if (const auto contenuto = file_svr::leggiFile(QFile::encodeName(scelto).toStdString()))
-        letta = file_svr::leggi(*contenuto);
-    if (!letta) {
-        erroreFile(servizi_);
+    QString perche;
+    std::optional<Cruciverba> letto = leggiCruciverba(scelto, &perche);
+    if (!letto) {
+        erroreFile(servizi_, perche);
         return;
     }
     nomeFile = scelto;
     NuovoSchema();
-    griglia = std::move(*letta);
+    griglia = std::move(letto->griglia);
+    definizioni = std::move(letto->definizioni);
+    titoloCruciverba = QString::fromStdString(letto->titolo);
+    autoreCruciverba = QString::fromStdString(letto->autore);
+    grigliaDefinizioni_ = Schema{};
     Inizio();
+    if (definizioni.presenti(griglia)) dockDefinizioni->show();
     modificato = 0;
     fileProprio = true;
     setWindowTitle(titolo + nomeFile);
@@ -91,6 +104,23 @@ void Form0g::menuApri_Click() {
     Peri->setCursor(cursorePeri);
 }
 
+std::optional<Cruciverba> Form0g::leggiCruciverba(const QString& percorso, QString* errore) {
+    const std::string nome = QFile::encodeName(percorso).toStdString();
+    if (estensioneIpuz(percorso)) {
+        const auto contenuto = file_svr::leggiFile(nome, ipuz::dimensioneMassima);
+        std::string perche;
+        auto c = contenuto ? ipuz::leggi(*contenuto, &perche) : std::nullopt;
+        if (!c && errore) *errore = QString::fromStdString(perche);
+        return c;
+    }
+    const auto contenuto = file_svr::leggiFile(nome);
+    auto letta = contenuto ? file_svr::leggi(*contenuto) : std::nullopt;
+    if (!letta) return std::nullopt;
+    Cruciverba c;
+    c.griglia = std::move(*letta);
+    return c;
+}
+
 void Form0g::Salva_Click() {
     if (occupato > 0) return;
     // A grid with no file of its own is never written over another grid's file.
@@ -98,10 +128,24 @@ void Form0g::Salva_Click() {
         Salvacome_Click();
         return;
     }
+    bool comeIpuz = estensioneIpuz(nomeFile);
+    if (!comeIpuz && definizioni.presenti(griglia)) {
+        // The grid file has no place for clues: nothing is dropped without a word.
+        const auto risposta = servizi_.messaggio(
+            QStringLiteral("Il formato .svr non conserva le definizioni.\r\n"
+                           "Salvare invece in formato ipuz, con le definizioni?"),
+            QStringLiteral("ATTENZIONE !"), Servizi::Icona::Domanda, Servizi::Pulsanti::SiNoAnnulla);
+        if (risposta == Servizi::Risposta::Annulla) return;
+        if (risposta == Servizi::Risposta::Si) {
+            nomeFile = nomeFile.left(nomeFile.size() - 4) + QStringLiteral(".ipuz");
+            setWindowTitle(titolo + nomeFile);
+            comeIpuz = true;
+        }
+    }
     // Written beside the target and renamed over it only when every byte is on disk: any
     // failure leaves the old file whole. Unbuffered, so a full disk fails the write itself.
     QSaveFile file(nomeFile);
-    const std::string testo = file_svr::scrivi(griglia);
+    const std::string testo = comeIpuz ? ipuz::scrivi(cruciverba()) : file_svr::scrivi(griglia);
     const bool scritto =
         file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
         file.write(testo.data(), static_cast<qint64>(testo.size())) == static_cast<qint64>(testo.size()) &&
@@ -117,15 +161,15 @@ void Form0g::Salva_Click() {
 
 void Form0g::Salvacome_Click() {
     if (occupato > 0) return;
-    if (!estensioneSvr(nomeFile)) nomeFile += QStringLiteral(".svr");
+    if (!estensioneSvr(nomeFile) && !estensioneIpuz(nomeFile)) nomeFile += QStringLiteral(".svr");
     nomeProposto = nomeFile;
-    QString scelto = salvaFile(QStringLiteral("File Selvra *.svr (*.svr)"));
+    QString scelto = salvaFile(QStringLiteral("File Selvra *.svr (*.svr);;Cruciverba ipuz (*.ipuz)"));
     if (const auto nul = scelto.indexOf(QChar(u'\0')); nul >= 0) scelto.truncate(nul);
     if (!nomeVero(scelto)) {
         nomeFile = nomeProposto;
         return;
     }
-    if (!estensioneSvr(scelto)) scelto += QStringLiteral(".svr");
+    if (!estensioneSvr(scelto) && !estensioneIpuz(scelto)) scelto += QStringLiteral(".svr");
     nomeFile = scelto;
     fileProprio = true;
     Salva_Click();

@@ -62,6 +62,8 @@ Form0g::Form0g(Servizi& servizi, QWidget* padre)
     costruisciMenu();
     costruisciControlli();
     costruisciRiempimento(qobject_cast<QMenu*>(Numerare->parent()), qobject_cast<QMenu*>(Accorcia->parent()));
+    costruisciPubblicazione(qobject_cast<QMenu*>(menuNuovo->parent()),
+                            qobject_cast<QMenu*>(Numerare->parent()));
 
     Timer0.setObjectName(QStringLiteral("Timer0"));
     Timer0.setInterval(2000);
@@ -735,6 +737,10 @@ void Form0g::menuNuovo_Click() {
         setWindowTitle(titolo + QStringLiteral("(nuovo file)"));
         Salvacome->setEnabled(true);
         fileProprio = false;
+        definizioni.azzera();
+        titoloCruciverba.clear();
+        autoreCruciverba.clear();
+        grigliaDefinizioni_ = Schema{};
         Inizio();
     }
     Lists->clear();
@@ -794,7 +800,9 @@ void Form0g::Inizio() {
 
 void Form0g::rinfresca() {
     Peri->rinfresca(griglia, metriche, Numerare->isChecked());
-    aggiornaLettere(); // every change of the grid ends in a full redraw
+    // Every change of the grid ends in a full redraw.
+    aggiornaLettere();
+    aggiornaDefinizioni();
 }
 
 void Form0g::numera() {

@@ -6,6 +6,8 @@
 #include "grid/MemoriaModifiche.h"
 #include "grid/Metriche.h"
 #include "grid/Schema.h"
+#include "publish/Definizioni.h"
+#include "publish/Ipuz.h"
 #include "search/Richiesta.h"
 
 #include <QCursor>
@@ -26,6 +28,7 @@
 
 class QAction;
 class QActionGroup;
+class QDockWidget;
 class QLabel;
 class QListWidget;
 class QLineEdit;
@@ -42,6 +45,7 @@ class Applicazione;
 class Fabbrica;
 class Globale;
 } // namespace word
+class PannelloDefinizioni;
 class QuadroSchema;
 class Servizi;
 
@@ -150,6 +154,14 @@ class Form0g : public QMainWindow {
     /// Waits for the letters asked last (tests and benchmarks).
     void attendiLettere();
 
+    // Clues, PDF and printing (Form0gPubblica.cpp).
+    /// Shows the slots of the grid in the clue panel, when the grid changed since last shown.
+    void aggiornaDefinizioni();
+    /// The grid, its clues, title and author, as a file or a page takes them.
+    Cruciverba cruciverba() const;
+    void EsportaPdf_Click();
+    void Stampa_Click();
+
     /// The page opened by the help command.
     static QString paginaAiuto();
 
@@ -204,6 +216,10 @@ class Form0g : public QMainWindow {
     std::unique_ptr<word::Applicazione> wordApp;
     std::unique_ptr<word::Globale> wordGlob;
 
+    Definizioni definizioni;  ///< the clues, kept by slot
+    QString titoloCruciverba; ///< from an ipuz file; the file's name stands in when empty
+    QString autoreCruciverba;
+
     // Fill engine state.
     int sigle = 2;             ///< slots this short or shorter take any adjacent pair (0: none)
     int tempoRiempimento = 30; ///< seconds a fill may run
@@ -256,6 +272,10 @@ class Form0g : public QMainWindow {
     QVector<QAction*> d; ///< d[1] to d[6]; d[0] unused
     QAction* Indirdiz;
     QAction* FunWord;
+    QAction* EsportaPdf;
+    QAction* Stampa;
+    QDockWidget* dockDefinizioni;
+    PannelloDefinizioni* pannelloDefinizioni;
     QAction* MostraLettere;
     QAction* AccettaObbligate;
     QAction* Riempimento;
@@ -300,6 +320,9 @@ class Form0g : public QMainWindow {
     /// Notes which mode buttons are pressed while nothing runs (see Tlb1_ButtonClick).
     void ricordaPremuti();
     void costruisciRiempimento(QMenu* visualizza, QMenu* strumenti);
+    void costruisciPubblicazione(QMenu* file, QMenu* visualizza);
+    /// Reads a grid file of either kind; nothing, with the reason in `errore`, when it is none.
+    std::optional<Cruciverba> leggiCruciverba(const QString& percorso, QString* errore);
     void lettereArrivate(std::shared_ptr<const LettereInSfondo::Vista> vista);
     void riempimentoFinito(Riempitore::Risultato risultato);
     /// The zone drag: true when the event was taken.
@@ -308,6 +331,7 @@ class Form0g : public QMainWindow {
     Servizi& servizi_;
     QList<QWidget*> segnaposti_;
     QSet<QString> premutiPrima_;
+    Schema grigliaDefinizioni_; ///< the grid the clue panel shows
     std::thread threadRiempimento_;
     std::atomic<bool> fermaRiempimento_{false};
     QElapsedTimer orologioRiempimento_;

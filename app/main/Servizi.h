@@ -4,6 +4,7 @@
 #include <QString>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace selvra {
@@ -33,6 +34,8 @@ class Servizi {
     virtual bool apriDocumento(const QString& destinazione) = 0;
     /// Runs a dialog modally and returns its result code.
     virtual int eseguiDialogo(QDialog& dialogo) = 0;
+    /// The system's print dialog for `stampante`; false when the user cancelled.
+    virtual bool dialogoStampa(QWidget* padre, QPrinter& stampante) = 0;
     /// The whole screen, in twips.
     virtual QSize schermoTwips() = 0;
     virtual double twipsPerPixel() = 0;

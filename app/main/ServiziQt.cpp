@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QUrl>
 
@@ -75,6 +77,11 @@ QString ServiziQt::dialogoSalva(QWidget* padre, const QString& titolo, const QSt
     // An existing file is replaced without a question, as the save command expects.
     return QFileDialog::getSaveFileName(padre, titolo, proposta, filtro, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
+}
+
+bool ServiziQt::dialogoStampa(QWidget* padre, QPrinter& stampante) {
+    QPrintDialog dialogo(&stampante, padre);
+    return dialogo.exec() == QDialog::Accepted;
 }
 
 bool ServiziQt::apriDocumento(const QString& destinazione) {

@@ -16,6 +16,7 @@ class ServiziQt : public Servizi {
                          const QString& filtro) override;
     bool apriDocumento(const QString& destinazione) override;
     int eseguiDialogo(QDialog& dialogo) override;
+    bool dialogoStampa(QWidget* padre, QPrinter& stampante) override;
     QSize schermoTwips() override;
     double twipsPerPixel() override;
     void termina(int codice) override;

@@ -227,13 +227,14 @@ class Form0gAvvioTest : public QObject {
             return t;
         };
         QCOMPARE(testi(f.menuBar()->actions().at(0)->menu()),
-                 (QStringList{"Nuovo...", "Apri File...", "Salva", "Salva come...", "-", "Esci"}));
+                 (QStringList{"Nuovo...", "Apri File...", "Salva", "Salva come...", "-", "Esporta PDF...",
+                              "Stampa...", "-", "Esci"}));
         QCOMPARE(testi(f.menuBar()->actions().at(1)->menu()),
                  (QStringList{"Mostra Numeri su Schermo", "-",
                               "Riduci l'Area dello Schema                      Ctrl -",
                               "Ingrandisci l'Area dello Schema               Ctrl +",
                               "Dimensioni Originali Area Schema           Ctrl 0", "-",
-                              "Mostra Lettere Possibili"}));
+                              "Mostra Lettere Possibili", "Definizioni"}));
         QCOMPARE(testi(f.menuBar()->actions().at(2)->menu()),
                  (QStringList{"Lunghezza Libera", "Ricerca Estesa", "-", "Dizionari", "-",
                               "Attivazione Funzioni MS Word", "-", "Accetta Lettere Obbligate",

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPrinter>
 #include <QQueue>
 #include <QString>
 
@@ -47,6 +48,16 @@ class ServiziFinti : public Servizi {
     }
     bool apriDocumento(const QString& destinazione) override {
         documentiAperti.append(destinazione);
+        return true;
+    }
+    /// Where a print goes when the print dialog is accepted; empty: the dialog is cancelled.
+    QString stampaSuPdf;
+    int stampeChieste = 0;
+    bool dialogoStampa(QWidget*, QPrinter& stampante) override {
+        ++stampeChieste;
+        if (stampaSuPdf.isEmpty()) return false;
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setOutputFileName(stampaSuPdf);
         return true;
     }
     int eseguiDialogo(QDialog& dialogo) override {
