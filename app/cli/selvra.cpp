@@ -1,6 +1,7 @@
 // selvra: the word searches from the shell, over the same dictionary folder the window
 // loads. Prints the result lines as the result list shows them, one per line. Also the fill
-// engine: the letters of every empty cell of a grid file, and automatic filling.
+// engine: the letters of every empty cell of a grid file, and automatic filling. And a grid
+// or a crossword written out as an ipuz file.
 #include "dictionaries/CaricatoreDizionari.h"
 #include "dictionaries/LibreriaSelvdll.h"
 #include "dictionaries/TestiDizionari.h"
@@ -8,6 +9,7 @@
 #include "fill/Lessico.h"
 #include "fill/Lettere.h"
 #include "fill/Riempitore.h"
+#include "publish/Ipuz.h"
 #include "search/Anagrammi.h"
 #include "search/Incrocio.h"
 #include "search/RicercaParole.h"
@@ -63,6 +65,10 @@ Comandi:
       --uscita FILE.svr   scrive lo schema nel file invece di stamparlo
   parole              le parole che usano lettere e riempi, una per riga
       --lunghezza N       solo quelle di N lettere
+  esporta GRIGLIA     uno schema (.svr) o un cruciverba (.ipuz, con le definizioni) in un
+                      altro formato; non usa i dizionari
+      --ipuz FILE.ipuz    il cruciverba nel formato ipuz: schema, numeri, soluzione, definizioni
+      --pdf FILE.pdf      le pagine da stampare: schema vuoto, definizioni, soluzione
 
 Opzioni comuni:
   --cartella DIR      la cartella dei dizionari (predefinita: quella corrente)
@@ -74,7 +80,8 @@ Opzioni comuni:
 
 Uscita: 0 fatto (anche senza risultati), 2 richiesta o schema rifiutati, 3 dizionari non
 caricati; lettere: 4 caselle morte o parole bloccate; riempi: 4 impossibile (le parole
-rimaste senza scelta su stderr), 5 tempo scaduto (nulla scritto), 1 file di uscita non scritto.
+rimaste senza scelta su stderr), 5 tempo scaduto (nulla scritto), 1 file di uscita non scritto;
+esporta: 2 anche per un file di partenza rifiutato (il motivo su stderr), 1 file non scritto.
 )";
 
 // Lines are Latin-1, as in the lists; the terminal speaks UTF-8.
@@ -174,6 +181,35 @@ bool scriviFile(const std::string& percorso, const std::string& byte) {
     return buono;
 }
 
+// Writes an output file as above; 1 with the reason on stderr when it cannot.
+int scriviUscita(const std::string& percorso, const std::string& byte) {
+    if (scriviFile(percorso, byte)) return 0;
+    std::cerr << "selvra: " << percorso << " non scritto: " << std::strerror(errno) << '\n';
+    return 1;
+}
+
+// A grid file or an ipuz file (by its extension, in any case), or the refusal the window gives.
+Cruciverba cruciverbaDa(const std::string& percorso) {
+    std::string estensione = std::filesystem::path(percorso).extension().string();
+    for (char& c : estensione)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (estensione != ".ipuz") return {schemaDa(percorso), {}, {}, {}};
+    const auto contenuto = file_svr::leggiFile(percorso, ipuz::dimensioneMassima);
+    if (!contenuto) rifiuta("Errori in Open/Save File. Chiudere e riprovare.");
+    std::string errore;
+    auto letto = ipuz::leggi(*contenuto, &errore);
+    if (!letto) rifiuta(errore);
+    return std::move(*letto);
+}
+
+int esporta(const std::string& griglia, const std::optional<std::string>& ipuzUscita,
+            const std::optional<std::string>& pdfUscita) {
+    if (!ipuzUscita && !pdfUscita) rifiuta("selvra: esporta vuole --ipuz FILE.ipuz o --pdf FILE.pdf");
+    const Cruciverba cruciverba = cruciverbaDa(griglia);
+    if (pdfUscita) rifiuta("esporta --pdf: non ancora disponibile");
+    return scriviUscita(*ipuzUscita, ipuz::scrivi(cruciverba));
+}
+
 std::string maiuscole(std::string s) {
     for (char& c : s)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -191,7 +227,7 @@ int main(int argc, char* argv[]) {
     std::string cartella;
     std::optional<int> massimo, testa, lunghezza;
     std::optional<std::vector<int>> zona;
-    std::optional<std::string> uscita;
+    std::optional<std::string> uscita, ipuzUscita, pdfUscita;
     int sigle = 2;
     double tempo = 30;
     std::uint64_t seme = 0;
@@ -243,6 +279,10 @@ int main(int argc, char* argv[]) {
             }
         } else if (a == "--uscita") {
             uscita = valore();
+        } else if (a == "--ipuz") {
+            ipuzUscita = valore();
+        } else if (a == "--pdf") {
+            pdfUscita = valore();
         } else if (a == "--estesa") {
             estesa = true;
         } else if (a == "--senza-libera") {
@@ -275,15 +315,17 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::string comando = posizionali[0];
-    const std::size_t attesi =
-        comando == "cerca" || comando == "anagrammi" || comando == "lettere" || comando == "riempi" ? 2
-        : comando == "incrocio"                                                                     ? 3
-        : comando == "dizionari" || comando == "parole"                                             ? 1
-                                                                                                    : 0;
+    const bool conUno = comando == "cerca" || comando == "anagrammi" || comando == "lettere" ||
+                        comando == "riempi" || comando == "esporta";
+    const std::size_t attesi = conUno                                          ? 2
+                               : comando == "incrocio"                         ? 3
+                               : comando == "dizionari" || comando == "parole" ? 1
+                                                                               : 0;
     if (attesi == 0 || posizionali.size() != attesi) {
         std::cerr << "selvra: comando o argomenti non validi (vedi selvra --help)\n";
         return 2;
     }
+    if (comando == "esporta") return esporta(posizionali[1], ipuzUscita, pdfUscita);
     // The grid and the zone are checked before the dictionaries take their time to load.
     Schema griglia;
     std::optional<Riempitore::Zona> rettangolo;
@@ -369,13 +411,7 @@ int main(int argc, char* argv[]) {
             return 4;
         }
         const std::string byte = file_svr::scrivi(fatto.griglia);
-        if (uscita) {
-            if (!scriviFile(*uscita, byte)) {
-                std::cerr << "selvra: " << *uscita << " non scritto: " << std::strerror(errno) << '\n';
-                return 1;
-            }
-            return 0;
-        }
+        if (uscita) return scriviUscita(*uscita, byte);
         std::cout << byte << std::flush;
         return std::cout ? 0 : 1;
     }

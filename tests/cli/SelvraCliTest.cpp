@@ -69,5 +69,89 @@ TEST(CliSenzaDizionari, AFolderWithoutTheMainDictionaryExitsThree) {
     EXPECT_EQ(u.testo, "|... manca il dizionario obbligatorio: base.diz !\n");
 }
 
+// esporta needs no dictionaries: grid and ipuz files in, an ipuz file out.
+TEST(CliEsporta, WritesIpuzFilesFromGridAndIpuzFiles) {
+    test::CartellaTemporanea lavoro;
+    lavoro.scrivi("schema.svr", "2,3\r\n\"CA\x10\"\r\n\"OR?\"\r\n");
+    lavoro.scrivi("rotto.svr", "2,3\r\n\"CA\x10\"\r\n");
+    lavoro.scrivi("mano.IPUZ",
+                  R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3, "height": 2},
+        "puzzle": [[1, 2, "#"], [3, 0, 0]], "solution": [["c", "À", "#"], ["O", "R", "E"]],
+        "clues": {"Across": [[3, "Sessanta minuti, più o meno"]], "Down": [{"number": "2", "clue": "«Altare»"}]},
+        "title": "Però"})");
+    lavoro.scrivi("sudoku.ipuz", R"({"kind": ["http://ipuz.org/sudoku#1"]})");
+    const std::string inizio = "{\n"
+                               "  \"version\": \"http://ipuz.org/v2\",\n"
+                               "  \"kind\": [\"http://ipuz.org/crossword#1\"],\n"
+                               "  \"dimensions\": {\"width\": 3, \"height\": 2},\n"
+                               "  \"puzzle\": [\n"
+                               "    [1, 2, \"#\"],\n"
+                               "    [3, 0, 0]\n"
+                               "  ],\n"
+                               "  \"solution\": [\n"
+                               "    [\"C\", \"A\", \"#\"],\n";
+    const std::string schema = inizio + "    [\"O\", \"R\", null]\n"
+                                        "  ],\n"
+                                        "  \"clues\": {\n"
+                                        "    \"Across:Orizzontali\": [\n"
+                                        "      [1, \"\"],\n"
+                                        "      [3, \"\"]\n"
+                                        "    ],\n"
+                                        "    \"Down:Verticali\": [\n"
+                                        "      [1, \"\"],\n"
+                                        "      [2, \"\"]\n"
+                                        "    ]\n"
+                                        "  }\n"
+                                        "}\n";
+    const std::string mano = inizio + "    [\"O\", \"R\", \"E\"]\n"
+                                      "  ],\n"
+                                      "  \"clues\": {\n"
+                                      "    \"Across:Orizzontali\": [\n"
+                                      "      [1, \"\"],\n"
+                                      "      [3, \"Sessanta minuti, più o meno\"]\n"
+                                      "    ],\n"
+                                      "    \"Down:Verticali\": [\n"
+                                      "      [1, \"\"],\n"
+                                      "      [2, \"«Altare»\"]\n"
+                                      "    ]\n"
+                                      "  },\n"
+                                      "  \"title\": \"Però\"\n"
+                                      "}\n";
+    const std::string aperto = "|Errori in Open/Save File. Chiudere e riprovare.\n";
+    const struct {
+        std::string argomenti;
+        int codice;
+        std::string testo;
+        const char* uscita; // the file written, compared with `scritto`
+        std::string scritto;
+    } casi[] = {
+        {"esporta " + (lavoro / "schema.svr") + " --ipuz " + (lavoro / "a.ipuz"), 0, "|", "a.ipuz", schema},
+        {"esporta " + (lavoro / "a.ipuz") + " --ipuz " + (lavoro / "b.ipuz"), 0, "|", "b.ipuz", schema},
+        {"esporta " + (lavoro / "mano.IPUZ") + " --ipuz " + (lavoro / "c.ipuz"), 0, "|", "c.ipuz", mano},
+        {"esporta " + (lavoro / "c.ipuz") + " --ipuz " + (lavoro / "c.ipuz"), 0, "|", "c.ipuz", mano},
+        {"esporta " + (lavoro / "rotto.svr") + " --ipuz " + (lavoro / "x.ipuz"), 2, aperto, "x.ipuz", ""},
+        {"esporta " + (lavoro / "manca.ipuz") + " --ipuz " + (lavoro / "x.ipuz"), 2, aperto, "x.ipuz", ""},
+        {"esporta " + (lavoro / "sudoku.ipuz") + " --ipuz " + (lavoro / "x.ipuz"), 2,
+         "|Il file ipuz non contiene un cruciverba.\n", "x.ipuz", ""},
+        {"esporta " + (lavoro / "schema.svr") + " --ipuz " + (lavoro / "manca/x.ipuz"), 1,
+         "|selvra: " + (lavoro / "manca/x.ipuz") + " non scritto: No such file or directory\n", "x.ipuz", ""},
+        {"esporta " + (lavoro / "schema.svr") + " --pdf " + (lavoro / "x.pdf"), 2,
+         "|esporta --pdf: non ancora disponibile\n", "x.pdf", ""},
+        {"esporta " + (lavoro / "schema.svr"), 2,
+         "|selvra: esporta vuole --ipuz FILE.ipuz o --pdf FILE.pdf\n", "x.ipuz", ""},
+        {"esporta " + (lavoro / "schema.svr") + " --ipuz", 2, "|selvra: --ipuz vuole un valore\n", "x.ipuz",
+         ""},
+        {"esporta --ipuz " + (lavoro / "x.ipuz"), 2,
+         "|selvra: comando o argomenti non validi (vedi selvra --help)\n", "x.ipuz", ""},
+    };
+    for (const auto& c : casi) {
+        const Uscita u = esegui(c.argomenti);
+        EXPECT_EQ(u.codice, c.codice) << c.argomenti;
+        EXPECT_EQ(u.testo, c.testo) << c.argomenti;
+        EXPECT_EQ(lavoro.leggi(c.uscita), c.scritto) << c.argomenti;
+    }
+    EXPECT_NE(esegui("--help").testo.find("esporta GRIGLIA"), std::string::npos);
+}
+
 } // namespace
 } // namespace selvra
