@@ -271,14 +271,16 @@ Cruciverba leggiCruciverba(std::string_view testo) {
     const auto w = larghezza ? intero(*larghezza) : std::nullopt;
     const auto h = altezza ? intero(*altezza) : std::nullopt;
     if (!w || !h) rifiuta("Il file ipuz non indica le dimensioni dello schema.");
-    if (*h < 2 || *h > Schema::maxRighe || *w < 2 || *w > Schema::maxColonne) {
-        const bool misura = *h > -1000 && *h < 1000 && *w > -1000 && *w < 1000;
-        rifiuta((misura ? "Lo schema del file ipuz ha " + std::to_string(*h) + " x " + std::to_string(*w) +
-                              " caselle (righe per colonne)"
+    // Read through value_or: an optimising build cannot follow the refusal above.
+    const long long alto = h.value_or(0), largo = w.value_or(0);
+    if (alto < 2 || alto > Schema::maxRighe || largo < 2 || largo > Schema::maxColonne) {
+        const bool misura = alto > -1000 && alto < 1000 && largo > -1000 && largo < 1000;
+        rifiuta((misura ? "Lo schema del file ipuz ha " + std::to_string(alto) + " x " +
+                              std::to_string(largo) + " caselle (righe per colonne)"
                         : std::string("Lo schema del file ipuz è fuori misura")) +
                 ": uno schema ha da 2 a 25 righe e da 2 a 35 colonne.");
     }
-    const int righe = static_cast<int>(*h), colonne = static_cast<int>(*w);
+    const int righe = static_cast<int>(alto), colonne = static_cast<int>(largo);
 
     Segni segni;
     if (const json* b = campo(j, "block"); b && !comeTesto(*b).empty()) segni.nera = comeTesto(*b);
