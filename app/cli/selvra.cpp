@@ -10,12 +10,17 @@
 #include "fill/Lettere.h"
 #include "fill/Riempitore.h"
 #include "publish/Ipuz.h"
+#include "publish/PagineCruciverba.h"
 #include "search/Anagrammi.h"
 #include "search/Incrocio.h"
 #include "search/RicercaParole.h"
 #include "search/Richiesta.h"
 #include "search/Ritmo.h"
 
+#include <QFile>
+#include <QGuiApplication>
+
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -206,8 +211,22 @@ int esporta(const std::string& griglia, const std::optional<std::string>& ipuzUs
             const std::optional<std::string>& pdfUscita) {
     if (!ipuzUscita && !pdfUscita) rifiuta("selvra: esporta vuole --ipuz FILE.ipuz o --pdf FILE.pdf");
     const Cruciverba cruciverba = cruciverbaDa(griglia);
-    if (pdfUscita) rifiuta("esporta --pdf: non ancora disponibile");
-    return scriviUscita(*ipuzUscita, ipuz::scrivi(cruciverba));
+    int codice = 0;
+    if (pdfUscita) {
+        // Pages are drawn with Qt Gui, which needs no display for a file.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        int argc = 1;
+        char nome[] = "selvra";
+        char* argv[] = {nome, nullptr};
+        const QGuiApplication applicazione(argc, argv);
+        QString errore;
+        if (!pagine_cruciverba::scriviPdf(QFile::decodeName(pdfUscita->c_str()), cruciverba, &errore)) {
+            std::cerr << "selvra: " << errore.toStdString() << '\n';
+            codice = 1;
+        }
+    }
+    if (ipuzUscita) codice = std::max(codice, scriviUscita(*ipuzUscita, ipuz::scrivi(cruciverba)));
+    return codice;
 }
 
 std::string maiuscole(std::string s) {

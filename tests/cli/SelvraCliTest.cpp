@@ -135,8 +135,7 @@ TEST(CliEsporta, WritesIpuzFilesFromGridAndIpuzFiles) {
          "|Il file ipuz non contiene un cruciverba.\n", "x.ipuz", ""},
         {"esporta " + (lavoro / "schema.svr") + " --ipuz " + (lavoro / "manca/x.ipuz"), 1,
          "|selvra: " + (lavoro / "manca/x.ipuz") + " non scritto: No such file or directory\n", "x.ipuz", ""},
-        {"esporta " + (lavoro / "schema.svr") + " --pdf " + (lavoro / "x.pdf"), 2,
-         "|esporta --pdf: non ancora disponibile\n", "x.pdf", ""},
+        {"esporta " + (lavoro / "rotto.svr") + " --pdf " + (lavoro / "x.pdf"), 2, aperto, "x.pdf", ""},
         {"esporta " + (lavoro / "schema.svr"), 2,
          "|selvra: esporta vuole --ipuz FILE.ipuz o --pdf FILE.pdf\n", "x.ipuz", ""},
         {"esporta " + (lavoro / "schema.svr") + " --ipuz", 2, "|selvra: --ipuz vuole un valore\n", "x.ipuz",
@@ -151,6 +150,13 @@ TEST(CliEsporta, WritesIpuzFilesFromGridAndIpuzFiles) {
         EXPECT_EQ(lavoro.leggi(c.uscita), c.scritto) << c.argomenti;
     }
     EXPECT_NE(esegui("--help").testo.find("esporta GRIGLIA"), std::string::npos);
+
+    // The PDF, with the ipuz at the same time, drawn without any display.
+    const Uscita pdf = esegui("esporta " + (lavoro / "mano.IPUZ") + " --pdf " + (lavoro / "p.pdf") +
+                              " --ipuz " + (lavoro / "p.ipuz"));
+    EXPECT_EQ(pdf.codice, 0) << pdf.testo;
+    EXPECT_EQ(lavoro.leggi("p.pdf").rfind("%PDF", 0), 0u);
+    EXPECT_EQ(lavoro.leggi("p.ipuz"), mano);
 }
 
 } // namespace
