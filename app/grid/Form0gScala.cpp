@@ -1,9 +1,15 @@
 // The view scale of the grid picture: enlarge, reduce, default size.
 #include "grid/QuadroSchema.h"
+#include "main/BarraStato.h"
 #include "main/Form0g.h"
 #include "main/Numeri.h"
 #include "main/Servizi.h"
 #include "main/Twips.h"
+
+#include <QScrollArea>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace selvra {
 
@@ -19,7 +25,53 @@ bool Form0g::dimensionaPeri(bool limite16) {
     twips::larghezza(Peri, static_cast<int>(larghezza));
     twips::altezza(Peri, static_cast<int>(altezza));
     Peri->scala(griglia.nColonne, griglia.nRighe);
+    adattaVista();
     return true;
+}
+
+QSize Form0g::spazioPeri() const {
+    const QPoint posto = vistaPeri->pos();
+    return {std::max(0, area->width() - posto.x()), std::max(0, Stb1->y() - posto.y())};
+}
+
+void Form0g::adattaVista() {
+    const QSize spazio = spazioPeri(), quadro = Peri->size();
+    // Scroll bars only where the picture does not fit; one takes room from the other side.
+    const int barra = vistaPeri->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const bool oltreW = quadro.width() > spazio.width(), oltreH = quadro.height() > spazio.height();
+    const bool barraH = oltreW || (oltreH && quadro.width() + barra > spazio.width());
+    const bool barraV = oltreH || (oltreW && quadro.height() + barra > spazio.height());
+    vistaPeri->setHorizontalScrollBarPolicy(barraH ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    vistaPeri->setVerticalScrollBarPolicy(barraV ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    vistaPeri->resize(std::min(quadro.width() + (barraV ? barra : 0), spazio.width()),
+                      std::min(quadro.height() + (barraH ? barra : 0), spazio.height()));
+}
+
+void Form0g::Adatta_Click() {
+    if (occupato > 0 || griglia.nRighe == 0) return;
+    // Counted on the cell size as the steps round it, from the default size up or down.
+    const QSize spazio = spazioPeri();
+    auto entra = [&](long lato) {
+        return twips::aPixel(static_cast<double>(lato) * griglia.nColonne + 2) <= spazio.width() &&
+               twips::aPixel(static_cast<double>(lato) * griglia.nRighe + 2) <= spazio.height();
+    };
+    long lato = arrotonda(servizi_.schermoTwips().width() * 0.03);
+    int passi = 0;
+    while (!entra(lato) && lato > 1 && passi > -60) {
+        lato = arrotonda(lato * 0.9);
+        --passi;
+    }
+    while (passi >= 0 && entra(arrotonda(lato * 1.1)) &&
+           arrotonda(lato * 1.1) * std::max(griglia.nColonne, griglia.nRighe) + 2 <= massimo16 &&
+           passi < 60) {
+        lato = arrotonda(lato * 1.1);
+        ++passi;
+    }
+    Originali_click();
+    for (int i = 0; i < passi; ++i)
+        if (!scala(1.1)) break;
+    for (int i = 0; i > passi; --i)
+        if (!scala(0.9)) break;
 }
 
 bool Form0g::restringiLettere() {

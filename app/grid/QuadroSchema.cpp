@@ -83,6 +83,10 @@ int QuadroSchema::maiuscolo(Qt::KeyboardModifiers m) {
 }
 
 int QuadroSchema::codiceTasto(int k, Qt::KeyboardModifiers m) {
+    // The window's shortcuts are never letters for the grid, even when their command is off.
+    if (m & Qt::ControlModifier)
+        for (const int scorciatoia : {Qt::Key_N, Qt::Key_O, Qt::Key_S, Qt::Key_Q, Qt::Key_Z, Qt::Key_Y})
+            if (k == scorciatoia) return 0;
     if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
     switch (k) {
     case Qt::Key_Space:

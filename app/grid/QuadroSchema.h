@@ -68,7 +68,8 @@ class QuadroSchema : public QWidget {
     /// Modifier mask of the events: 1 Shift, 2 Ctrl, 4 Alt.
     static int maiuscolo(Qt::KeyboardModifiers m);
     /// The key code the grid's key handler understands for a Qt key event: letters 65-90,
-    /// Space 32, Backspace 8, Tab 9 (Shift+Tab 8), arrows 37-40; 0 for any other key.
+    /// Space 32, Backspace 8, Tab 9 (Shift+Tab 8), arrows 37-40; 0 for any other key, and
+    /// for the letters of the window's Ctrl shortcuts (N, O, S, Q, Z, Y).
     static int codiceTasto(int tastoQt, Qt::KeyboardModifiers m);
 
   signals:

@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -28,7 +29,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTextBrowser>
 #include <QToolBar>
+#include <QUrl>
+#include <QWheelEvent>
 
 namespace selvra {
 
@@ -172,6 +177,15 @@ void Form0g::costruisciMenu() {
     AiutoF1->setShortcut(QKeySequence(Qt::Key_F1));
     AiutoF1->setShortcutContext(Qt::ApplicationShortcut);
 
+    // The usual keys of a desktop program, shown in the menus.
+    menuNuovo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    menuApri->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Salva->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Salvacome->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    menuEsci->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Adatta = voce(visualizza, "Adatta", QStringLiteral("Adatta alla Finestra"));
+    connect(Adatta, &QAction::triggered, this, &Form0g::Adatta_Click);
+
     connect(menuNuovo, &QAction::triggered, this, &Form0g::menuNuovo_Click);
     connect(menuApri, &QAction::triggered, this, &Form0g::menuApri_Click);
     connect(Salva, &QAction::triggered, this, &Form0g::Salva_Click);
@@ -218,7 +232,15 @@ void Form0g::costruisciControlli() {
         Stb1->setSuggerimento(n, QStringLiteral("Attiva/Disattiva"));
     }
 
-    Peri = new QuadroSchema(area);
+    // The grid picture scrolls inside its own area when it is larger than the room it has.
+    vistaPeri = new QScrollArea(area);
+    vistaPeri->setObjectName(QStringLiteral("vistaPeri"));
+    vistaPeri->setFrameShape(QFrame::NoFrame);
+    vistaPeri->setWidgetResizable(false);
+    vistaPeri->hide();
+    Peri = new QuadroSchema;
+    vistaPeri->setWidget(Peri);
+    vistaPeri->viewport()->installEventFilter(this); // Ctrl with the wheel
     Peri->hide();
     connect(Peri, &QuadroSchema::MouseDown, this, &Form0g::Peri_MouseDown);
     connect(Peri, &QuadroSchema::MouseMove, this, &Form0g::Peri_MouseMove);
@@ -233,6 +255,10 @@ void Form0g::costruisciControlli() {
     textb = new QLineEdit;
     textb->setObjectName(QStringLiteral("textb"));
     textb->setEnabled(false);
+    // Enter in the TEST field runs the anagrams, as their button does.
+    connect(textb, &QLineEdit::returnPressed, this, [this] {
+        if (QAction* a9 = pulsante(QStringLiteral("a9")); a9 && a9->isEnabled()) a9->trigger();
+    });
 
     auto etichetta = [this](const char* nome, const QString& testo) {
         auto* l = new QLabel(testo, area);
@@ -399,8 +425,11 @@ void Form0g::Form_Load() {
     aggiungiPulsante(QStringLiteral("a2"), 10, QStringLiteral("Suggerisci Colonna"), true);
     aggiungiPulsante(QStringLiteral("a6"), 11, QStringLiteral("Suggerisci Incrocio"), true);
     Tlb1->addSeparator();
-    aggiungiPulsante(QStringLiteral("a7"), 12, QStringLiteral("Annulla ultima azione"), false);
-    aggiungiPulsante(QStringLiteral("a8"), 13, QStringLiteral("Ripristina ultimo Annullamento"), false);
+    aggiungiPulsante(QStringLiteral("a7"), 12, QStringLiteral("Annulla ultima azione (Ctrl+Z)"), false)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    aggiungiPulsante(QStringLiteral("a8"), 13, QStringLiteral("Ripristina ultimo Annullamento (Ctrl+Y)"),
+                     false)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     Tlb1->addSeparator();
 
     // 8. Nothing works before the dictionaries are in.
@@ -524,6 +553,7 @@ void Form0g::sistemaArea() {
     Tlb1->setGeometry(0, 0, larghezza, Tlb1->sizeHint().height());
     const int altezzaBarra = Stb1->sizeHint().height();
     Stb1->setGeometry(0, area->height() - altezzaBarra, larghezza, altezzaBarra);
+    adattaVista();
     // The result list reaches down to 600 twips above the status bar, whatever the window's
     // size; compared in twips of its own top, which pixels may have rounded.
     if (metriche.ory > 0)
@@ -532,6 +562,15 @@ void Form0g::sistemaArea() {
 
 bool Form0g::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == area && evento->type() == QEvent::Resize) sistemaArea();
+    // Ctrl with the wheel over the grid enlarges and reduces it.
+    if (evento->type() == QEvent::Wheel && oggetto == vistaPeri->viewport()) {
+        auto* rotella = static_cast<QWheelEvent*>(evento);
+        if (rotella->modifiers() == Qt::ControlModifier) {
+            if (rotella->angleDelta().y() > 0) Form_KeyDown(187, 2);
+            if (rotella->angleDelta().y() < 0) Form_KeyDown(189, 2);
+            return true;
+        }
+    }
     // Picking the zone of a fill takes the grid's mouse, and Esc, before anything else.
     if (sceltaZona && (oggetto == Peri || evento->type() == QEvent::KeyPress) && mouseZona(evento))
         return true;
@@ -697,12 +736,28 @@ void Form0g::Timer2_Timer() {
 }
 
 QString Form0g::paginaAiuto() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("aiuto/index.html"));
+    // Beside the program in the build; in the shared data of an installed one.
+    const QDir qui(QCoreApplication::applicationDirPath());
+    const QString accanto = qui.filePath(QStringLiteral("aiuto/index.html"));
+    const QString installata = qui.filePath(QStringLiteral("../share/selvra/aiuto/index.html"));
+    return QFileInfo::exists(accanto) || !QFileInfo::exists(installata) ? accanto
+                                                                        : QDir::cleanPath(installata);
 }
 
 void Form0g::AiutoF1_Click() {
-    // Nothing to say when no browser can open the page.
-    servizi_.apriDocumento(paginaAiuto());
+    // With no handler on the desktop, the page opens in a window of the program's own.
+    if (servizi_.apriDocumento(paginaAiuto())) return;
+    if (!finestraAiuto) {
+        finestraAiuto = new QTextBrowser(this);
+        finestraAiuto->setObjectName(QStringLiteral("finestraAiuto"));
+        finestraAiuto->setWindowFlag(Qt::Window);
+        finestraAiuto->setWindowTitle(QStringLiteral("Selvra - Istruzioni generali"));
+        finestraAiuto->setOpenExternalLinks(true);
+        finestraAiuto->resize(760, 640);
+    }
+    finestraAiuto->setSource(QUrl::fromLocalFile(paginaAiuto()));
+    finestraAiuto->show();
+    finestraAiuto->raise();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -768,13 +823,14 @@ void Form0g::Inizio() {
         pulsante(QStringLiteral("a%1").arg(i))->setEnabled(true);
 
     Peri->setVisible(true);
+    vistaPeri->setVisible(true);
     // Over the loading label, should a grid come before the dictionaries; under the toolbar
     // and the status bar, which a large grid must not hide.
-    Peri->raise();
+    vistaPeri->raise();
     Tlb1->raise();
     Stb1->raise();
-    twips::sinistra(Peri, metriche.orx - 1);
-    twips::alto(Peri, metriche.ory - 1);
+    twips::sinistra(vistaPeri, metriche.orx - 1);
+    twips::alto(vistaPeri, metriche.ory - 1);
     dimensionaPeri(false);
     restringiLettere();
     rinfresca();
@@ -811,6 +867,10 @@ void Form0g::numera() {
 
 void Form0g::evidenzia() {
     Peri->evidenzia(cx, cy, LAX, LAY);
+    // The cell being worked on stays in view when the grid scrolls.
+    const QPointF centro = Peri->aPixel(QPointF(cx + 0.5, cy + 0.5));
+    const int margine = static_cast<int>(Peri->aPixel(QPointF(1, 1)).x() - Peri->aPixel(QPointF(0, 0)).x());
+    vistaPeri->ensureVisible(static_cast<int>(centro.x()), static_cast<int>(centro.y()), margine, margine);
 }
 
 void Form0g::Numerare_Click() {

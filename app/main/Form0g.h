@@ -34,6 +34,8 @@ class QListWidget;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QScrollArea;
+class QTextBrowser;
 class QToolBar;
 
 namespace selvra {
@@ -125,6 +127,9 @@ class Form0g : public QMainWindow {
     void Riduci_Click();
     void Originali_click();
     void Form_KeyDown(int KeyCode, int Shift);
+    /// The scale, in enlarge and reduce steps from the default size, at which the whole grid
+    /// fits the room the window gives it.
+    void Adatta_Click();
 
     // Word search (Form0gRicerca.cpp).
     void cercaParole();
@@ -235,7 +240,9 @@ class Form0g : public QMainWindow {
     QWidget* area;
     QToolBar* Tlb1;
     BarraStato* Stb1;
+    QScrollArea* vistaPeri; ///< scrolls `Peri` when it is larger than its room
     QuadroSchema* Peri;
+    QTextBrowser* finestraAiuto = nullptr; ///< the help page, when the desktop cannot open it
     QLabel* Picture1;
     QLineEdit* textb;
     QListWidget* Lists;
@@ -265,6 +272,7 @@ class Form0g : public QMainWindow {
     QAction* Riduci;
     QAction* Ingrandisci;
     QAction* Originali;
+    QAction* Adatta;
     QAction* Accorcia;
     QAction* Estesa;
     QMenu* Dizper;
@@ -317,6 +325,11 @@ class Form0g : public QMainWindow {
     /// enlarge command does, a picture past 32767 twips. The default layout always fits
     /// the picture to the screen's cell size, however large the screen.
     bool dimensionaPeri(bool limite16);
+    /// Sizes the scrolled area of the grid: the picture's size, or the room left for it.
+    void adattaVista();
+    /// The room for the grid picture, in pixels, from its place to the window's right edge
+    /// and the status bar.
+    QSize spazioPeri() const;
     /// Notes which mode buttons are pressed while nothing runs (see Tlb1_ButtonClick).
     void ricordaPremuti();
     void costruisciRiempimento(QMenu* visualizza, QMenu* strumenti);

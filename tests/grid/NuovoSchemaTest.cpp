@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QtTest>
 
 using namespace selvra;
@@ -85,7 +86,9 @@ class NuovoSchemaTest : public QObject {
         QCOMPARE(f.dirFile, QStringLiteral("/diz/"));
 
         QVERIFY(f.Peri->isVisible());
-        QCOMPARE(twips::di(f.Peri), QRect(3239, 1709, 360 * colonne + 2, 360 * righe + 2));
+        // The picture's place is its scrolled area's: nothing moved.
+        QCOMPARE(twips::di(f.vistaPeri).topLeft(), QPoint(3239, 1709));
+        QCOMPARE(twips::di(f.Peri).size(), QSize(360 * colonne + 2, 360 * righe + 2));
         // A capital fits the height of a cell after the shrink loop.
         QVERIFY(f.Peri->altezzaTesto(QStringLiteral("A")) <= 1.0);
         QVERIFY(f.metriche.dimLet <= 15.0);

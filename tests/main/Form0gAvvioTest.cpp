@@ -154,7 +154,7 @@ class Form0gAvvioTest : public QObject {
         }
         QCOMPARE(f.pulsante(QStringLiteral("a6"))->toolTip(), QStringLiteral("Suggerisci Incrocio"));
         QCOMPARE(f.pulsante(QStringLiteral("a8"))->toolTip(),
-                 QStringLiteral("Ripristina ultimo Annullamento"));
+                 QStringLiteral("Ripristina ultimo Annullamento (Ctrl+Y)"));
         QCOMPARE(f.pulsante(QStringLiteral("a12"))->toolTip(), QStringLiteral("Non disponibile"));
         QVERIFY(f.Picture1->parentWidget() == f.segnaposto(QStringLiteral("picture1")));
         QVERIFY(!f.Picture1->isVisibleTo(&f));
@@ -233,8 +233,8 @@ class Form0gAvvioTest : public QObject {
                  (QStringList{"Mostra Numeri su Schermo", "-",
                               "Riduci l'Area dello Schema                      Ctrl -",
                               "Ingrandisci l'Area dello Schema               Ctrl +",
-                              "Dimensioni Originali Area Schema           Ctrl 0", "-",
-                              "Mostra Lettere Possibili", "Definizioni"}));
+                              "Dimensioni Originali Area Schema           Ctrl 0", "Adatta alla Finestra",
+                              "-", "Mostra Lettere Possibili", "Definizioni"}));
         QCOMPARE(testi(f.menuBar()->actions().at(2)->menu()),
                  (QStringList{"Lunghezza Libera", "Ricerca Estesa", "-", "Dizionari", "-",
                               "Attivazione Funzioni MS Word", "-", "Accetta Lettere Obbligate",

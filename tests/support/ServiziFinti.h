@@ -46,9 +46,10 @@ class ServiziFinti : public Servizi {
     QString dialogoSalva(QWidget*, const QString&, const QString&, const QString&) override {
         return fileScelti.isEmpty() ? QString() : fileScelti.dequeue();
     }
+    bool documentoApribile = true; ///< false: a desktop with no handler for the document
     bool apriDocumento(const QString& destinazione) override {
         documentiAperti.append(destinazione);
-        return true;
+        return documentoApribile;
     }
     /// Where a print goes when the print dialog is accepted; empty: the dialog is cancelled.
     QString stampaSuPdf;
