@@ -50,6 +50,20 @@ bool comune(std::string_view parola) {
     return c == 0xC3 && parola.size() > 1 && static_cast<unsigned char>(parola[1]) >= 0xA0;
 }
 
+Scarto scarto(std::string_view forma, bool clitica) {
+    if (forma.find('\'') != std::string_view::npos) return Scarto::Apostrofo;
+    for (std::size_t i = 0; i < forma.size(); ++i) {
+        const auto c = static_cast<unsigned char>(forma[i]);
+        if (c >= 'A' && c <= 'Z') return Scarto::Maiuscola;
+        // U+00C0..U+00DE: the upper-case Latin-1 letters
+        if (c == 0xC3 && i + 1 < forma.size() && static_cast<unsigned char>(forma[i + 1]) < 0x9F)
+            return Scarto::Maiuscola;
+    }
+    if (clitica) return Scarto::Clitica;
+    const auto parola = normalizza(forma);
+    return parola && parola->size() >= 2 ? Scarto::Tenuta : Scarto::FuoriAZ;
+}
+
 std::vector<std::string> unisciFinali(const std::vector<std::string>& parole) {
     static constexpr std::string_view vocali = "AEIO";
     std::map<std::string, unsigned> finali; // stem -> bit set of final vowels

@@ -15,6 +15,14 @@ std::optional<std::string> normalizza(std::string_view parola);
 /// True when the word starts with a lower-case letter: a common word, not a proper name.
 bool comune(std::string_view parola);
 
+/// Why an inflected form is left out of the lists, or `Tenuta` when it is kept.
+enum class Scarto { Tenuta, Clitica, Apostrofo, Maiuscola, FuoriAZ };
+
+/// The fate of a form (UTF-8) the affix rules gave: left out when it has an apostrophe, any
+/// capital letter, a clitic (`clitica`, see Affissi.h), or fails `normalizza`, or is
+/// shorter than two letters. Checked in that order.
+Scarto scarto(std::string_view forma, bool clitica);
+
 /// Words that differ only in a final A, E, I or O become one line: the shared stem and
 /// the mark of their vowel set ("BELLA", "BELLE" -> "BELL!"). Input: distinct words.
 /// Output: byte-sorted lines.

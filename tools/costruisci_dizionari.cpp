@@ -1,14 +1,20 @@
 // selvra-dizionari: builds the shipped dictionaries from Debian's Italian word lists.
 //
-//   selvra-dizionari ELENCO_ITALIANO HUNSPELL_DIC CARTELLA
+//   selvra-dizionari ELENCO_ITALIANO HUNSPELL_DIC HUNSPELL_AFF CARTELLA
 //
 // ELENCO_ITALIANO is witalian's /usr/share/dict/italian, HUNSPELL_DIC hunspell-it's
 // it_IT.dic (its entries taken without their affix flags). Lower-case entries are common
-// words, capitalised ones proper names. Writes into CARTELLA:
+// words, capitalised ones proper names. The entries are also expanded through the rules of
+// HUNSPELL_AFF into their inflected forms (see Affissi.h). Writes into CARTELLA:
 //   base.diz    common words, final-vowel variants merged, the shortest that fit the format
 //   encic.diz   proper names, the shortest that fit
 //   comuni.dic  every common word that did not fit base.diz, written out in full
 //   nomi.dic    the proper names that did not fit encic.diz (only when some did not)
+//   forme.dic   the inflected forms that are in none of the above: no clitics, no elided
+//               forms, nothing with a capital, only A-Z once the accents are dropped, at
+//               most 20 letters. A form made by a clitic rule is kept when another rule or
+//               entry makes it too.
+#include "Affissi.h"
 #include "Impacca.h"
 #include "Vocabolario.h"
 
@@ -29,6 +35,7 @@ bool leggiParole(const char* percorso, bool hunspell, std::set<std::string>& com
                  std::set<std::string>& nomi) {
     std::ifstream f(percorso, std::ios::binary);
     if (!f) return false;
+    const std::size_t primaComuni = comuni.size(), primaNomi = nomi.size();
     std::string riga;
     bool prima = true;
     while (std::getline(f, riga)) {
@@ -44,6 +51,66 @@ bool leggiParole(const char* percorso, bool hunspell, std::set<std::string>& com
         if (!parola || parola->size() < 2) continue;
         (vocabolario::comune(riga) ? comuni : nomi).insert(*parola);
     }
+    std::cout << percorso << ": " << comuni.size() - primaComuni << " parole comuni e "
+              << nomi.size() - primaNomi << " nomi propri nuovi\n";
+    return true;
+}
+
+// Longer forms are almost all numbers written out in words (TRENTANOVEMILATRECENTO...) and
+// superlative adverbs: no grid wants them, and long words cost the fill engine's index most.
+constexpr std::size_t massimaForma = 20;
+
+// The inflected forms of the hunspell entries that no list holds yet, with what was left out.
+bool leggiForme(const char* dic, const char* aff, const std::set<std::string>& comuni,
+                std::set<std::string>& nuove) {
+    vocabolario::Affissi affissi;
+    std::ifstream fa(aff, std::ios::binary);
+    std::string errore;
+    if (!fa || !affissi.leggi(fa, errore)) {
+        std::cerr << "selvra-dizionari: " << aff << ": " << (errore.empty() ? "illeggibile" : errore) << '\n';
+        return false;
+    }
+    std::ifstream fd(dic, std::ios::binary);
+    if (!fd) return false;
+    std::size_t voci = 0, prodotte = 0, clitiche = 0, elise = 0, maiuscole = 0, fuori = 0, lunghe = 0,
+                gia = 0, ripetute = 0;
+    std::string riga;
+    std::getline(fd, riga); // the entry count
+    while (std::getline(fd, riga)) {
+        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+        const std::string voce = riga.substr(0, riga.find_first_of("\t "));
+        const auto barra = voce.find('/');
+        const std::string radice = voce.substr(0, barra);
+        if (radice.empty()) continue;
+        ++voci;
+        affissi.forme(radice,
+                      barra == std::string::npos ? std::string_view()
+                                                 : std::string_view(voce).substr(barra + 1),
+                      [&](const std::string& forma, bool clitica) {
+                          ++prodotte;
+                          switch (vocabolario::scarto(forma, clitica)) {
+                          case vocabolario::Scarto::Apostrofo:
+                              return void(++elise);
+                          case vocabolario::Scarto::Maiuscola:
+                              return void(++maiuscole);
+                          case vocabolario::Scarto::Clitica:
+                              return void(++clitiche);
+                          case vocabolario::Scarto::FuoriAZ:
+                              return void(++fuori);
+                          case vocabolario::Scarto::Tenuta:
+                              break;
+                          }
+                          const std::string parola = *vocabolario::normalizza(forma);
+                          if (parola.size() > massimaForma) return void(++lunghe);
+                          if (comuni.count(parola)) return void(++gia);
+                          if (!nuove.insert(parola).second) ++ripetute;
+                      });
+    }
+    std::cout << aff << ": " << prodotte << " forme da " << voci << " voci; lasciate fuori: " << clitiche
+              << " con pronomi attaccati, " << elise << " con apostrofo, " << maiuscole << " con maiuscole, "
+              << fuori << " fuori A-Z o di una lettera, " << lunghe << " più lunghe di " << massimaForma
+              << " lettere, " << gia << " già negli elenchi, " << ripetute << " ripetute; nuove "
+              << nuove.size() << '\n';
     return true;
 }
 
@@ -106,8 +173,8 @@ bool scriviElenco(const std::filesystem::path& cartella, const char* nome,
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::cerr << "uso: selvra-dizionari ELENCO_ITALIANO HUNSPELL_DIC CARTELLA\n";
+    if (argc != 5) {
+        std::cerr << "uso: selvra-dizionari ELENCO_ITALIANO HUNSPELL_DIC HUNSPELL_AFF CARTELLA\n";
         return 2;
     }
     std::set<std::string> comuni, nomi;
@@ -117,7 +184,9 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
-    const std::filesystem::path cartella = argv[3];
+    std::set<std::string> forme;
+    if (!leggiForme(argv[2], argv[3], comuni, forme)) return 1;
+    const std::filesystem::path cartella = argv[4];
     std::error_code errore;
     std::filesystem::create_directories(cartella, errore);
     std::cout << "parole comuni " << comuni.size() << ", nomi propri " << nomi.size() << '\n';
@@ -129,5 +198,6 @@ int main(int argc, char* argv[]) {
     if (!scriviElenco(cartella, "comuni.dic", restoComuni)) return 1;
     std::filesystem::remove(cartella / "nomi.dic", errore);
     if (!restoNomi.empty() && !scriviElenco(cartella, "nomi.dic", restoNomi)) return 1;
+    if (!scriviElenco(cartella, "forme.dic", {forme.begin(), forme.end()})) return 1;
     return 0;
 }
