@@ -16,7 +16,13 @@ LibreriaSelvdll::~LibreriaSelvdll() {
 std::string LibreriaSelvdll::cartellaProgramma() {
     std::error_code errore;
     const auto eseguibile = std::filesystem::read_symlink("/proc/self/exe", errore);
-    return errore ? std::string() : eseguibile.parent_path().string();
+    if (errore) return {};
+    const auto qui = eseguibile.parent_path();
+    const auto privata = qui / ".." / "lib" / "selvra";
+    if (!std::filesystem::exists(qui / nomeFile, errore) &&
+        std::filesystem::exists(privata / nomeFile, errore))
+        return std::filesystem::weakly_canonical(privata, errore).string();
+    return qui.string();
 }
 
 bool LibreriaSelvdll::carica() {

@@ -16,7 +16,8 @@ class Espansore {
 };
 
 /// The unpacker library libSELVDLL.so, loaded by name at the first call from the program's
-/// own folder, never from the current or the dictionary folder (which anyone may fill).
+/// own folder (or, for an installed program, its private library folder ../lib/selvra), never
+/// from the current or the dictionary folder (which anyone may fill).
 class LibreriaSelvdll : public Espansore {
   public:
     static constexpr const char* nomeFile = "libSELVDLL.so";
@@ -30,7 +31,8 @@ class LibreriaSelvdll : public Espansore {
     std::optional<int> espandi(int slot) override;
     std::string errore() const override { return errore_; }
 
-    /// The folder of the running program's executable.
+    /// The folder of the running program's executable, or the installed program's private
+    /// library folder when the library is there and not beside the program.
     static std::string cartellaProgramma();
 
   private:
