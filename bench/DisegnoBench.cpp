@@ -1,5 +1,6 @@
 // Full redraw of the largest grid, full of letters and black cells, into the grid
 // picture's image: the cost every single change pays.
+#include "BancoQt.h"
 #include "grid/Metriche.h"
 #include "grid/QuadroSchema.h"
 #include "grid/Schema.h"
@@ -32,11 +33,5 @@ BENCHMARK(BM_RinfrescaEvidenzia25x35)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return selvra::banco::esegui<QApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // A letter typed into the largest grid with the live letters on, on the shipped dictionaries:
 // what the key handler costs before the window is free again (the redraw goes first), and the
 // time until the letters of every cell are back on the screen.
+#include "BancoQt.h"
 #include "grid/Schema.h"
 #include "main/Form0g.h"
 #include "main/ServiziQt.h"
@@ -71,11 +72,5 @@ BENCHMARK(BM_TastoELettereSulloSchermo)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return selvra::banco::esegui<QApplication>(argc, argv);
 }

@@ -1,5 +1,6 @@
 // The largest grid with its clues written to an A4 PDF: pages drawn, file written and put in
 // place.
+#include "BancoQt.h"
 #include "publish/PagineCruciverba.h"
 
 #include <QFileInfo>
@@ -36,11 +37,5 @@ BENCHMARK(BM_Pdf25x35)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return selvra::banco::esegui<QGuiApplication>(argc, argv);
 }

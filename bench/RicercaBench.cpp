@@ -1,8 +1,7 @@
 // The searches on the shipped dictionaries, all slots active, beside a baseline: one plain
 // pass over the same texts finding every line end. Each search runs bare and with the
 // window's yield helper and a real Qt event loop attached.
-#include "dictionaries/CaricatoreDizionari.h"
-#include "dictionaries/LibreriaSelvdll.h"
+#include "Banco.h"
 #include "main/CediEventi.h"
 #include "search/Anagrammi.h"
 #include "search/Incrocio.h"
@@ -19,17 +18,7 @@ namespace {
 using namespace selvra;
 
 const Dizionari& dizionari() {
-    static const Dizionari d = [] {
-        struct Muto : CaricatoreDizionari::Ascolto {
-            void fuoriSequenza(const std::string&) override {}
-            void avviso(const std::string&) override {}
-        } muto;
-        Dizionari dd;
-        LibreriaSelvdll libreria;
-        CaricatoreDizionari::carica(SELVRA_DIZIONARI_BENCH, dd, libreria, muto);
-        return dd;
-    }();
-    return d;
+    return banco::dizionariSpediti();
 }
 
 struct Nudo : Ritmo {

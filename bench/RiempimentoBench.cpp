@@ -1,8 +1,7 @@
 // The fill engine on the shipped dictionaries, every slot active: building the word index,
 // the letters of every empty cell of an empty 25 x 35 grid with 30 % black cells (from scratch,
 // after a letter is written, after one is erased), and the memory the engine holds.
-#include "dictionaries/CaricatoreDizionari.h"
-#include "dictionaries/LibreriaSelvdll.h"
+#include "Banco.h"
 #include "fill/Lessico.h"
 #include "fill/Lettere.h"
 
@@ -18,17 +17,7 @@ namespace {
 using namespace selvra;
 
 const Dizionari& dizionari() {
-    static const Dizionari d = [] {
-        struct Muto : CaricatoreDizionari::Ascolto {
-            void fuoriSequenza(const std::string&) override {}
-            void avviso(const std::string&) override {}
-        } muto;
-        Dizionari dd;
-        LibreriaSelvdll libreria;
-        CaricatoreDizionari::carica(SELVRA_DIZIONARI_BENCH, dd, libreria, muto);
-        return dd;
-    }();
-    return d;
+    return banco::dizionariSpediti();
 }
 
 const Lessico& lessico() {
