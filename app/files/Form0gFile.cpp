@@ -137,7 +137,8 @@ void Form0g::Salva_Click() {
             QStringLiteral("ATTENZIONE !"), Servizi::Icona::Domanda, Servizi::Pulsanti::SiNoAnnulla);
         if (risposta == Servizi::Risposta::Annulla) return;
         if (risposta == Servizi::Risposta::Si) {
-            nomeFile = nomeFile.left(nomeFile.size() - 4) + QStringLiteral(".ipuz");
+            if (estensioneSvr(nomeFile)) nomeFile.chop(4);
+            nomeFile += QStringLiteral(".ipuz");
             setWindowTitle(titolo + nomeFile);
             comeIpuz = true;
         }
