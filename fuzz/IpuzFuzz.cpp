@@ -1,0 +1,32 @@
+// The ipuz reader on any bytes: a crossword it accepts is saved and read back with the same
+// grid, clues, title and author.
+#include "publish/Ipuz.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
+    using namespace selvra;
+    const std::string_view testo(reinterpret_cast<const char*>(dati), n);
+    std::string errore;
+    const auto letto = ipuz::leggi(testo, &errore);
+    if (!letto) {
+        if (errore.empty()) std::abort();
+        return 0;
+    }
+    const Schema& g = letto->griglia;
+    if (g.nRighe < 2 || g.nRighe > Schema::maxRighe || g.nColonne < 2 || g.nColonne > Schema::maxColonne)
+        std::abort();
+    const std::string salvato = ipuz::scrivi(*letto);
+    std::string errore2;
+    const auto riletto = ipuz::leggi(salvato, &errore2);
+    if (!riletto) std::abort();
+    const Schema& h = riletto->griglia;
+    if (h.nRighe != g.nRighe || h.nColonne != g.nColonne) std::abort();
+    for (int r = 0; r < g.nRighe; ++r)
+        for (int c = 0; c < g.nColonne; ++c)
+            if (h.cella(r, c) != g.cella(r, c)) std::abort();
+    if (riletto->definizioni.tutte() != letto->definizioni.tutte()) std::abort();
+    if (riletto->titolo != letto->titolo || riletto->autore != letto->autore) std::abort();
+    return 0;
+}
