@@ -34,7 +34,7 @@ for sorgente in fuzz/corpus/*/; do
       -print_final_stats=1 -artifact_prefix="$lavoro/$nome/trovati/" 2>"$lavoro/$nome/log"; then
     falliti+=("$nome")
   fi
-  grep -E '^#[0-9]+ +DONE|stat::number_of_executed_units' "$lavoro/$nome/log" || tail -n 3 "$lavoro/$nome/log"
+  grep -E '^#[0-9]+[[:space:]]+DONE' "$lavoro/$nome/log" || tail -n 3 "$lavoro/$nome/log"
   if compgen -G "$lavoro/$nome/trovati/*" >/dev/null; then
     mkdir -p "fuzz/trovati/$nome"
     cp "$lavoro/$nome/trovati/"* "fuzz/trovati/$nome/"

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libhunspell-dev libmythes-dev hunspell-it mythes-it witalian
   nlohmann-json3-dev poppler-utils
+  clang libclang-rt-14-dev
   fonts-liberation fontconfig
   xvfb xauth xdotool
 )
