@@ -24,7 +24,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 falliti=()
+eseguiti=0
 for sorgente in fuzz/corpus/*/; do
+  eseguiti=$((eseguiti + 1))
   nome=$(basename "$sorgente")
   programma=build/fuzz/bin/fuzz_$nome
   mkdir -p "$lavoro/$nome/corpus" "$lavoro/$nome/trovati"
@@ -45,6 +47,8 @@ done
 
 if ((${#falliti[@]} > 0)); then
   echo "fuzz: trovato qualcosa in: ${falliti[*]} (input in fuzz/trovati/)" >&2
+  echo "fuzz: $((eseguiti - ${#falliti[@]})) passed, ${#falliti[@]} failed"
   exit 1
 fi
 echo "fuzz: nessun difetto trovato"
+echo "fuzz: $eseguiti passed, 0 failed"
