@@ -395,6 +395,7 @@ int main(int argc, char* argv[]) {
     if (comando == "lettere" || comando == "riempi" || comando == "parole") {
         const Lessico lessico(
             d, [&](int k) { return ritmo.attivo(k); }, sigle);
+        if (lessico.ridotto()) std::cerr << testi::paroleRidotte << '\n';
         if (comando == "parole") {
             for (const std::string& w : lessico.elenco(lunghezza.value_or(0)))
                 std::cout << w << '\n';

@@ -25,20 +25,21 @@ std::string minuscolo(std::string_view s) {
     return r;
 }
 
+// The first names, then how many more: a folder may hold thousands.
 std::string unisci(const std::vector<std::string>& nomi) {
     std::string r;
-    for (const auto& n : nomi)
-        r += (r.empty() ? "" : ", ") + n;
+    const std::size_t mostrati = std::min(nomi.size(), CaricatoreDizionari::massimiNomi);
+    for (std::size_t i = 0; i < mostrati; ++i)
+        r += (i == 0 ? "" : ", ") + nomi[i];
+    if (mostrati < nomi.size()) r += std::string(testi::eAltri) + std::to_string(nomi.size() - mostrati);
     return r;
 }
 
-// Reads a whole file; false when it cannot be opened or read.
-bool leggiTutto(const std::string& percorso, std::string& testo) {
+// Reads a file of the size measured before (no more, should it grow meanwhile); false
+// when it cannot be opened or read.
+bool leggiTutto(const std::string& percorso, std::uintmax_t dimensione, std::string& testo) {
     std::ifstream f(percorso, std::ios::binary);
     if (!f) return false;
-    std::error_code errore;
-    const auto dimensione = fs::file_size(percorso, errore);
-    if (errore) return false;
     testo.resize(static_cast<std::size_t>(dimensione));
     f.read(testo.data(), static_cast<std::streamsize>(testo.size()));
     testo.resize(static_cast<std::size_t>(f.gcount()));
@@ -107,6 +108,7 @@ CaricatoreDizionari::Esito CaricatoreDizionari::carica(std::string dirDiz, Dizio
     if (!sconosciuti.empty()) ascolto.avviso(std::string(testi::compressiSconosciuti) + unisci(sconosciuti));
     if (!inEccesso.empty()) ascolto.avviso(std::string(testi::troppiDizionari) + unisci(inEccesso));
 
+    std::uintmax_t totale = 0;
     for (int k = 1; k <= n; ++k) {
         const auto slot = static_cast<std::size_t>(k);
         const std::string& nome = d.nomeDiz[slot];
@@ -134,11 +136,14 @@ CaricatoreDizionari::Esito CaricatoreDizionari::carica(std::string dirDiz, Dizio
         std::string& testo = d.testoDiz[slot];
         if (!errore && dimensione > massimoTesto) {
             ascolto.avviso(std::string(testi::troppoGrande) + nome);
-        } else if (errore || !leggiTutto(percorso, testo)) {
+        } else if (!errore && totale + dimensione > massimoTotale) {
+            ascolto.avviso(std::string(testi::troppoGrandiInTutto) + nome);
+        } else if (errore || !leggiTutto(percorso, dimensione, testo)) {
             testo.clear();
             ascolto.avviso(std::string(testi::illeggibile) + nome);
         }
         if (temporaneo) std::remove(percorso.c_str());
+        totale += testo.size();
         d.lunDiz[slot] = static_cast<std::int32_t>(testo.size());
         indicizza(k, d, ascolto);
     }
@@ -159,6 +164,7 @@ void CaricatoreDizionari::indicizza(int k, Dizionari& d, Ascolto& ascolto) {
     int primoPrima = -1; // first byte of the line before; -1 for an empty line
     const char* primaDa = base;
     std::size_t primaLun = 0;
+    int fuoriSequenza = 0;
     do {
         ascolto.cedi();
         const char* inizio = base + std::min<std::ptrdiff_t>(pos - 1, fine - base);
@@ -176,13 +182,18 @@ void CaricatoreDizionari::indicizza(int k, Dizionari& d, Ascolto& ascolto) {
         if (c != primoPrima && !commento && c >= '@' && c <= 'Z')
             indice[static_cast<std::size_t>(c - 64)] = pos;
         if (!commento && lun > 2 && primaLun > 2 &&
-            std::string_view(a, lun) < std::string_view(primaDa, primaLun))
-            ascolto.fuoriSequenza(std::string(a, lun));
+            std::string_view(a, lun) < std::string_view(primaDa, primaLun) &&
+            ++fuoriSequenza <= massimiFuoriSequenza)
+            ascolto.fuoriSequenza(lun <= massimaVoce ? std::string(a, lun) : std::string(a, massimaVoce) + "...");
         primoPrima = c;
         primaDa = a;
         primaLun = lun;
         pos = static_cast<std::int32_t>(e - base) + 3;
     } while (pos <= lunghezza); // the same lines the scans read, the last one however short
+    if (fuoriSequenza > massimiFuoriSequenza)
+        ascolto.avviso(std::string(testi::altreFuoriSequenza) + std::to_string(fuoriSequenza - massimiFuoriSequenza) +
+                       std::string(testi::altreFuoriSequenzaIn) + d.nomeDiz[slot] +
+                       std::string(testi::altreFuoriSequenzaFine));
 }
 
 } // namespace selvra

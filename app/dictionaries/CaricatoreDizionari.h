@@ -16,6 +16,7 @@ class Espansore;
 /// 7: first those whose extension is ".diz" in another case ("mie.DIZ"), then the ".dic"
 /// ones, each in the order of the folder listing (names compared without regard to case).
 /// Other packed files, and lists beyond slot 7, are left out with one warning each kind.
+/// Lists past the size limits below are kept in their slot, empty, with a warning.
 /// Nothing in the folder is ever changed; the unpacked plain files are deleted once read.
 class CaricatoreDizionari {
   public:
@@ -41,13 +42,24 @@ class CaricatoreDizionari {
     /// Plain lists larger than this are not loaded (the store counts in 32 bits and the
     /// whole text is kept in memory).
     static constexpr std::uintmax_t massimoTesto = 64u * 1024u * 1024u;
+    /// Nor is a list that would take all the lists held past this, so that the store, and the
+    /// copy the fill engine reads, stay bounded whatever a folder holds.
+    static constexpr std::uintmax_t massimoTotale = 128u * 1024u * 1024u;
+    /// Out-of-order lines reported one by one in each list; the rest are counted in one
+    /// warning at its end, so a list sorted backwards does not ask for a million answers.
+    static constexpr int massimiFuoriSequenza = 10;
+    /// A reported entry longer than this many bytes is cut, and ends in "...".
+    static constexpr std::size_t massimaVoce = 40;
+    /// Names a warning lists; the others are counted (" e altri 2990").
+    static constexpr std::size_t massimiNomi = 10;
 
     /// Fills `d` from `dirDiz` (a folder path, with or without the final "/").
     /// `dettaglio` receives the unpacker's own explanation when the library is missing.
     static Esito carica(std::string dirDiz, Dizionari& d, Espansore& espansore, Ascolto& ascolto,
                         std::string* dettaglio = nullptr);
 
-    /// Index and order check of slot `k`, whose text is already in the store.
+    /// Index and order check of slot `k`, whose text is already in the store. At most
+    /// `massimiFuoriSequenza` entries reach `fuoriSequenza`, each cut to `massimaVoce` bytes.
     static void indicizza(int k, Dizionari& d, Ascolto& ascolto);
 
     /// The names of the regular files in `cartella` whose extension is `estensione`

@@ -18,5 +18,14 @@ inline constexpr std::string_view compressiSconosciuti =
 inline constexpr std::string_view troppiDizionari = "Più di sette dizionari: non caricati ";
 inline constexpr std::string_view illeggibile = "Impossibile leggere il dizionario ";
 inline constexpr std::string_view troppoGrande = "Dizionario troppo grande, non caricato: ";
+inline constexpr std::string_view troppoGrandiInTutto = "Dizionari oltre 128 MB in tutto, non caricato: ";
+inline constexpr std::string_view eAltri = " e altri ";
+inline constexpr std::string_view paroleRidotte =
+    "Troppe parole nei dizionari attivi: le lettere possibili e il riempimento usano solo le prime "
+    "24 milioni di lettere di parole, dal dizionario D1 in poi.";
+// "Altre 12 parole fuori sequenza in mie.dic: ..."
+inline constexpr std::string_view altreFuoriSequenza = "Altre ";
+inline constexpr std::string_view altreFuoriSequenzaIn = " parole fuori sequenza in ";
+inline constexpr std::string_view altreFuoriSequenzaFine = ": possono compromettere la ricerca nel suo dizionario.";
 
 } // namespace selvra::testi

@@ -1,6 +1,7 @@
 // The fill engine in the main window: the letters every empty cell can still take, shown live
 // over the grid; the forced letters accepted at once; the automatic fill of the grid or of a
 // zone. The engine runs off the window's thread; this side only asks and shows.
+#include "dictionaries/TestiDizionari.h"
 #include "fill/Lettere.h"
 #include "grid/QuadroSchema.h"
 #include "main/BarraStato.h"
@@ -108,7 +109,8 @@ void Form0g::paroleRiempimento() {
     for (int k = 1; k <= 6; ++k)
         attivi[static_cast<std::size_t>(k)] =
             !dizionari.nomeDiz[static_cast<std::size_t>(k)].empty() && Stb1->abilitato(k + 10);
-    lettereInSfondo->parole(dizionari, attivi, sigle);
+    lettereInSfondo->parole(dizionari, attivi, sigle, massimeLettere);
+    avvisoRidotto = true;
     grigliaChiesta = Schema{}; // the same grid needs its letters again
     aggiornaLettere();
 }
@@ -136,6 +138,11 @@ void Form0g::lettereArrivate(std::shared_ptr<const LettereInSfondo::Vista> vista
             ? QStringLiteral(" %1 bloccata ").arg(QString::fromStdString(vistaLettere->bloccati.front()))
             : QString();
     vistaLettere = std::move(vista);
+    if (vistaLettere->ridotto && avvisoRidotto) {
+        avvisoRidotto = false;
+        servizi_.messaggio(QString::fromUtf8(testi::paroleRidotte), QString::fromUtf8(testi::titoloAvviso),
+                           Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
+    }
     if (!MostraLettere->isChecked()) return;
     Peri->mostraLettere(vistaLettere->griglia.nRighe, vistaLettere->griglia.nColonne, vistaLettere->possibili,
                         vistaLettere->vuote);

@@ -91,10 +91,11 @@ std::optional<int> Lessico::codice(unsigned char b) {
     return std::nullopt;
 }
 
-Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int sigle)
+Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int sigle, std::size_t massimo)
     : sigle_(std::clamp(sigle, 0, massimeSigle)) {
     std::vector<Raccolta> raccolte(massimaLunghezza + 1);
-    for (int k = 1; k <= 6; ++k) {
+    std::size_t lettereRaccolte = 0;
+    for (int k = 1; k <= 6 && !ridotto_; ++k) {
         if (!attivo(k)) continue;
         const std::string_view testo = d.testo(k);
         const char* const fine = testo.data() + testo.size();
@@ -122,8 +123,14 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
             if (!buona) continue;
             const std::size_t l = n + (vocali.empty() ? 0 : 1);
             if (l < minimaLunghezza || l > massimaLunghezza) continue;
+            const std::size_t voci = std::max<std::size_t>(vocali.size(), 1);
+            if (lettereRaccolte + voci * l > massimo) {
+                ridotto_ = true;
+                break;
+            }
+            lettereRaccolte += voci * l;
             Raccolta& r = raccolte[l];
-            for (std::size_t v = 0; v < std::max<std::size_t>(vocali.size(), 1); ++v) {
+            for (std::size_t v = 0; v < voci; ++v) {
                 r.testo.insert(r.testo.end(), radice, radice + n);
                 if (!vocali.empty()) r.testo.push_back(static_cast<std::uint8_t>(vocali[v] - 'A'));
                 r.lista.push_back(static_cast<std::uint8_t>(k));

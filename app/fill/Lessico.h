@@ -61,11 +61,19 @@ class Lessico {
         int indice(const std::vector<int>& lettere) const;
     };
 
+    /// The letters of all the words gathered, at most: about six times the shipped lists. It
+    /// bounds the index (some 4.3 bytes a letter) whatever the lists hold.
+    static constexpr std::size_t massimeLettere = 24'000'000;
+
     /// `attivo(k)` says whether dictionary slot k (1 to 6) takes part. `sigle` is clamped to
-    /// 0 .. massimeSigle.
-    Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int sigle = 2);
+    /// 0 .. massimeSigle. Words are gathered list by list, in slot order, until their letters
+    /// would pass `massimo`; the rest are left out and `ridotto()` says so.
+    Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int sigle = 2,
+            std::size_t massimo = massimeLettere);
 
     int sigle() const { return sigle_; }
+    /// Some words of the lists were left out to keep within the limit.
+    bool ridotto() const { return ridotto_; }
     /// The words of the lists of that length (empty group outside 2-35).
     const Gruppo& parole(int lunghezza) const;
     /// What a slot of that length accepts: the free runs when it is short enough, else the words.
@@ -81,6 +89,7 @@ class Lessico {
 
   private:
     int sigle_;
+    bool ridotto_ = false;
     std::vector<Gruppo> parole_; // by length
     std::vector<Gruppo> libere_; // by length, up to sigle_
     Gruppo vuoto_;

@@ -16,12 +16,14 @@ LettereInSfondo::~LettereInSfondo() {
     thread_.join();
 }
 
-void LettereInSfondo::parole(const Dizionari& d, const std::array<bool, 7>& attivi, int sigle) {
+void LettereInSfondo::parole(const Dizionari& d, const std::array<bool, 7>& attivi, int sigle,
+                             std::size_t massimo) {
     {
         std::lock_guard blocco(mutex_);
         dizionari_ = d;
         attivi_ = attivi;
         sigle_ = sigle;
+        massimo_ = massimo;
     }
     segnale_.notify_all();
 }
@@ -59,10 +61,11 @@ void LettereInSfondo::lavora() {
             dizionari_.reset();
             const auto attivi = attivi_;
             const int sigle = sigle_;
+            const std::size_t massimo = massimo_;
             blocco.unlock();
             auto nuovo = std::make_shared<const Lessico>(
                 d, [&attivi](int k) { return k >= 1 && k <= 6 && attivi[static_cast<std::size_t>(k)]; },
-                sigle);
+                sigle, massimo);
             blocco.lock();
             lessico_ = std::move(nuovo);
         } else {
@@ -88,6 +91,7 @@ void LettereInSfondo::lavora() {
 
             auto vista = std::make_shared<Vista>();
             vista->richiesta = numero;
+            vista->ridotto = lessico->ridotto();
             vista->griglia = std::move(griglia);
             const Schema& g = vista->griglia;
             const auto celle = static_cast<std::size_t>(g.nRighe * g.nColonne);

@@ -34,6 +34,7 @@ class LettereInSfondo {
         std::vector<bool> vuote;              ///< per cell: white and without a letter
         std::vector<std::string> bloccati;    ///< "12 Orizzontale", in clue order
         bool morte = false;                   ///< some empty cell can take no letter
+        bool ridotto = false;                 ///< the index left words out (Lessico::ridotto)
     };
 
     /// Called on the worker thread with every answer; it must hand the answer over, not use
@@ -47,8 +48,9 @@ class LettereInSfondo {
     LettereInSfondo& operator=(const LettereInSfondo&) = delete;
 
     /// New words: slots 1-6 switched on as `attivi[k]` says, and the short-slot setting.
-    /// The index is rebuilt before the next answer.
-    void parole(const Dizionari& d, const std::array<bool, 7>& attivi, int sigle);
+    /// The index, of at most `massimo` letters, is rebuilt before the next answer.
+    void parole(const Dizionari& d, const std::array<bool, 7>& attivi, int sigle,
+                std::size_t massimo = Lessico::massimeLettere);
     /// Asks for the letters of `griglia`; answered once the index is built.
     void chiedi(std::uint64_t richiesta, const Schema& griglia);
     /// The newest word index, or none before the first is built.
@@ -68,6 +70,7 @@ class LettereInSfondo {
     std::optional<Dizionari> dizionari_;
     std::array<bool, 7> attivi_{};
     int sigle_ = 2;
+    std::size_t massimo_ = Lessico::massimeLettere;
     std::optional<std::pair<std::uint64_t, Schema>> griglia_;
     // What the thread keeps.
     std::shared_ptr<const Lessico> lessico_;

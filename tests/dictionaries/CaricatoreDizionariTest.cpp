@@ -3,6 +3,7 @@
 #include "CartellaTemporanea.h"
 #include "Impacca.h"
 #include "dictionaries/LibreriaSelvdll.h"
+#include "TabellaCoppie.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,77 @@ TEST_F(Caricatore, UnknownPackedFilesAndListsBeyondSlotSevenAreLeftOutWithOneWar
     EXPECT_NE(ascolto.avvisi[1].find("g.dic, h.dic"), std::string::npos) << ascolto.avvisi[1];
 }
 
+TEST_F(Caricatore, ThousandsOfListsGiveOneShortWarning) {
+    impacca("base.diz", "CASA\n");
+    for (int i = 0; i < 3000; ++i)
+        cartella.scrivi("l" + std::to_string(10000 + i) + ".dic", "CASA\r\n");
+    ASSERT_EQ(carica(), CaricatoreDizionari::Esito::Caricati);
+    EXPECT_EQ(d.nomeDiz[7], "l10005.dic");
+    ASSERT_EQ(ascolto.avvisi.size(), 1u);
+    const std::string& avviso = ascolto.avvisi[0];
+    EXPECT_NE(avviso.find("l10006.dic, l10007.dic"), std::string::npos) << avviso;
+    EXPECT_NE(avviso.find("l10015.dic e altri 2984"), std::string::npos) << avviso;
+    EXPECT_EQ(avviso.find("l10016.dic"), std::string::npos) << avviso;
+}
+
+// Sizes only: the files are sparse, and those refused are never read.
+TEST_F(Caricatore, ListsPastTheSizeLimitsStayEmptyWithAWarning) {
+    impacca("base.diz", "CASA\n");
+    const auto grande = [&](const char* nome, std::uintmax_t dimensione) {
+        cartella.scrivi(nome, "");
+        std::filesystem::resize_file(cartella.percorso() / nome, dimensione);
+    };
+    constexpr std::uintmax_t mega = 1024 * 1024;
+    grande("a.dic", CaricatoreDizionari::massimoTesto + 1);
+    grande("b.dic", CaricatoreDizionari::massimoTesto);
+    grande("c.dic", 60 * mega);
+    grande("d.dic", 5 * mega); // would take the lists past the limit for all of them
+    cartella.scrivi("e.dic", "ZETA\r\n");
+    ASSERT_EQ(carica(), CaricatoreDizionari::Esito::Caricati);
+    ASSERT_EQ(d.numero(), 6);
+    EXPECT_EQ(d.lunDiz[2], 0);
+    EXPECT_EQ(d.lunDiz[3], static_cast<std::int32_t>(CaricatoreDizionari::massimoTesto));
+    EXPECT_EQ(d.lunDiz[4], static_cast<std::int32_t>(60 * mega));
+    EXPECT_EQ(d.lunDiz[5], 0);
+    EXPECT_EQ(d.testoDiz[6], "ZETA\r\n");
+    EXPECT_EQ(ascolto.avvisi, (std::vector<std::string>{"Dizionario troppo grande, non caricato: a.dic",
+                                                        "Dizionari oltre 128 MB in tutto, non caricato: d.dic"}));
+}
+
+// A packed file at each limit of its format, as the loader meets it.
+TEST_F(Caricatore, PackedFilesAtTheLimitsOfTheFormat) {
+    struct Caso {
+        const char* nome;
+        std::string codici;
+        CaricatoreDizionari::Esito esito;
+        std::int32_t lunghezza; // of the text loaded
+    };
+    const std::string riga = std::string(9, 'A') + static_cast<char>(codiceFineRiga); // 10 codes, 11 bytes
+    std::string pieno; // 400000 codes: 39999 such lines, one of 8 letters, the closing filler
+    for (int i = 0; i < 39999; ++i)
+        pieno += riga;
+    pieno += std::string(8, 'A') + static_cast<char>(codiceFineRiga) + ' ';
+    const std::string coppie(330000, static_cast<char>(primoCodiceCoppia)); // 660000 bytes
+    const Caso casi[] = {
+        {"empty", "", CaricatoreDizionari::Esito::Caricati, 0},
+        {"400000 codes", pieno, CaricatoreDizionari::Esito::Caricati, 39999 * 11 + 10},
+        {"400001 codes", pieno + ' ', CaricatoreDizionari::Esito::ErroreEspansione, 0},
+        {"a text of 660000 bytes", coppie, CaricatoreDizionari::Esito::Caricati, 659999},
+        {"one byte more", coppie + ' ', CaricatoreDizionari::Esito::ErroreEspansione, 0},
+        {"a code outside the format", std::string(1000, '\xFA'), CaricatoreDizionari::Esito::ErroreEspansione, 0},
+    };
+    for (const Caso& c : casi) {
+        ascolto = {};
+        cartella.scrivi("base.diz", c.codici);
+        ASSERT_EQ(carica(), c.esito) << c.nome;
+        if (c.esito == CaricatoreDizionari::Esito::Caricati) {
+            EXPECT_EQ(d.lunDiz[1], c.lunghezza) << c.nome;
+            EXPECT_TRUE(ascolto.avvisi.empty()) << c.nome;
+        }
+        EXPECT_FALSE(privata.esiste("base")) << c.nome;
+    }
+}
+
 TEST_F(Caricatore, AListNamedDizInCapitalsIsPlainAndEncicKeepsSlotTwo) {
     impacca("base.diz", "CASA\n");
     impacca("encic.diz", "ROMA\n");
@@ -136,6 +208,29 @@ TEST_F(Caricatore, ReadsTheFolderItIsGivenNotTheCurrentOne) {
     ASSERT_EQ(carica(), CaricatoreDizionari::Esito::Caricati);
     EXPECT_EQ(d.testoDiz[1], "CASA\r\n");
     EXPECT_EQ(std::filesystem::current_path(), altrove.percorso());
+}
+
+TEST(Indicizza, ReportsTenLinesOutOfOrderEachCutShortThenCountsTheRest) {
+    Dizionari d;
+    d.nomeDiz[1] = "mie.dic";
+    d.testoDiz[1] = std::string(1 << 20, 'Z') + "\r\n";
+    for (char c = 'Y'; c >= 'A'; --c)
+        d.testoDiz[1] += std::string(3, c) + "\r\n";
+    d.lunDiz[1] = static_cast<std::int32_t>(d.testoDiz[1].size());
+    AscoltoRegistrato ascolto;
+    CaricatoreDizionari::indicizza(1, d, ascolto);
+    ASSERT_EQ(ascolto.fuoriOrdine.size(), 10u);
+    EXPECT_EQ(ascolto.fuoriOrdine.front(), "YYY");
+    EXPECT_EQ(ascolto.fuoriOrdine.back(), "PPP");
+    EXPECT_EQ(ascolto.avvisi,
+              (std::vector<std::string>{"Altre 15 parole fuori sequenza in mie.dic: possono compromettere la "
+                                        "ricerca nel suo dizionario."}));
+
+    d.testoDiz[1] = "ZZZ\r\n" + std::string(1 << 20, 'C');
+    d.lunDiz[1] = static_cast<std::int32_t>(d.testoDiz[1].size());
+    ascolto = {};
+    CaricatoreDizionari::indicizza(1, d, ascolto);
+    EXPECT_EQ(ascolto.fuoriOrdine, (std::vector<std::string>{std::string(40, 'C') + "..."}));
 }
 
 // Index and order check on plain texts.

@@ -35,6 +35,19 @@ TEST(Lessico, AWordBelongsToTheLowestListThatHasIt) {
     EXPECT_EQ(lessico(0, {false, false, true}).elenco(4), (std::vector<std::string>{"CASE", "CASO", "SALA"}));
 }
 
+TEST(Lessico, StopsAtItsBoundKeepingTheMainDictionaryFirst) {
+    const Dizionari d = test::dizionariRiempimento();
+    const auto tutte = [](int) { return true; };
+    EXPECT_FALSE(Lessico(d, tutte, 0).ridotto());
+    // The main list's words hold 38 letters; the second list's first word passes the bound.
+    const Lessico corto(d, tutte, 0, 38);
+    EXPECT_TRUE(corto.ridotto());
+    const auto elenco = corto.elenco();
+    EXPECT_EQ(std::set<std::string>(elenco.begin(), elenco.end()),
+              (std::set<std::string>{"ALA", "ARE", "BELLA", "BELLE", "CASE", "CASO", "ERA", "LE", "ORE", "RE",
+                                     "SALA"}));
+}
+
 TEST(Lettere, MatchTheSlowFixedPoint) {
     const std::vector<std::vector<std::string>> griglie{
         {"???", "???"},           {"CAS?"},       {"QQ?", "???"}, // written letters that make no word

@@ -157,6 +157,22 @@ class RiempimentoFinestraTest : public QObject {
         QVERIFY(w.riga(2) != "????");
     }
 
+    void aCutDownIndexIsReportedOncePerRebuild() {
+        Finestra w(3, 3, {"CAB", "DOG", "EEL"});
+        QVERIFY(w.servizi.messaggi.isEmpty());
+        w.f.massimeLettere = 6; // room for two of the three words
+        w.f.paroleRiempimento();
+        w.f.attendiLettere();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QVERIFY(w.servizi.messaggi[0].testo.startsWith(QStringLiteral("Troppe parole")));
+        w.riga(0, "C??");
+        w.f.attendiLettere();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        w.f.paroleRiempimento();
+        w.f.attendiLettere();
+        QCOMPARE(w.servizi.messaggi.size(), 2);
+    }
+
     void anImpossibleGridIsReportedAndUnchanged() {
         Finestra w(3, 3, {"CAB", "DOG"});
         w.riga(1, N + N + N);
