@@ -175,16 +175,22 @@ void Form0f::List1_Click() {
                                                                     static_cast<std::size_t>(sca - inif)))
                                           : std::string_view();
         const char c = voce.empty() ? '\0' : voce.front();
-        QString mostrata = daLatin1(voce);
-        if (n == 1 && !voce.empty()) {
-            const std::string_view vocali = vocaliDiMarca(voce.back());
-            if (!vocali.empty()) {
-                mostrata.chop(1);
-                mostrata += u'(' + daLatin1(vocali) + u')';
+        const bool vera = c != '\0' && c != '\'' && c != '#';
+        if (vera && ++numE > massimeVoci) {
+            // Counted, not shown: the label follows now and then, and at the end.
+            if (numE % 4096 == 0) Label3->setText(totaleVoci(numE));
+        } else if (vera) {
+            // An entry no grid could hold is cut, so that a list of one huge line stays light.
+            const bool lunga = voce.size() > massimaVoce;
+            QString mostrata = daLatin1(lunga ? voce.substr(0, massimaVoce) : voce);
+            if (lunga) mostrata += QStringLiteral("...");
+            if (n == 1 && !lunga) {
+                const std::string_view vocali = vocaliDiMarca(voce.back());
+                if (!vocali.empty()) {
+                    mostrata.chop(1);
+                    mostrata += u'(' + daLatin1(vocali) + u')';
+                }
             }
-        }
-        if (c != '\0' && c != '\'' && c != '#') {
-            ++numE;
             Label3->setText(totaleVoci(numE));
             if (n > 1) {
                 List2->addItem(mostrata);
@@ -204,6 +210,11 @@ void Form0f::List1_Click() {
     costruendo_ = false;
     List1->setEnabled(true);
     if (chiuso_) return;
+    if (numE > massimeVoci) {
+        Label3->setText(totaleVoci(numE));
+        (n == 1 && !riga2.isEmpty() ? List3 : List2)
+            ->addItem(QStringLiteral("... altre %1 voci, non mostrate").arg(numE - massimeVoci));
+    }
 
     if (numE >= 32000) Command2->show();
     List2->show();

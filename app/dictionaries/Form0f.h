@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 
 class QLabel;
@@ -25,6 +26,9 @@ struct Dizionari;
 class Form0f : public QDialog {
     Q_OBJECT
   public:
+    /// An entry longer than this many bytes is shown cut, ending in "...".
+    static constexpr std::size_t massimaVoce = 100;
+
     Form0f(const Dizionari& dizionari, const QString& dirDiz, QWidget* padre = nullptr);
 
     QLabel* Label1;
@@ -52,6 +56,9 @@ class Form0f : public QDialog {
     std::int32_t inif = 0; ///< 1-based start of the line being read
     std::int32_t sca = 0;  ///< 1-based end (the CR) of that line
     int numE = 0;          ///< entries listed so far
+    /// Entries shown in the lists at most (three times the largest shipped list); the rest
+    /// are counted, and one last line says how many were left out.
+    int massimeVoci = 1'000'000;
     QString riga2;         ///< the first "M" entry of the main dictionary, empty until met
 
     void done(int esito) override;

@@ -126,6 +126,20 @@ class Form0fTest : public QObject {
         QCOMPARE(scelta(f.List2), QStringLiteral("CANE")); // the empty box finds the top
     }
 
+    void aHugeListShowsItsFirstEntriesAndCountsTheRest() {
+        Dizionari d = negozio();
+        riempi(d, 2, "enorme.dic", std::string(1 << 20, 'C') + "\r\n" + generato(50));
+        Form0f f(d, QString());
+        f.massimeVoci = 20;
+        scegli(f, 2);
+        QCOMPARE(f.numE, 51);
+        QCOMPARE(f.Label3->text(), QStringLiteral("Totale Voci = 51"));
+        const QStringList mostrate = righe(f.List2);
+        QCOMPARE(mostrate.size(), 21);
+        QCOMPARE(mostrate.front(), QString(static_cast<int>(Form0f::massimaVoce), u'C') + QStringLiteral("..."));
+        QCOMPARE(mostrate.back(), QStringLiteral("... altre 31 voci, non mostrate"));
+    }
+
     void personalListsKeepMarksAndShowLatin1() {
         const Dizionari d = negozio();
         Form0f f(d, QString());
