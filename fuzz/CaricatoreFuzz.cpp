@@ -34,9 +34,16 @@ struct EspansoreFinto : Espansore {
     std::string errore() const override { return {}; }
 };
 
+// Whatever the list, the messages stay few and short: entries cut, at most ten per list.
 struct Muto : CaricatoreDizionari::Ascolto {
-    void fuoriSequenza(const std::string&) override {}
-    void avviso(const std::string&) override {}
+    int fuoriOrdine = 0;
+    void fuoriSequenza(const std::string& parola) override {
+        if (parola.size() > CaricatoreDizionari::massimaVoce + 3) std::abort();
+        ++fuoriOrdine;
+    }
+    void avviso(const std::string& messaggio) override {
+        if (messaggio.size() > 200) std::abort();
+    }
 };
 
 bool unCancelletto(const std::string& s) {
@@ -65,6 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     if (CaricatoreDizionari::carica(cartelle.dizionari.string(), d, espansore, muto) !=
         CaricatoreDizionari::Esito::Caricati)
         std::abort();
+    // The list is read twice: unpacked as base.diz, and plain as altre.dic.
+    if (muto.fuoriOrdine > 2 * CaricatoreDizionari::massimiFuoriSequenza) std::abort();
     // The unpacked plain file is deleted once read; the folder is never changed.
     if (Cartelle::svuota(cartelle.privata) != 0) std::abort();
 

@@ -1,5 +1,6 @@
 // The fill engine on a small grid and word list: the letters of every empty cell agree with
-// the slow reference fixed point, and every fill it returns keeps the rules.
+// the slow reference fixed point, every fill it returns keeps the rules, and a grid it calls
+// impossible has no fill a plain search finds.
 //
 // Input: rows, columns, sigle, seed, one byte per cell (black, empty or a letter), then the
 // words, one a line (only lines of 2-6 capitals count; at most 40 words).
@@ -59,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     const auto risultato = Riempitore::riempi(lessico, griglia, opzioni);
     if (risultato.esito == Riempitore::Esito::Riempito &&
         !test::difetti(griglia, risultato.griglia, parole, sigle, 0, 0, righe - 1, colonne - 1).empty())
+        std::abort();
+    // A grid proved impossible has no fill that a search of every word finds.
+    if (risultato.esito == Riempitore::Esito::Impossibile && test::esisteRiempimento(griglia, parole, sigle) == true)
         std::abort();
     return 0;
 }

@@ -1,5 +1,5 @@
-// Automatic filling: every fill keeps the rules, impossible grids name the slot that ran out,
-// a stop leaves the grid as it was.
+// Automatic filling: every fill keeps the rules, impossible grids name the slot that ran out
+// (and a search of every fill agrees), a stop leaves the grid as it was.
 #include "fill/Riempitore.h"
 #include "Parole.h"
 #include "Riferimento.h"
@@ -51,7 +51,11 @@ TEST(Riempitore, EveryFillKeepsTheRules) {
     for (const int sigle : {0, 2}) {
         const Lessico l(
             liste.d, [](int) { return true; }, sigle);
-        for (const auto& caso : casi)
+        for (const auto& caso : casi) {
+            if (caso.zona.r2 == 3 && caso.zona.c2 == 7) { // the plain search fills whole grids only
+                EXPECT_EQ(test::esisteRiempimento(test::griglia(caso.righe), liste.parole, sigle), true)
+                    << caso.righe[0];
+            }
             for (const std::uint64_t seme : {0u, 1u, 7u}) {
                 const Schema g = test::griglia(caso.righe);
                 Riempitore::Opzioni o;
@@ -64,6 +68,7 @@ TEST(Riempitore, EveryFillKeepsTheRules) {
                           "")
                     << righe(r.griglia) << " sigle " << sigle;
             }
+        }
     }
 }
 
@@ -96,6 +101,8 @@ TEST(Riempitore, ImpossibleGridsNameTheSlotThatRanOut) {
             d, [](int) { return true; }, caso.sigle);
         const auto r = Riempitore::riempi(l, test::griglia(caso.righe), {});
         EXPECT_EQ(r.esito, Esito::Impossibile) << caso.righe[0];
+        EXPECT_EQ(test::esisteRiempimento(test::griglia(caso.righe), test::paroleRiempimento, caso.sigle), false)
+            << caso.righe[0];
         EXPECT_EQ(r.esauriti, caso.esauriti) << caso.righe[0];
     }
 }

@@ -2,10 +2,12 @@
 
 // A slow, plain reading of the fill rules, for checking the engine on small grids: slots as
 // runs of cells, the fixed point of letters and candidates by repeating both steps until
-// nothing changes, and the check that a filled grid keeps the rules.
+// nothing changes, the check that a filled grid keeps the rules, and a search of every fill.
 #include "grid/Schema.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -184,6 +186,67 @@ inline std::string difetti(const Schema& prima, const Schema& dopo, const std::s
                 l.maschere[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] == 0)
                 return "cell " + std::to_string(i + 1) + "," + std::to_string(j + 1) + " dead";
     return {};
+}
+
+/// Whether the grid has a fill that keeps the rules (as `difetti` reads them), found by trying
+/// every word in every slot; nothing when more than `nodi` placements would be needed.
+inline std::optional<bool> esisteRiempimento(const Schema& g, const std::set<std::string>& parole, int sigle,
+                                             int nodi = 5000) {
+    const auto spazi = runs(g);
+    std::vector<std::set<std::string>> accetta;
+    for (const auto& s : spazi)
+        accetta.push_back(accettate(parole, s.celle.size(), sigle));
+    Schema lavoro = g;
+    // Cells in no slot take any letter.
+    for (int i = 0; i < g.nRighe; ++i)
+        for (int j = 0; j < g.nColonne; ++j)
+            if (vuotaRif(g.cella(i, j))) {
+                bool inUnoSpazio = false;
+                for (const auto& s : spazi)
+                    for (auto [a, b] : s.celle)
+                        inUnoSpazio = inUnoSpazio || (a == i && b == j);
+                if (!inUnoSpazio) lavoro.scrivi(i, j, 'A');
+            }
+    int usati = 0;
+    const std::function<std::optional<bool>()> prova = [&]() -> std::optional<bool> {
+        if (++usati > nodi) return std::nullopt;
+        // The open slot with the fewest words that fit, as a person would fill it.
+        int scelto = -1;
+        std::vector<std::string> migliori;
+        for (std::size_t s = 0; s < spazi.size(); ++s) {
+            std::string t;
+            for (auto [i, j] : spazi[s].celle)
+                t += lavoro.cella(i, j);
+            if (t.find_first_of("? ") == std::string::npos) continue;
+            std::vector<std::string> stanno;
+            for (const std::string& w : accetta[s]) {
+                bool va = true;
+                for (std::size_t p = 0; p < w.size() && va; ++p)
+                    va = vuotaRif(t[p]) || t[p] == w[p];
+                if (va) stanno.push_back(w);
+            }
+            if (scelto < 0 || stanno.size() < migliori.size()) scelto = static_cast<int>(s), migliori = stanno;
+        }
+        if (scelto < 0) return difetti(g, lavoro, parole, sigle, 0, 0, g.nRighe - 1, g.nColonne - 1).empty();
+        const auto& celle = spazi[static_cast<std::size_t>(scelto)].celle;
+        std::string prima;
+        for (auto [i, j] : celle)
+            prima += lavoro.cella(i, j);
+        bool incerto = false;
+        for (const std::string& w : migliori) {
+            for (std::size_t p = 0; p < celle.size(); ++p)
+                lavoro.scrivi(celle[p].first, celle[p].second, w[p]);
+            const auto esito = prova();
+            if (esito == true) return true;
+            incerto = incerto || !esito;
+            if (usati > nodi) break;
+        }
+        for (std::size_t p = 0; p < celle.size(); ++p)
+            lavoro.scrivi(celle[p].first, celle[p].second, prima[p]);
+        if (incerto || usati > nodi) return std::nullopt;
+        return false;
+    };
+    return prova();
 }
 
 } // namespace selvra::test
