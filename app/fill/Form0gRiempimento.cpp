@@ -138,11 +138,7 @@ void Form0g::lettereArrivate(std::shared_ptr<const LettereInSfondo::Vista> vista
             ? QStringLiteral(" %1 bloccata ").arg(QString::fromStdString(vistaLettere->bloccati.front()))
             : QString();
     vistaLettere = std::move(vista);
-    if (vistaLettere->ridotto && avvisoRidotto) {
-        avvisoRidotto = false;
-        servizi_.messaggio(QString::fromUtf8(testi::paroleRidotte), QString::fromUtf8(testi::titoloAvviso),
-                           Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
-    }
+    avvisaParoleRidotte(vistaLettere->ridotto);
     if (!MostraLettere->isChecked()) return;
     Peri->mostraLettere(vistaLettere->griglia.nRighe, vistaLettere->griglia.nColonne, vistaLettere->possibili,
                         vistaLettere->vuote);
@@ -151,6 +147,13 @@ void Form0g::lettereArrivate(std::shared_ptr<const LettereInSfondo::Vista> vista
             3, QStringLiteral(" %1 bloccata ").arg(QString::fromStdString(vistaLettere->bloccati.front())));
     else if (eraBloccata && Stb1->testo(3) == testoPrima)
         Stb1->setTesto(3, QStringLiteral(" ")); // the block is gone, so is its word
+}
+
+void Form0g::avvisaParoleRidotte(bool ridotto) {
+    if (!ridotto || !avvisoRidotto) return;
+    avvisoRidotto = false;
+    servizi_.messaggio(QString::fromUtf8(testi::paroleRidotte), QString::fromUtf8(testi::titoloAvviso),
+                       Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
 }
 
 void Form0g::MostraLettere_Click() {
@@ -295,6 +298,7 @@ void Form0g::avviaRiempimento(std::optional<Riempitore::Zona> zona, std::uint64_
         servizi_.beep();
         return;
     }
+    avvisaParoleRidotte(lessico->ridotto());
     // "Altro Riempimento" starts from the grid as it was before the last fill.
     const Schema partenza = altroRiempimento_ ? ultimoRiempimento_.prima : griglia;
     occupato = 2;

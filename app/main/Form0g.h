@@ -147,6 +147,8 @@ class Form0g : public QMainWindow {
     void aggiornaLettere();
     /// Rebuilds the engine's words from the dictionaries switched on and the "sigle" setting.
     void paroleRiempimento();
+    /// Says once after each rebuild of the words that the index left some out.
+    void avvisaParoleRidotte(bool ridotto);
     void MostraLettere_Click();
     void AccettaObbligate_Click();
     void Riempimento_Click();

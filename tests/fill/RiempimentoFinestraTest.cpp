@@ -171,6 +171,13 @@ class RiempimentoFinestraTest : public QObject {
         w.f.paroleRiempimento();
         w.f.attendiLettere();
         QCOMPARE(w.servizi.messaggi.size(), 2);
+        // With the letters off, the fill says it.
+        w.f.MostraLettere->trigger();
+        w.f.paroleRiempimento();
+        w.f.Riempimento->trigger();
+        QVERIFY(w.finito());
+        QVERIFY(w.servizi.messaggi.size() >= 3);
+        QVERIFY(w.servizi.messaggi[2].testo.startsWith(QStringLiteral("Troppe parole")));
     }
 
     void anImpossibleGridIsReportedAndUnchanged() {
