@@ -5,6 +5,7 @@
 #include "dictionaries/CaricatoreDizionari.h"
 #include "dictionaries/LibreriaSelvdll.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace selvra::banco {
@@ -20,11 +21,13 @@ inline bool carica(const std::string& cartella, Dizionari& d) {
 }
 
 #ifdef SELVRA_DIZIONARI_BENCH
-/// The dictionaries the build ships, loaded once.
+/// The dictionaries the build ships, loaded once; those of the folder $SELVRA_DIZIONARI
+/// when it is set (bench/cartella-ostile.sh measures hostile folders so).
 inline const Dizionari& dizionariSpediti() {
     static const Dizionari d = [] {
         Dizionari dd;
-        carica(SELVRA_DIZIONARI_BENCH, dd);
+        const char* altrove = std::getenv("SELVRA_DIZIONARI");
+        carica(altrove && *altrove ? altrove : SELVRA_DIZIONARI_BENCH, dd);
         return dd;
     }();
     return d;

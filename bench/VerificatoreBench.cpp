@@ -9,19 +9,12 @@
 #include <QListWidget>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 namespace {
 
 using namespace selvra;
 
 void BM_ElencaDizionario(benchmark::State& stato) {
-    static const Dizionari altri = [] {
-        Dizionari d;
-        if (const char* cartella = std::getenv("SELVRA_DIZIONARI")) banco::carica(cartella, d);
-        return d;
-    }();
-    const Dizionari& d = std::getenv("SELVRA_DIZIONARI") ? altri : banco::dizionariSpediti();
+    const Dizionari& d = banco::dizionariSpediti();
     const int slot = static_cast<int>(stato.range(0));
     stato.SetLabel(d.nomeDiz[static_cast<std::size_t>(slot)]);
     for (auto _ : stato) {

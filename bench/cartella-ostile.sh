@@ -15,6 +15,7 @@ set -euo pipefail
 build=$(realpath "${1:-build/release}")
 selvra=$build/bin/selvra
 verifica=$build/bin/bench_verificatore
+riempimento=$build/bin/bench_riempimento
 spediti=$build/dizionari
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
 
@@ -80,3 +81,7 @@ for c in grandi riga rovescia; do
   SELVRA_DIZIONARI=$tmp/$c /usr/bin/time -f "   peak %M KB" "$verifica" --benchmark_filter='/2/' 2>&1 |
     grep -E "BM_|peak" | sed "s/^/   $c: /"
 done
+
+echo "== the fill engine's word index built from the largest folder (the window keeps one)"
+SELVRA_DIZIONARI=$tmp/grandi "$riempimento" --benchmark_filter='BM_Indice|BM_MemoriaMassima' 2>&1 |
+  grep -E "^BM_" | sed 's/^/   /'
