@@ -473,6 +473,8 @@ int main(int argc, char* argv[]) {
     r.liberaTesta = std::string(static_cast<std::size_t>(testa.value_or(0)), '?');
     RicercaParole ricerca{r.richiesta, r.richMax.size(), r.liberaTesta.size(), estesa};
     const auto trovate = ricerca.esegui(d, ritmo, stampa);
+    if (trovate.troncata)
+        std::cerr << "Troppe parole: ricerca fermata a " << ricerca.massimeRighe << " righe\n";
     // As in the window: an empty search of a request ending in an empty cell is tried once
     // more with a free tail.
     if (trovate.righe == 0 && libera && q.back() == '?') {

@@ -79,12 +79,13 @@ void Form0g::cercaParole() {
     RitmoFinestra ritmo(*this);
     const RicercaParole ricerca{ric.richiesta, ric.richMax.size(), ric.liberaTesta.size(),
                                 Estesa->isChecked()};
-    ricerca.esegui(dizionari, ritmo, [this](const std::string& riga) { Lists->addItem(latin1(riga)); });
+    const auto esito =
+        ricerca.esegui(dizionari, ritmo, [this](const std::string& riga) { Lists->addItem(latin1(riga)); });
 
     numRis = Lists->count();
     if (numRis > 0) {
         Stb1->setTesto(2, QStringLiteral(" =%1 ").arg(numRis));
-        Stb1->setTesto(3, QStringLiteral(" "));
+        Stb1->setTesto(3, esito.troncata ? QStringLiteral(" Troppe parole: ricerca fermata ") : QStringLiteral(" "));
         Stb1->setTesto(4, QStringLiteral(" "));
     } else {
         Stb1->setTesto(2, QStringLiteral(" nessuno "));

@@ -110,6 +110,10 @@ RicercaParole::Esito RicercaParole::esegui(const Dizionari& d, Ritmo& ritmo,
                 }
             }
             if (esito.righe == limiteNormale && !estesa) return esito;
+            if (esito.righe >= massimeRighe) {
+                esito.troncata = true;
+                return esito;
+            }
             // Sorted lists: once the known prefix is passed, nothing later can fit.
             if (prefisso > 0 && !testaLibera && std::string_view(inizio, std::min(prefisso, n)) > notoPrima)
                 break;

@@ -19,16 +19,21 @@ class Ritmo;
 /// final mark is resolved against the pattern's last letter and shown as "(AE)" etc.
 /// Each hit is handed to `aggiungi` as its list line: the word, " -", the slot number.
 /// Scans start at the index of a known first letter and leave a dictionary once its
-/// sorted order rules out further hits; normal search ends at exactly 50 lines.
+/// sorted order rules out further hits; normal search ends at exactly 50 lines, any search
+/// at `massimeRighe`.
 struct RicercaParole {
     std::string_view richiesta;
     std::size_t lunghezzaMax = 0;   ///< length of `richMax`
     std::size_t lunghezzaTesta = 0; ///< length of `liberaTesta`
     bool estesa = false;            ///< "Ricerca Estesa": no limit of 50
+    /// Even the extended search ends here, so that a list of millions of equal lines cannot
+    /// take all memory (it is a field so that tests can lower it).
+    int massimeRighe = 1'000'000;
 
     struct Esito {
         int righe = 0;
         bool interrotta = false;
+        bool troncata = false; ///< ended at `massimeRighe`
     };
 
     Esito esegui(const Dizionari& d, Ritmo& ritmo, const std::function<void(std::string)>& aggiungi) const;

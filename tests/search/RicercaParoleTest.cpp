@@ -62,13 +62,26 @@ TEST(RicercaParole, FreeEndsBoundTheLengthByTheLongestForm) {
     EXPECT_EQ(cerca(d, "CA*", 5), (Righe{"CAB -2", "CANE -2", "CASSA -2"}));
 }
 
-TEST(RicercaParole, NormalSearchStopsAtExactlyFifty) {
+TEST(RicercaParole, NormalSearchStopsAtExactlyFiftyAnyAtItsBound) {
     Righe sessanta;
     for (int i = 0; i < 60; ++i)
         sessanta.push_back("CA" + std::string(1, char('A' + i / 26)) + char('A' + i % 26));
     const Dizionari d = test::dizionari({{"ZZZ"}, sessanta});
     EXPECT_EQ(cerca(d, "CA??").size(), 50u);
     EXPECT_EQ(cerca(d, "CA??", 0, 0, true).size(), 60u);
+
+    // The extended search ends at its bound, in any list, and says so.
+    const Dizionari uguali = test::dizionari({{"ZZZ"}, Righe(30, "CASA"), Righe(30, "CASA")});
+    test::RitmoProva ritmo;
+    RicercaParole r{"CA??", 4, 0, true};
+    r.massimeRighe = 40;
+    int righe = 0;
+    const auto esito = r.esegui(uguali, ritmo, [&](const std::string&) { ++righe; });
+    EXPECT_EQ(righe, 40);
+    EXPECT_EQ(esito.righe, 40);
+    EXPECT_TRUE(esito.troncata);
+    r.massimeRighe = 61;
+    EXPECT_FALSE(r.esegui(uguali, ritmo, [](const std::string&) {}).troncata);
 }
 
 TEST(RicercaParole, StopsADictionaryOnceItsOrderRulesOutAHit) {
