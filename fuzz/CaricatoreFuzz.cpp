@@ -98,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
             ricerca.lunghezzaTesta = righe % 4;
             ricerca.estesa = righe % 2 == 1;
             const auto esito = ricerca.esegui(d, ritmo, aggiungi);
-            if (!ricerca.estesa && !esito.interrotta && esito.righe > RicercaParole::limiteNormale) std::abort();
+            if (!ricerca.estesa && !esito.interrotta && esito.righe > RicercaParole::limiteNormale)
+                std::abort();
             if (static_cast<std::size_t>(esito.righe) != trovate) std::abort();
             break;
         }

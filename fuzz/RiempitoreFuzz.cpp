@@ -27,7 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         for (int c = 0; c < colonne; ++c) {
             const std::uint8_t b = dati[4 + static_cast<std::size_t>(r * colonne + c)];
             const int tipo = b % 8;
-            griglia.scrivi(r, c, tipo < 2 ? Schema::nera : tipo < 7 ? '?' : static_cast<char>('A' + (b / 8) % 26));
+            griglia.scrivi(r, c,
+                           tipo < 2   ? Schema::nera
+                           : tipo < 7 ? '?'
+                                      : static_cast<char>('A' + (b / 8) % 26));
         }
 
     std::set<std::string> parole;
@@ -44,14 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         }
     }
     const Dizionari d = test::dizionari({std::vector<std::string>(parole.begin(), parole.end())});
-    const Lessico lessico(d, [](int) { return true; }, sigle);
+    const Lessico lessico(
+        d, [](int) { return true; }, sigle);
 
     const Lettere lettere(lessico, griglia);
     const auto atteso = test::lettereRiferimento(griglia, parole, sigle);
     for (int r = 0; r < righe; ++r)
         for (int c = 0; c < colonne; ++c)
             if (lettere.vuota(r, c) &&
-                lettere.possibili(r, c) != atteso.maschere[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+                lettere.possibili(r, c) !=
+                    atteso.maschere[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
                 std::abort();
 
     Riempitore::Opzioni opzioni;
@@ -62,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         !test::difetti(griglia, risultato.griglia, parole, sigle, 0, 0, righe - 1, colonne - 1).empty())
         std::abort();
     // A grid proved impossible has no fill that a search of every word finds.
-    if (risultato.esito == Riempitore::Esito::Impossibile && test::esisteRiempimento(griglia, parole, sigle) == true)
+    if (risultato.esito == Riempitore::Esito::Impossibile &&
+        test::esisteRiempimento(griglia, parole, sigle) == true)
         std::abort();
     return 0;
 }

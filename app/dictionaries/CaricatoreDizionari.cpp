@@ -184,14 +184,16 @@ void CaricatoreDizionari::indicizza(int k, Dizionari& d, Ascolto& ascolto) {
         if (!commento && lun > 2 && primaLun > 2 &&
             std::string_view(a, lun) < std::string_view(primaDa, primaLun) &&
             ++fuoriSequenza <= massimiFuoriSequenza)
-            ascolto.fuoriSequenza(lun <= massimaVoce ? std::string(a, lun) : std::string(a, massimaVoce) + "...");
+            ascolto.fuoriSequenza(lun <= massimaVoce ? std::string(a, lun)
+                                                     : std::string(a, massimaVoce) + "...");
         primoPrima = c;
         primaDa = a;
         primaLun = lun;
         pos = static_cast<std::int32_t>(e - base) + 3;
     } while (pos <= lunghezza); // the same lines the scans read, the last one however short
     if (fuoriSequenza > massimiFuoriSequenza)
-        ascolto.avviso(std::string(testi::altreFuoriSequenza) + std::to_string(fuoriSequenza - massimiFuoriSequenza) +
+        ascolto.avviso(std::string(testi::altreFuoriSequenza) +
+                       std::to_string(fuoriSequenza - massimiFuoriSequenza) +
                        std::string(testi::altreFuoriSequenzaIn) + d.nomeDiz[slot] +
                        std::string(testi::altreFuoriSequenzaFine));
 }

@@ -59,7 +59,7 @@ class Form0f : public QDialog {
     /// Entries shown in the lists at most (three times the largest shipped list); the rest
     /// are counted, and one last line says how many were left out.
     int massimeVoci = 1'000'000;
-    QString riga2;         ///< the first "M" entry of the main dictionary, empty until met
+    QString riga2; ///< the first "M" entry of the main dictionary, empty until met
 
     void done(int esito) override;
 

@@ -26,6 +26,7 @@ inline constexpr std::string_view paroleRidotte =
 // "Altre 12 parole fuori sequenza in mie.dic: ..."
 inline constexpr std::string_view altreFuoriSequenza = "Altre ";
 inline constexpr std::string_view altreFuoriSequenzaIn = " parole fuori sequenza in ";
-inline constexpr std::string_view altreFuoriSequenzaFine = ": possono compromettere la ricerca nel suo dizionario.";
+inline constexpr std::string_view altreFuoriSequenzaFine =
+    ": possono compromettere la ricerca nel suo dizionario.";
 
 } // namespace selvra::testi

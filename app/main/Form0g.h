@@ -235,8 +235,8 @@ class Form0g : public QMainWindow {
     std::uint64_t richiestaLettere = 0;
     std::size_t massimeLettere = Lessico::massimeLettere; ///< bound of the engine's words
     bool avvisoRidotto = false; ///< the next letters from a cut-down index say so, once
-    Schema grigliaChiesta;   ///< the grid the letters were last asked for
-    bool sceltaZona = false; ///< the next drag on the grid picks the zone to fill
+    Schema grigliaChiesta;      ///< the grid the letters were last asked for
+    bool sceltaZona = false;    ///< the next drag on the grid picks the zone to fill
     QTimer TimerRiempimento;
     int secondiRiempimento = 0;
 

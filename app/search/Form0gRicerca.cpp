@@ -85,7 +85,8 @@ void Form0g::cercaParole() {
     numRis = Lists->count();
     if (numRis > 0) {
         Stb1->setTesto(2, QStringLiteral(" =%1 ").arg(numRis));
-        Stb1->setTesto(3, esito.troncata ? QStringLiteral(" Troppe parole: ricerca fermata ") : QStringLiteral(" "));
+        Stb1->setTesto(3, esito.troncata ? QStringLiteral(" Troppe parole: ricerca fermata ")
+                                         : QStringLiteral(" "));
         Stb1->setTesto(4, QStringLiteral(" "));
     } else {
         Stb1->setTesto(2, QStringLiteral(" nessuno "));

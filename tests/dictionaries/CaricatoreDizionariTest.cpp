@@ -2,8 +2,8 @@
 #include "dictionaries/CaricatoreDizionari.h"
 #include "CartellaTemporanea.h"
 #include "Impacca.h"
-#include "dictionaries/LibreriaSelvdll.h"
 #include "TabellaCoppie.h"
+#include "dictionaries/LibreriaSelvdll.h"
 
 #include <gtest/gtest.h>
 
@@ -127,8 +127,9 @@ TEST_F(Caricatore, ListsPastTheSizeLimitsStayEmptyWithAWarning) {
     EXPECT_EQ(d.lunDiz[4], static_cast<std::int32_t>(60 * mega));
     EXPECT_EQ(d.lunDiz[5], 0);
     EXPECT_EQ(d.testoDiz[6], "ZETA\r\n");
-    EXPECT_EQ(ascolto.avvisi, (std::vector<std::string>{"Dizionario troppo grande, non caricato: a.dic",
-                                                        "Dizionari oltre 128 MB in tutto, non caricato: d.dic"}));
+    EXPECT_EQ(ascolto.avvisi,
+              (std::vector<std::string>{"Dizionario troppo grande, non caricato: a.dic",
+                                        "Dizionari oltre 128 MB in tutto, non caricato: d.dic"}));
 }
 
 // A packed file at each limit of its format, as the loader meets it.
@@ -151,7 +152,8 @@ TEST_F(Caricatore, PackedFilesAtTheLimitsOfTheFormat) {
         {"400001 codes", pieno + ' ', CaricatoreDizionari::Esito::ErroreEspansione, 0},
         {"a text of 660000 bytes", coppie, CaricatoreDizionari::Esito::Caricati, 659999},
         {"one byte more", coppie + ' ', CaricatoreDizionari::Esito::ErroreEspansione, 0},
-        {"a code outside the format", std::string(1000, '\xFA'), CaricatoreDizionari::Esito::ErroreEspansione, 0},
+        {"a code outside the format", std::string(1000, '\xFA'), CaricatoreDizionari::Esito::ErroreEspansione,
+         0},
     };
     for (const Caso& c : casi) {
         ascolto = {};

@@ -136,7 +136,8 @@ class Form0fTest : public QObject {
         QCOMPARE(f.Label3->text(), QStringLiteral("Totale Voci = 51"));
         const QStringList mostrate = righe(f.List2);
         QCOMPARE(mostrate.size(), 21);
-        QCOMPARE(mostrate.front(), QString(static_cast<int>(Form0f::massimaVoce), u'C') + QStringLiteral("..."));
+        QCOMPARE(mostrate.front(),
+                 QString(static_cast<int>(Form0f::massimaVoce), u'C') + QStringLiteral("..."));
         QCOMPARE(mostrate.back(), QStringLiteral("... altre 31 voci, non mostrate"));
     }
 

@@ -101,7 +101,8 @@ TEST(Riempitore, ImpossibleGridsNameTheSlotThatRanOut) {
             d, [](int) { return true; }, caso.sigle);
         const auto r = Riempitore::riempi(l, test::griglia(caso.righe), {});
         EXPECT_EQ(r.esito, Esito::Impossibile) << caso.righe[0];
-        EXPECT_EQ(test::esisteRiempimento(test::griglia(caso.righe), test::paroleRiempimento, caso.sigle), false)
+        EXPECT_EQ(test::esisteRiempimento(test::griglia(caso.righe), test::paroleRiempimento, caso.sigle),
+                  false)
             << caso.righe[0];
         EXPECT_EQ(r.esauriti, caso.esauriti) << caso.righe[0];
     }

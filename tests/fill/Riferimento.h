@@ -225,7 +225,8 @@ inline std::optional<bool> esisteRiempimento(const Schema& g, const std::set<std
                     va = vuotaRif(t[p]) || t[p] == w[p];
                 if (va) stanno.push_back(w);
             }
-            if (scelto < 0 || stanno.size() < migliori.size()) scelto = static_cast<int>(s), migliori = stanno;
+            if (scelto < 0 || stanno.size() < migliori.size())
+                scelto = static_cast<int>(s), migliori = stanno;
         }
         if (scelto < 0) return difetti(g, lavoro, parole, sigle, 0, 0, g.nRighe - 1, g.nColonne - 1).empty();
         const auto& celle = spazi[static_cast<std::size_t>(scelto)].celle;
