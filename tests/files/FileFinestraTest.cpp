@@ -1,7 +1,5 @@
 // Open, save, save as, the save prompt, the exit and the view scale on the main window.
-#include "CartellaTemporanea.h"
-#include "FinestraProva.h"
-#include "ServiziFinti.h"
+#include "FinestraFile.h"
 #include "grid/Form0a.h"
 #include "grid/QuadroSchema.h"
 #include "main/Form0g.h"
@@ -21,20 +19,7 @@ using namespace selvra;
 
 namespace {
 
-struct Finestra {
-    Finestra() {
-        f.Form_Load();
-        f.Timer0.stop(); // no dictionaries needed here
-    }
-    void nuovo(int righe, int colonne) {
-        servizi.dialoghi.enqueue(test::dimensiona(righe, colonne));
-        f.menuNuovo_Click();
-    }
-    QString percorso(const std::string& nome) const { return QString::fromStdString(cartella / nome); }
-    test::ServiziFinti servizi;
-    Form0g f{servizi};
-    test::CartellaTemporanea cartella;
-};
+using Finestra = test::FinestraFile;
 
 const QString erroreFile = QStringLiteral("Errori in Open/Save File. Chiudere e riprovare.");
 

@@ -3,6 +3,7 @@
 // A slow, plain reading of the fill rules, for checking the engine on small grids: slots as
 // runs of cells, the fixed point of letters and candidates by repeating both steps until
 // nothing changes, the check that a filled grid keeps the rules, and a search of every fill.
+#include "SchemaProva.h"
 #include "grid/Schema.h"
 
 #include <cstdint>
@@ -13,18 +14,6 @@
 #include <vector>
 
 namespace selvra::test {
-
-/// A grid from rows written with '#' for black cells and '?' for empty ones.
-inline Schema griglia(const std::vector<std::string>& righe) {
-    Schema g;
-    g.nuovo(static_cast<int>(righe.size()), static_cast<int>(righe.at(0).size()));
-    for (int r = 0; r < g.nRighe; ++r)
-        for (int c = 0; c < g.nColonne; ++c) {
-            const char b = righe[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-            g.scrivi(r, c, b == '#' ? Schema::nera : b);
-        }
-    return g;
-}
 
 struct RunRiferimento {
     std::string nome;

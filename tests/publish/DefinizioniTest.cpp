@@ -1,5 +1,6 @@
 // The clue model: clues kept by slot, not by number.
 #include "publish/Definizioni.h"
+#include "SchemaProva.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,7 @@
 namespace selvra {
 namespace {
 
-// Rows written with '#' for a black cell; '?' is an empty one.
-Schema griglia(const std::vector<std::string>& righe) {
-    Schema g;
-    g.nuovo(static_cast<int>(righe.size()), static_cast<int>(righe.at(0).size()));
-    for (std::size_t r = 0; r < righe.size(); ++r)
-        for (std::size_t c = 0; c < righe[r].size(); ++c)
-            g.scrivi(static_cast<int>(r), static_cast<int>(c),
-                     righe[r][c] == '#' ? Schema::nera : righe[r][c]);
-    return g;
-}
+using test::griglia;
 
 // "4A CAS? casa" per slot: number, direction, answer, clue.
 std::vector<std::string> elenco(const Definizioni& d, const Schema& g) {

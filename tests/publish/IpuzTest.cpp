@@ -1,5 +1,6 @@
 // The ipuz files: the exact text written, and what is read of files other tools write.
 #include "publish/Ipuz.h"
+#include "SchemaProva.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,7 @@ std::string golden() {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// Rows written with '#' for a black cell; '?' is an empty one.
-Schema griglia(const std::vector<std::string>& righe) {
-    Schema g;
-    g.nuovo(static_cast<int>(righe.size()), static_cast<int>(righe.at(0).size()));
-    for (std::size_t r = 0; r < righe.size(); ++r)
-        for (std::size_t c = 0; c < righe[r].size(); ++c)
-            g.scrivi(static_cast<int>(r), static_cast<int>(c),
-                     righe[r][c] == '#' ? Schema::nera : righe[r][c]);
-    return g;
-}
+using test::griglia;
 
 // The rows with '#' for a black cell, then "1O text" for every clue set.
 std::vector<std::string> come(const Cruciverba& cv) {

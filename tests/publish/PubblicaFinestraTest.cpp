@@ -1,7 +1,5 @@
 // Clues, ipuz files, the PDF and printing on the real main window.
-#include "CartellaTemporanea.h"
-#include "FinestraProva.h"
-#include "ServiziFinti.h"
+#include "FinestraFile.h"
 #include "grid/QuadroSchema.h"
 #include "main/BarraStato.h"
 #include "main/Form0g.h"
@@ -18,16 +16,7 @@ namespace {
 
 const std::string N(1, Schema::nera);
 
-struct Finestra {
-    Finestra() {
-        f.Form_Load();
-        f.Timer0.stop(); // no dictionaries needed here
-    }
-    void nuovo(int righe, int colonne) {
-        servizi.dialoghi.enqueue(test::dimensiona(righe, colonne));
-        f.menuNuovo_Click();
-    }
-    QString percorso(const std::string& nome) const { return QString::fromStdString(cartella / nome); }
+struct Finestra : test::FinestraFile {
     // The row of a list showing `numero`, or -1.
     int riga(QTableWidget* t, int numero) const {
         for (int i = 0; i < t->rowCount(); ++i)
@@ -48,9 +37,6 @@ struct Finestra {
         f.colCor = c;
         f.Peri_Click();
     }
-    test::ServiziFinti servizi;
-    Form0g f{servizi};
-    test::CartellaTemporanea cartella;
 };
 
 } // namespace
