@@ -3,7 +3,7 @@
 #include "CartellaPrivata.h"
 #include "dictionaries/CaricatoreDizionari.h"
 #include "dictionaries/LibreriaSelvdll.h"
-#include "main/CediEventi.h"
+#include "window/platform/CediEventi.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // picture's image: the cost every single change pays.
 #include "BancoQt.h"
 #include "grid/Metriche.h"
-#include "grid/QuadroSchema.h"
 #include "grid/Schema.h"
+#include "window/widgets/QuadroSchema.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

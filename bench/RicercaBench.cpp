@@ -2,11 +2,11 @@
 // pass over the same texts finding every line end. Each search runs bare and with the
 // window's yield helper and a real Qt event loop attached.
 #include "Banco.h"
-#include "main/CediEventi.h"
 #include "search/Anagrammi.h"
 #include "search/Incrocio.h"
 #include "search/RicercaParole.h"
 #include "search/Ritmo.h"
+#include "window/platform/CediEventi.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

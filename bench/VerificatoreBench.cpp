@@ -2,7 +2,7 @@
 // and then finding a word typed into its search box. SELVRA_DIZIONARI names another folder.
 #include "Banco.h"
 #include "BancoQt.h"
-#include "dictionaries/Form0f.h"
+#include "window/widgets/Form0f.h"
 
 #include <QApplication>
 #include <QLineEdit>

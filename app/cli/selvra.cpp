@@ -6,6 +6,7 @@
 #include "dictionaries/LibreriaSelvdll.h"
 #include "dictionaries/TestiDizionari.h"
 #include "files/FileSvr.h"
+#include "files/LetturaCruciverba.h"
 #include "fill/Lessico.h"
 #include "fill/Lettere.h"
 #include "fill/Riempitore.h"
@@ -29,7 +30,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <set>
@@ -195,15 +195,9 @@ int scriviUscita(const std::string& percorso, const std::string& byte) {
 
 // A grid file or an ipuz file (by its extension, in any case), or the refusal the window gives.
 Cruciverba cruciverbaDa(const std::string& percorso) {
-    std::string estensione = std::filesystem::path(percorso).extension().string();
-    for (char& c : estensione)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (estensione != ".ipuz") return {schemaDa(percorso), {}, {}, {}};
-    const auto contenuto = file_svr::leggiFile(percorso, ipuz::dimensioneMassima);
-    if (!contenuto) rifiuta("Errori in Open/Save File. Chiudere e riprovare.");
     std::string errore;
-    auto letto = ipuz::leggi(*contenuto, &errore);
-    if (!letto) rifiuta(errore);
+    auto letto = leggiCruciverba(percorso, &errore);
+    if (!letto) rifiuta(errore.empty() ? "Errori in Open/Save File. Chiudere e riprovare." : errore);
     return std::move(*letto);
 }
 

@@ -5,7 +5,8 @@
 #include "CartellaTemporanea.h"
 #include "FinestraProva.h"
 #include "ServiziFinti.h"
-#include "main/Form0g.h"
+#include "window/Form0g.h"
+#include "window/commands/ComandiDizionari.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@ namespace selvra::test {
 struct FinestraFile {
     FinestraFile() {
         f.Form_Load();
-        f.Timer0.stop(); // no dictionaries needed here
+        f.comandiDizionari().Timer0().stop(); // no dictionaries needed here
     }
     /// A new empty grid of that size, through the size dialog.
     void nuovo(int righe, int colonne) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/Form0a.h"
+#include "window/widgets/Form0a.h"
 
 #include <QLineEdit>
 #include <QString>

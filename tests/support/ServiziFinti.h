@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/Servizi.h"
+#include "window/platform/Servizi.h"
 
 #include <QDialog>
 #include <QList>

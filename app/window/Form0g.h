@@ -1,0 +1,108 @@
+#pragma once
+
+#include "window/Contesto.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QVector>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTextBrowser;
+
+namespace selvra {
+
+class ComandiDizionari;
+class ComandiFile;
+class ComandiModifica;
+class ComandiPubblicazione;
+class ComandiRicerca;
+class ComandiRiempimento;
+class ComandiScala;
+class ComandiWord;
+class Servizi;
+
+/// The main window: the frame of the program. It builds the menus, the toolbar, the status
+/// bar and the controls, lays them out from the screen in twips (`impagina`), runs the load
+/// sequence (`Form_Load`), routes the status panels' clicks, draws the grid (`rinfresca`,
+/// `numera`, `evidenzia`) and starts a new grid. The commands live in the parts it owns, one
+/// per family (editing, search, fill, scale, files, publication, word link, dictionaries);
+/// what they share is the context (`contesto`).
+class Form0g : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit Form0g(Servizi& servizi, QWidget* padre = nullptr);
+    ~Form0g() override;
+
+    void Form_Load();
+    void impagina();
+    void NuovoSchema();
+    void Inizio();
+    void rinfresca();
+    void numera();
+    void evidenzia();
+    void menuNuovo_Click();
+    void Numerare_Click();
+    void AiutoF1_Click();
+    void Stb1_PanelClick(int cliccato);
+    /// The page opened by the help command.
+    static QString paginaAiuto();
+
+    Contesto& contesto() { return c_; }
+    const Contesto& contesto() const { return c_; }
+    Documento& documento() { return c_.documento; }
+    const Documento& documento() const { return c_.documento; }
+    ComandiModifica& modifica() { return *modifica_; }
+    ComandiRicerca& ricerca() { return *ricerca_; }
+    ComandiRiempimento& riempimento() { return *riempimento_; }
+    ComandiScala& scala() { return *scala_; }
+    ComandiFile& file() { return *file_; }
+    ComandiPubblicazione& pubblicazione() { return *pubblicazione_; }
+    ComandiWord& word() { return *word_; }
+    ComandiDizionari& comandiDizionari() { return *dizionari_; }
+
+    /// The menu entry with that object name ("Salva", "Numerare", "d2", ...), or null.
+    QAction* azione(const QString& nome) const;
+    /// The toolbar button with key "a0" ... "a12", or null.
+    QAction* pulsante(const QString& chiave) const { return c_.pulsante(chiave); }
+    /// The placeholder on the toolbar with the given key ("picture1", "textb").
+    QWidget* segnaposto(const QString& chiave) const;
+    /// A placeholder's place on the toolbar in twips, with its designed width.
+    static QRect rettangoloSegnaposto(const QWidget* posto);
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+  private:
+    void costruisciImmagini();
+    void costruisciControlli();
+    void costruisciParti();
+    void costruisciMenu();
+    QAction* aggiungiPulsante(const QString& chiave, int immagine, const QString& suggerimento, bool diModo);
+    void sistemaArea();
+
+    Contesto c_;
+    // The parts, after the context they share: they go before it does.
+    std::unique_ptr<ComandiWord> word_;
+    std::unique_ptr<ComandiRicerca> ricerca_;
+    std::unique_ptr<ComandiModifica> modifica_;
+    std::unique_ptr<ComandiRiempimento> riempimento_;
+    std::unique_ptr<ComandiDizionari> dizionari_;
+    std::unique_ptr<ComandiScala> scala_;
+    std::unique_ptr<ComandiPubblicazione> pubblicazione_;
+    std::unique_ptr<ComandiFile> file_;
+
+    QWidget* area = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QTextBrowser* finestraAiuto = nullptr; ///< the help page, when the desktop cannot open it
+    QAction* menuNuovo = nullptr;
+    QAction* Numerare = nullptr;
+    QAction* AiutoF1 = nullptr;
+};
+
+} // namespace selvra

@@ -1,0 +1,236 @@
+#include "window/commands/ComandiFile.h"
+
+#include "files/FileSvr.h"
+#include "files/LetturaCruciverba.h"
+#include "publish/Ipuz.h"
+#include "window/Contesto.h"
+#include "window/Interruttore.h"
+#include "window/commands/ComandiPubblicazione.h"
+#include "window/commands/ComandiWord.h"
+#include "window/platform/Servizi.h"
+#include "window/widgets/QuadroSchema.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QSaveFile>
+
+namespace selvra {
+
+namespace {
+
+// The documented message; an ipuz file that is no crossword adds why on a line of its own.
+void erroreFile(Servizi& servizi, const QString& perche = QString()) {
+    servizi.messaggio(QStringLiteral("Errori in Open/Save File. Chiudere e riprovare.") +
+                          (perche.isEmpty() ? QString() : QStringLiteral("\r\n") + perche),
+                      QStringLiteral("SelvraV7"), Servizi::Icona::Nessuna, Servizi::Pulsanti::Ok);
+}
+
+bool estensioneSvr(const QString& nome) {
+    return nome.right(4).toLower() == QLatin1String(".svr");
+}
+
+bool estensioneIpuz(const QString& nome) {
+    return nome.right(5).toLower() == QLatin1String(".ipuz");
+}
+
+// A name left by a cancelled dialog (empty, or only an extension) names no file.
+bool nomeVero(const QString& nome) {
+    const QString file = QFileInfo(nome.trimmed()).fileName().toLower();
+    return !file.isEmpty() && file != QLatin1String(".svr") && file != QLatin1String(".ipuz");
+}
+
+} // namespace
+
+ComandiFile::ComandiFile(Contesto& contesto, ComandiPubblicazione& pubblicazione, ComandiWord& word,
+                         std::function<void()> nuovoSchema, std::function<void()> inizio)
+    : c_(contesto), pubblicazione_(pubblicazione), word_(word), nuovoSchema_(std::move(nuovoSchema)),
+      inizio_(std::move(inizio)) {}
+
+void ComandiFile::costruisci(QMenu* file) {
+    menuApri = voceMenu(file, "menuApri", QStringLiteral("Apri File..."));
+    Salva = voceMenu(file, "Salva", QStringLiteral("Salva"));
+    Salva->setEnabled(false);
+    Salvacome = voceMenu(file, "Salvacome", QStringLiteral("Salva come..."));
+    Salvacome->setEnabled(false);
+    file->addSeparator();
+    menuEsci = voceMenu(file, "menuEsci", QStringLiteral("Esci"));
+    menuApri->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Salva->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Salvacome->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    menuEsci->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(menuApri, &QAction::triggered, this, &ComandiFile::menuApri_Click);
+    connect(Salva, &QAction::triggered, this, &ComandiFile::Salva_Click);
+    connect(Salvacome, &QAction::triggered, this, &ComandiFile::Salvacome_Click);
+    connect(menuEsci, &QAction::triggered, this, &ComandiFile::menuEsci_Click);
+}
+
+void ComandiFile::abilitaSalvaCome() {
+    Salvacome->setEnabled(true);
+}
+
+QString ComandiFile::nomeFile() const {
+    return QString::fromStdString(c_.documento.nomeFile());
+}
+
+void ComandiFile::impostaNomeFile(const QString& nome) {
+    c_.documento.impostaNomeFile(nome.toStdString());
+}
+
+QString ComandiFile::apriFile(const QString& filtro) {
+    return c_.servizi.dialogoApri(c_.finestra, QStringLiteral("Seleziona il file da aprire"), c_.dirFile,
+                                  filtro);
+}
+
+QString ComandiFile::salvaFile(const QString& filtro) {
+    return c_.servizi.dialogoSalva(c_.finestra, QStringLiteral("Seleziona il file in cui salvare"),
+                                   nomeProposto, filtro);
+}
+
+void ComandiFile::menuApri_Click() {
+    if (c_.occupato > 0) return;
+    if (c_.documento.modificato()) {
+        chiediSalva();
+        if (c_.documento.modificato()) return;
+    }
+    for (int i = 0; i <= 12; ++i)
+        if (QAction* a = c_.pulsante(QStringLiteral("a%1").arg(i))) a->setChecked(false);
+    if (c_.dirFile.isEmpty()) c_.dirFile = QDir::currentPath();
+
+    const QString scelto =
+        apriFile(QStringLiteral("File Selvra(*.svr *.SVR);;Cruciverba ipuz (*.ipuz *.IPUZ)"));
+    if (scelto.trimmed().isEmpty()) {
+        impostaNomeFile(QString());
+        return;
+    }
+    c_.dirFile = QFileInfo(scelto).absolutePath();
+
+    // The whole file is read and checked before anything changes.
+    std::string perche;
+    std::optional<Cruciverba> letto = leggiCruciverba(QFile::encodeName(scelto).toStdString(), &perche);
+    if (!letto) {
+        erroreFile(c_.servizi, QString::fromStdString(perche));
+        return;
+    }
+    impostaNomeFile(scelto);
+    nuovoSchema_();
+    c_.documento.apri(std::move(*letto), scelto.toStdString());
+    pubblicazione_.nuovaGriglia();
+    inizio_();
+    if (c_.documento.definizioni().presenti(c_.documento.griglia())) pubblicazione_.dock()->show();
+    c_.finestra->setWindowTitle(titoloFinestra + scelto);
+    Salva->setEnabled(true);
+    Salvacome->setEnabled(true);
+    c_.Lists->clear();
+    c_.Lists->setToolTip(QString());
+    c_.texta->setText(QString());
+    c_.textb->setText(QString());
+    c_.modo = modo::anagrammi;
+    c_.chiaveModo = QStringLiteral("a9");
+    c_.ImageA->setPixmap(c_.ImageV);
+    c_.cursorePeri = QCursor(c_.ImageV, 1, 1);
+    c_.Peri->setCursor(c_.cursorePeri);
+}
+
+void ComandiFile::Salva_Click() {
+    if (c_.occupato > 0) return;
+    // A grid with no file of its own is never written over another grid's file.
+    if (!c_.documento.fileProprio() || !nomeVero(nomeFile())) {
+        Salvacome_Click();
+        return;
+    }
+    bool comeIpuz = estensioneIpuz(nomeFile());
+    if (!comeIpuz && c_.documento.definizioni().presenti(c_.documento.griglia())) {
+        // The grid file has no place for clues: nothing is dropped without a word.
+        const auto risposta = c_.servizi.messaggio(
+            QStringLiteral("Il formato .svr non conserva le definizioni.\r\n"
+                           "Salvare invece in formato ipuz, con le definizioni?"),
+            QStringLiteral("ATTENZIONE !"), Servizi::Icona::Domanda, Servizi::Pulsanti::SiNoAnnulla);
+        if (risposta == Servizi::Risposta::Annulla) return;
+        if (risposta == Servizi::Risposta::Si) {
+            QString nome = nomeFile();
+            if (estensioneSvr(nome)) nome.chop(4);
+            nome += QStringLiteral(".ipuz");
+            impostaNomeFile(nome);
+            c_.finestra->setWindowTitle(titoloFinestra + nome);
+            comeIpuz = true;
+        }
+    }
+    // Written beside the target and renamed over it only when every byte is on disk: any
+    // failure leaves the old file whole. Unbuffered, so a full disk fails the write itself.
+    QSaveFile file(nomeFile());
+    const std::string testo =
+        comeIpuz ? ipuz::scrivi(c_.documento.cruciverba()) : file_svr::scrivi(c_.documento.griglia());
+    const bool scritto =
+        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+        file.write(testo.data(), static_cast<qint64>(testo.size())) == static_cast<qint64>(testo.size()) &&
+        file.flush() && file.error() == QFileDevice::NoError && file.commit();
+    if (!scritto) {
+        file.cancelWriting();
+        erroreFile(c_.servizi);
+        return;
+    }
+    Salvacome->setEnabled(true);
+    c_.documento.segnaModificato(false);
+}
+
+void ComandiFile::Salvacome_Click() {
+    if (c_.occupato > 0) return;
+    if (!estensioneSvr(nomeFile()) && !estensioneIpuz(nomeFile()))
+        impostaNomeFile(nomeFile() + QStringLiteral(".svr"));
+    nomeProposto = nomeFile();
+    QString scelto = salvaFile(QStringLiteral("File Selvra *.svr (*.svr);;Cruciverba ipuz (*.ipuz)"));
+    if (const auto nul = scelto.indexOf(QChar(u'\0')); nul >= 0) scelto.truncate(nul);
+    if (!nomeVero(scelto)) {
+        impostaNomeFile(nomeProposto);
+        return;
+    }
+    if (!estensioneSvr(scelto) && !estensioneIpuz(scelto)) scelto += QStringLiteral(".svr");
+    impostaNomeFile(scelto);
+    c_.documento.impostaFileProprio(true);
+    Salva_Click();
+    c_.finestra->setWindowTitle(titoloFinestra + nomeFile());
+}
+
+void ComandiFile::chiediSalva() {
+    const auto risposta = c_.servizi.messaggio(
+        QStringLiteral("Il file ") + nomeFile() +
+            QStringLiteral(" è stato modificato ma non è stato salvato.\r\nSalvare ora?"),
+        QStringLiteral("ATTENZIONE !"), Servizi::Icona::Critica, Servizi::Pulsanti::SiNoAnnulla);
+    if (risposta == Servizi::Risposta::Si)
+        Salvacome_Click();
+    else if (risposta == Servizi::Risposta::No)
+        c_.documento.segnaModificato(false);
+}
+
+void ComandiFile::menuEsci_Click() {
+    if (c_.occupato > 0) return;
+    if (c_.documento.modificato()) chiediSalva();
+    if (!c_.documento.modificato()) esciFine();
+}
+
+bool ComandiFile::Form_Unload() {
+    if (c_.occupato > 0) return true;
+    if (c_.documento.modificato()) {
+        chiediSalva();
+        if (c_.documento.modificato()) return true;
+    }
+    return false;
+}
+
+void ComandiFile::esciFine() {
+    c_.Peri->setCursor(Qt::WaitCursor);
+    c_.Lists->setCursor(Qt::WaitCursor);
+    if (word_.attivo()) word_.chiudiword();
+    word_.spegniInterruttore(); // the window's closing must not stop the link twice
+    // Files are opened and closed within each command: none is open here.
+    c_.servizi.termina(0);
+}
+
+} // namespace selvra

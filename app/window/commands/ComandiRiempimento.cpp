@@ -1,0 +1,369 @@
+#include "window/commands/ComandiRiempimento.h"
+
+#include "dictionaries/TestiDizionari.h"
+#include "fill/Lettere.h"
+#include "window/Contesto.h"
+#include "window/Interruttore.h"
+#include "window/commands/ComandiModifica.h"
+#include "window/platform/Servizi.h"
+#include "window/widgets/BarraStato.h"
+#include "window/widgets/Codici.h"
+#include "window/widgets/QuadroSchema.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <bit>
+#include <chrono>
+#include <cmath>
+
+namespace selvra {
+
+namespace {
+
+const QString titoloRiempimento = QStringLiteral("Riempimento Automatico");
+
+QString elenco(const std::vector<std::string>& nomi) {
+    QStringList l;
+    for (const auto& n : nomi)
+        l << QString::fromStdString(n);
+    return l.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+ComandiRiempimento::ComandiRiempimento(Contesto& contesto, ComandiModifica& modifica)
+    : c_(contesto), modifica_(modifica) {
+    lettereInSfondo =
+        std::make_unique<LettereInSfondo>([this](std::shared_ptr<const LettereInSfondo::Vista> v) {
+            QMetaObject::invokeMethod(
+                this, [this, v = std::move(v)]() mutable { lettereArrivate(std::move(v)); },
+                Qt::QueuedConnection);
+        });
+}
+
+ComandiRiempimento::~ComandiRiempimento() {
+    // The engine's threads end before anything they answer to goes.
+    fermaRiempimento_ = true;
+    if (threadRiempimento_.joinable()) threadRiempimento_.join();
+    lettereInSfondo.reset();
+}
+
+void ComandiRiempimento::costruisci(QMenu* visualizza, QMenu* strumenti) {
+    auto voce = voceMenu;
+    visualizza->addSeparator();
+    MostraLettere = voce(visualizza, "MostraLettere", QStringLiteral("Mostra Lettere Possibili"));
+    MostraLettere->setCheckable(true);
+    MostraLettere->setChecked(true);
+    connect(MostraLettere, &QAction::triggered, this, &ComandiRiempimento::MostraLettere_Click);
+
+    strumenti->addSeparator();
+    QAction* AccettaObbligate =
+        voce(strumenti, "AccettaObbligate", QStringLiteral("Accetta Lettere Obbligate"));
+    QAction* Riempimento = voce(strumenti, "Riempimento", QStringLiteral("Riempimento Automatico"));
+    QAction* RiempiZona = voce(strumenti, "RiempiZona", QStringLiteral("Riempi Zona"));
+    AltroRiempimento = voce(strumenti, "AltroRiempimento", QStringLiteral("Altro Riempimento"));
+    AltroRiempimento->setEnabled(false);
+    connect(AccettaObbligate, &QAction::triggered, this, &ComandiRiempimento::AccettaObbligate_Click);
+    connect(Riempimento, &QAction::triggered, this, &ComandiRiempimento::Riempimento_Click);
+    connect(RiempiZona, &QAction::triggered, this, &ComandiRiempimento::RiempiZona_Click);
+    connect(AltroRiempimento, &QAction::triggered, this, &ComandiRiempimento::AltroRiempimento_Click);
+
+    QMenu* Sigle = strumenti->addMenu(QStringLiteral("Sigle Libere"));
+    Sigle->setObjectName(QStringLiteral("Sigle"));
+    auto* gruppoSigle = new QActionGroup(Sigle);
+    for (const auto& [valore, testo] :
+         {std::pair{0, "Nessuna"}, {2, "Fino a 2 Lettere"}, {3, "Fino a 3 Lettere"}}) {
+        QAction* a = Sigle->addAction(QString::fromUtf8(testo));
+        a->setObjectName(QStringLiteral("sigle%1").arg(valore));
+        a->setCheckable(true);
+        a->setChecked(valore == sigle);
+        gruppoSigle->addAction(a);
+        connect(a, &QAction::triggered, this, [this, v = valore] {
+            sigle = v;
+            paroleRiempimento();
+        });
+    }
+    QMenu* TempoMassimo = strumenti->addMenu(QStringLiteral("Tempo Massimo di Riempimento"));
+    TempoMassimo->setObjectName(QStringLiteral("TempoMassimo"));
+    auto* gruppoTempo = new QActionGroup(TempoMassimo);
+    for (int secondi : {10, 30, 60, 120}) {
+        QAction* a = TempoMassimo->addAction(QStringLiteral("%1 secondi").arg(secondi));
+        a->setObjectName(QStringLiteral("tempo%1").arg(secondi));
+        a->setCheckable(true);
+        a->setChecked(secondi == tempoRiempimento);
+        gruppoTempo->addAction(a);
+        connect(a, &QAction::triggered, this, [this, secondi] { tempoRiempimento = secondi; });
+    }
+
+    TimerRiempimento.setInterval(1000);
+    connect(&TimerRiempimento, &QTimer::timeout, this, [this] {
+        c_.Stb1->setTesto(pannello::esito, QStringLiteral(" Riempimento: %1 s ").arg(++secondiRiempimento));
+    });
+    // A click on panel 2 stops a fill, as it stops a search.
+    connect(c_.Stb1, &BarraStato::PanelClick, this, [this](int cliccato) {
+        if (cliccato == pannello::esito && threadRiempimento_.joinable()) fermaRiempimento_ = true;
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// Live letters.
+
+void ComandiRiempimento::paroleRiempimento() {
+    std::array<bool, 7> attivi{};
+    for (int k = 1; k <= 6; ++k)
+        attivi[static_cast<std::size_t>(k)] = !c_.dizionari.nomeDiz[static_cast<std::size_t>(k)].empty() &&
+                                              c_.Stb1->abilitato(pannello::dizionario(k));
+    lettereInSfondo->parole(c_.dizionari, attivi, sigle, massimeLettere);
+    avvisoRidotto = true;
+    grigliaChiesta = Schema{}; // the same grid needs its letters again
+    aggiornaLettere();
+}
+
+void ComandiRiempimento::aggiornaLettere() {
+    const Schema& griglia = c_.documento.griglia();
+    if (!MostraLettere->isChecked() || griglia.nRighe == 0) return;
+    if (griglia.nRighe == grigliaChiesta.nRighe && griglia.nColonne == grigliaChiesta.nColonne &&
+        std::equal(griglia.schema.begin(), griglia.schema.begin() + griglia.nRighe,
+                   grigliaChiesta.schema.begin()))
+        return;
+    grigliaChiesta = c_.documento.griglia();
+    lettereInSfondo->chiedi(++richiestaLettere, c_.documento.griglia());
+}
+
+void ComandiRiempimento::attendiLettere() {
+    lettereInSfondo->attendi();
+    QCoreApplication::sendPostedEvents(this);
+}
+
+void ComandiRiempimento::lettereArrivate(std::shared_ptr<const LettereInSfondo::Vista> vista) {
+    if (vista->richiesta != richiestaLettere) return; // a newer change made it stale
+    const bool eraBloccata = vistaLettere && !vistaLettere->bloccati.empty();
+    const QString testoPrima =
+        eraBloccata
+            ? QStringLiteral(" %1 bloccata ").arg(QString::fromStdString(vistaLettere->bloccati.front()))
+            : QString();
+    vistaLettere = std::move(vista);
+    avvisaParoleRidotte(vistaLettere->ridotto);
+    if (!MostraLettere->isChecked()) return;
+    c_.Peri->mostraLettere(vistaLettere->griglia.nRighe, vistaLettere->griglia.nColonne,
+                           vistaLettere->possibili, vistaLettere->vuote);
+    if (!vistaLettere->bloccati.empty())
+        c_.Stb1->setTesto(
+            3, QStringLiteral(" %1 bloccata ").arg(QString::fromStdString(vistaLettere->bloccati.front())));
+    else if (eraBloccata && c_.Stb1->testo(pannello::messaggio) == testoPrima)
+        c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" ")); // the block is gone, so is its word
+}
+
+void ComandiRiempimento::avvisaParoleRidotte(bool ridotto) {
+    if (!ridotto || !avvisoRidotto) return;
+    avvisoRidotto = false;
+    c_.servizi.messaggio(QString::fromUtf8(testi::paroleRidotte), QString::fromUtf8(testi::titoloAvviso),
+                         Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
+}
+
+void ComandiRiempimento::MostraLettere_Click() {
+    if (MostraLettere->isChecked()) {
+        grigliaChiesta = Schema{};
+        aggiornaLettere();
+    } else {
+        c_.Peri->togliLettere();
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Writing many cells as one change.
+
+void ComandiRiempimento::AccettaObbligate_Click() {
+    if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
+    lettereInSfondo->attendi(); // words just switched are being indexed: a moment at most
+    const auto lessico = lettereInSfondo->lessico();
+    if (!lessico) {
+        c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" dizionari non pronti "));
+        c_.servizi.beep();
+        return;
+    }
+    // Worked out here and now: the letters shown may be a moment behind the grid.
+    const Lettere lettere(*lessico, c_.documento.griglia());
+    Schema nuova = c_.documento.griglia();
+    int scritte = 0;
+    for (int r = 0; r < c_.documento.griglia().nRighe; ++r)
+        for (int c = 0; c < c_.documento.griglia().nColonne; ++c)
+            if (const std::uint32_t m = lettere.possibili(r, c); std::popcount(m) == 1) {
+                nuova.scrivi(r, c, static_cast<char>('A' + std::countr_zero(m)));
+                ++scritte;
+            }
+    if (scritte == 0) {
+        c_.Stb1->setTesto(pannello::esito, QStringLiteral(" nessuna lettera obbligata "));
+        c_.servizi.beep();
+        return;
+    }
+    modifica_.scriviBlocco(nuova);
+    c_.Stb1->setTesto(pannello::esito, QStringLiteral(" %1 lettere obbligate scritte ").arg(scritte));
+}
+
+// ---------------------------------------------------------------------------------------
+// Automatic filling.
+
+void ComandiRiempimento::Riempimento_Click() {
+    avviaRiempimento(std::nullopt,
+                     static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+}
+
+void ComandiRiempimento::RiempiZona_Click() {
+    if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
+    sceltaZona_ = true;
+    zonaScelta_.reset();
+    c_.Peri->setCursor(Qt::CrossCursor);
+    c_.Stb1->setTesto(pannello::esito, QStringLiteral(" Riempi Zona "));
+    c_.Stb1->setTesto(pannello::messaggio,
+                      QStringLiteral(" trascinare sullo schema la zona da riempire (Esc per annullare) "));
+}
+
+void ComandiRiempimento::AltroRiempimento_Click() {
+    if (c_.occupato > 0) return;
+    // Only while the last fill is the last change, as it left the grid.
+    if (!c_.documento.riempimentoUltimo()) {
+        c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" nessun riempimento da sostituire "));
+        c_.servizi.beep();
+        return;
+    }
+    altroRiempimento_ = true;
+    avviaRiempimento(zonaUltimo_, semeUltimo_ + 1);
+}
+
+bool ComandiRiempimento::mouseZona(QEvent* evento) {
+    const auto tipo = evento->type();
+    if (tipo == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+        sceltaZona_ = false;
+        zonaScelta_.reset();
+        c_.Peri->setCursor(c_.cursorePeri);
+        c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" "));
+        c_.rinfresca();
+        return true;
+    }
+    if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseMove && tipo != QEvent::MouseButtonRelease &&
+        tipo != QEvent::MouseButtonDblClick)
+        return false;
+    auto* m = static_cast<QMouseEvent*>(evento);
+    const QPointF u = c_.Peri->daPixel(m->position());
+    const int r = std::clamp(static_cast<int>(std::floor(u.y())), 0, c_.documento.griglia().nRighe - 1);
+    const int c = std::clamp(static_cast<int>(std::floor(u.x())), 0, c_.documento.griglia().nColonne - 1);
+    if (tipo == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
+        zonaR_ = r;
+        zonaC_ = c;
+        zonaScelta_ = Riempitore::Zona{r, c, r, c};
+    } else if (zonaScelta_ && (m->buttons() & Qt::LeftButton || tipo == QEvent::MouseButtonRelease)) {
+        zonaScelta_ = Riempitore::Zona{std::min(zonaR_, r), std::min(zonaC_, c), std::max(zonaR_, r),
+                                       std::max(zonaC_, c)};
+    } else {
+        return true;
+    }
+    const auto& z = *zonaScelta_;
+    c_.rinfresca();
+    c_.Peri->evidenzia(z.c1, z.r1, z.c2 - z.c1 + 1, z.r2 - z.r1 + 1, QColor(255, 140, 0));
+    if (tipo == QEvent::MouseButtonRelease) {
+        sceltaZona_ = false;
+        c_.Peri->setCursor(c_.cursorePeri);
+        avviaRiempimento(
+            z, static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    }
+    return true;
+}
+
+void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, std::uint64_t seme) {
+    if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0 || threadRiempimento_.joinable()) return;
+    lettereInSfondo->attendi(); // words just switched are being indexed: a moment at most
+    const auto lessico = lettereInSfondo->lessico();
+    if (!lessico) {
+        altroRiempimento_ = false;
+        c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" dizionari non pronti "));
+        c_.servizi.beep();
+        return;
+    }
+    avvisaParoleRidotte(lessico->ridotto());
+    // "Altro Riempimento" starts from the grid as it was before the last fill.
+    const Schema partenza = altroRiempimento_ ? c_.documento.primaDelRiempimento() : c_.documento.griglia();
+    c_.occupato = 2;
+    fermaRiempimento_ = false;
+    secondiRiempimento = 0;
+    orologioRiempimento_.start();
+    c_.Peri->setCursor(Qt::WaitCursor);
+    c_.Lists->setCursor(Qt::WaitCursor);
+    c_.Stb1->setTesto(pannello::esito, QStringLiteral(" Riempimento: 0 s "));
+    c_.Stb1->setTesto(pannello::messaggio,
+                      QStringLiteral(" ... attendere (click qui a sinistra per fermare) "));
+    c_.Stb1->setRilievo(pannello::esito, BarraStato::Rilievo::Sporgente);
+    TimerRiempimento.start();
+    zonaUltimo_ = zona;
+    semeUltimo_ = seme;
+
+    Riempitore::Opzioni opzioni;
+    opzioni.zona = zona;
+    opzioni.tempo = std::chrono::seconds(tempoRiempimento);
+    opzioni.seme = seme;
+    opzioni.ferma = [this] { return fermaRiempimento_.load(); };
+    threadRiempimento_ = std::thread([this, lessico, partenza, opzioni] {
+        auto risultato = Riempitore::riempi(*lessico, partenza, opzioni);
+        QMetaObject::invokeMethod(
+            this, [this, r = std::move(risultato)]() mutable { riempimentoFinito(std::move(r)); },
+            Qt::QueuedConnection);
+    });
+}
+
+void ComandiRiempimento::riempimentoFinito(Riempitore::Risultato risultato) {
+    if (threadRiempimento_.joinable()) threadRiempimento_.join();
+    TimerRiempimento.stop();
+    c_.occupato = 0;
+    c_.Peri->setCursor(c_.cursorePeri);
+    c_.Lists->unsetCursor();
+    const bool altro = std::exchange(altroRiempimento_, false);
+    switch (risultato.esito) {
+    case Riempitore::Esito::Riempito: {
+        if (altro) {
+            modifica_.annullaSilenzioso(); // the fill it replaces
+            c_.documento.dimenticaRiempimento();
+        }
+        Schema prima = c_.documento.griglia();
+        modifica_.scriviBlocco(risultato.griglia);
+        c_.documento.segnaRiempimento(std::move(prima));
+        c_.Stb1->setTesto(
+            2, QStringLiteral(" Riempito in %1 s ")
+                   .arg(QLocale(QLocale::Italian).toString(orologioRiempimento_.elapsed() / 1000.0, 'f', 1)));
+        c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" "));
+        break;
+    }
+    case Riempitore::Esito::Impossibile:
+        c_.rinfresca();
+        c_.Stb1->setTesto(pannello::esito, QStringLiteral(" impossibile "));
+        c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" "));
+        c_.servizi.messaggio(
+            QStringLiteral("Lo schema non si può riempire con le parole dei dizionari attivi:") +
+                QStringLiteral("\r\nrestano senza parole ") + elenco(risultato.esauriti) +
+                QStringLiteral(".\r\nLo schema non è cambiato."),
+            titoloRiempimento, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
+        break;
+    case Riempitore::Esito::TempoScaduto:
+        c_.rinfresca();
+        if (fermaRiempimento_) {
+            c_.Stb1->setTesto(pannello::esito, QStringLiteral(" "));
+            c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" Interruzione! "));
+        } else {
+            c_.Stb1->setTesto(pannello::esito, QStringLiteral(" tempo scaduto "));
+            c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" "));
+            c_.servizi.messaggio(
+                QStringLiteral("Nessun riempimento trovato in %1 secondi.\r\nLo schema non è cambiato.")
+                    .arg(tempoRiempimento),
+                titoloRiempimento, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
+        }
+        break;
+    }
+    AltroRiempimento->setEnabled(c_.documento.riempimentoFatto());
+}
+
+} // namespace selvra

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "fill/LettereInSfondo.h"
+#include "fill/Riempitore.h"
+#include "grid/Schema.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <thread>
+
+class QAction;
+class QEvent;
+class QMenu;
+
+namespace selvra {
+
+class ComandiModifica;
+struct Contesto;
+
+/// The fill engine in the window: the letters every empty cell can still take, shown live
+/// over the grid; the forced letters accepted at once; the automatic fill of the grid or of a
+/// dragged zone, and another fill in place of the last. The engine runs off the window's
+/// thread (the letters on a worker of their own, the fill on a thread per run, stopped from
+/// panel 2); this part only asks and shows, and writes a result as one change.
+class ComandiRiempimento : public QObject {
+    Q_OBJECT
+  public:
+    ComandiRiempimento(Contesto& contesto, ComandiModifica& modifica);
+    /// Stops a fill under way and the letters' worker.
+    ~ComandiRiempimento() override;
+
+    /// Adds "Mostra Lettere Possibili" to the view menu and the fill commands to the tools
+    /// menu; from here on a click on panel 2 also stops a fill.
+    void costruisci(QMenu* visualizza, QMenu* strumenti);
+
+    /// Asks the background worker for the letters of the grid, when it changed since last asked.
+    void aggiornaLettere();
+    /// Rebuilds the engine's words from the dictionaries switched on and the "sigle" setting.
+    void paroleRiempimento();
+    /// Waits for the letters asked last and shows them (tests and benchmarks).
+    void attendiLettere();
+    void MostraLettere_Click();
+    void AccettaObbligate_Click();
+    void Riempimento_Click();
+    void RiempiZona_Click();
+    void AltroRiempimento_Click();
+    /// Starts a fill of the whole grid, or of `zona`, off the window's thread.
+    void avviaRiempimento(std::optional<Riempitore::Zona> zona, std::uint64_t seme);
+
+    /// The next drag on the grid picks the zone to fill.
+    bool sceltaZona() const { return sceltaZona_; }
+    /// The zone drag and its Esc: true when the event was taken.
+    bool mouseZona(QEvent* evento);
+
+    /// Slots this short or shorter take any adjacent pair (0: none); takes effect at the next
+    /// `paroleRiempimento`.
+    void impostaSigle(int valore) { sigle = valore; }
+    /// The bound of the engine's words, in letters; takes effect at the next `paroleRiempimento`.
+    void impostaMassimeLettere(std::size_t valore) { massimeLettere = valore; }
+    /// Seconds a fill may run.
+    void impostaTempo(int secondi) { tempoRiempimento = secondi; }
+    /// The newest letters shown, or null.
+    const LettereInSfondo::Vista* lettere() const { return vistaLettere.get(); }
+
+  private:
+    /// Says once after each rebuild of the words that the index left some out.
+    void avvisaParoleRidotte(bool ridotto);
+    void lettereArrivate(std::shared_ptr<const LettereInSfondo::Vista> vista);
+    void riempimentoFinito(Riempitore::Risultato risultato);
+
+    Contesto& c_;
+    ComandiModifica& modifica_;
+    QAction* MostraLettere = nullptr;
+    QAction* AltroRiempimento = nullptr;
+
+    int sigle = 2;
+    int tempoRiempimento = 30;
+    std::unique_ptr<LettereInSfondo> lettereInSfondo;
+    std::shared_ptr<const LettereInSfondo::Vista> vistaLettere;
+    std::uint64_t richiestaLettere = 0;
+    std::size_t massimeLettere = Lessico::massimeLettere;
+    bool avvisoRidotto = false; ///< the next letters from a cut-down index say so, once
+    Schema grigliaChiesta;      ///< the grid the letters were last asked for
+
+    bool sceltaZona_ = false;
+    std::optional<Riempitore::Zona> zonaScelta_; ///< the zone being dragged
+    int zonaR_ = 0, zonaC_ = 0;                  ///< its anchor cell
+
+    QTimer TimerRiempimento;
+    int secondiRiempimento = 0;
+    std::thread threadRiempimento_;
+    std::atomic<bool> fermaRiempimento_{false};
+    QElapsedTimer orologioRiempimento_;
+    /// What "Altro Riempimento" repeats: the last fill's zone and seed.
+    std::optional<Riempitore::Zona> zonaUltimo_;
+    std::uint64_t semeUltimo_ = 0;
+    bool altroRiempimento_ = false; ///< the fill under way replaces the last one
+};
+
+} // namespace selvra

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "window/platform/Servizi.h"
+
+namespace selvra {
+
+/// The real services: QMessageBox, QApplication::beep, QFileDialog, QDesktopServices
+/// and the primary screen.
+class ServiziQt : public Servizi {
+  public:
+    Risposta messaggio(const QString& testo, const QString& titolo, Icona icona, Pulsanti pulsanti) override;
+    void beep() override;
+    QString dialogoApri(QWidget* padre, const QString& titolo, const QString& cartella,
+                        const QString& filtro) override;
+    QString dialogoSalva(QWidget* padre, const QString& titolo, const QString& proposta,
+                         const QString& filtro) override;
+    bool apriDocumento(const QString& destinazione) override;
+    int eseguiDialogo(QDialog& dialogo) override;
+    bool dialogoStampa(QWidget* padre, QPrinter& stampante) override;
+    QSize schermoTwips() override;
+    double twipsPerPixel() override;
+    void termina(int codice) override;
+};
+
+} // namespace selvra

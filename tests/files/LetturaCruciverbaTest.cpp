@@ -1,0 +1,74 @@
+// Opening a crossword: the reader follows the extension, and says why an ipuz file is refused.
+#include "files/LetturaCruciverba.h"
+#include "CartellaTemporanea.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace selvra {
+namespace {
+
+const std::string svr = "2,3\r\n\"CA\x10\"\r\n\"OR?\"\r\n";
+const std::string ipuzTesto =
+    R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3, "height": 2},
+    "puzzle": [[1, 2, "#"], [3, 0, 0]], "solution": [["C", "A", "#"], ["O", "R", null]],
+    "title": "Prova"})";
+
+TEST(LetturaCruciverba, ChoosesTheReaderByExtension) {
+    test::CartellaTemporanea cartella;
+    const struct {
+        const char* nome;
+        std::string contenuto; // nothing written when empty
+        bool letto;
+        const char* titolo;
+        const char* errore; // part of the reason, "" for none
+    } casi[] = {
+        {"a.svr", svr, true, "", ""},
+        {"B.SVR", svr, true, "", ""},
+        {"c.ipuz", ipuzTesto, true, "Prova", ""},
+        {"D.IPUZ", ipuzTesto, true, "Prova", ""},
+        {"e.iPuZ", ipuzTesto, true, "Prova", ""},
+        {"f.ipuz.svr", svr, true, "", ""}, // only the end of the name counts
+        {"g", svr, true, "", ""},          // no extension: a grid file
+        {"sudoku.ipuz", R"({"kind": ["http://ipuz.org/sudoku#1"]})", false, "", "non contiene un cruciverba"},
+        {"testo.ipuz", "nulla", false, "", "ipuz"},
+        {"griglia.ipuz", svr, false, "", "ipuz"}, // the content never picks the reader
+        {"ipuz.svr", ipuzTesto, false, "", ""},
+        {"rotto.svr", "2,3\r\n\"CA\x10\"\r\n", false, "", ""},
+        {"manca.svr", "", false, "", ""},
+        {"manca.ipuz", "", false, "", ""},
+    };
+    for (const auto& c : casi) {
+        if (!c.contenuto.empty()) cartella.scrivi(c.nome, c.contenuto);
+        std::string errore = "prima";
+        const auto letto = leggiCruciverba(cartella / c.nome, &errore);
+        ASSERT_EQ(letto.has_value(), c.letto) << c.nome << ": " << errore;
+        if (letto) {
+            EXPECT_EQ(letto->griglia.nRighe, 2) << c.nome;
+            EXPECT_EQ(letto->griglia.cella(0, 0), 'C') << c.nome;
+            EXPECT_EQ(letto->griglia.cella(0, 2), Schema::nera) << c.nome;
+            EXPECT_EQ(letto->griglia.cella(1, 2), Schema::vuota) << c.nome;
+            EXPECT_EQ(letto->titolo, c.titolo) << c.nome;
+        }
+        if (*c.errore)
+            EXPECT_NE(errore.find(c.errore), std::string::npos) << c.nome << ": " << errore;
+        else
+            EXPECT_EQ(errore, "") << c.nome;
+    }
+}
+
+TEST(LetturaCruciverba, AFolderIsNoFileAndTheReasonIsOptional) {
+    test::CartellaTemporanea cartella;
+    std::filesystem::create_directory(cartella / "cartella.ipuz");
+    std::string errore = "prima";
+    EXPECT_FALSE(leggiCruciverba(cartella / "cartella.ipuz", &errore).has_value());
+    EXPECT_EQ(errore, "");
+    cartella.scrivi("sudoku.ipuz", R"({"kind": ["http://ipuz.org/sudoku#1"]})");
+    EXPECT_FALSE(leggiCruciverba(cartella / "sudoku.ipuz").has_value());
+    cartella.scrivi("a.svr", svr);
+    EXPECT_TRUE(leggiCruciverba(cartella / "a.svr").has_value());
+}
+
+} // namespace
+} // namespace selvra

@@ -1,0 +1,150 @@
+// The main window as a desktop program: the grid scrolls and fits, the wheel scales it, help
+// always opens, the usual shortcuts, Enter in the TEST field.
+#include "DizionariProva.h"
+#include "FinestraProva.h"
+#include "ServiziFinti.h"
+#include "window/Form0g.h"
+#include "window/commands/ComandiDizionari.h"
+#include "window/commands/ComandiModifica.h"
+#include "window/commands/ComandiScala.h"
+#include "window/platform/Twips.h"
+#include "window/widgets/QuadroSchema.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace selvra;
+
+namespace {
+
+struct Finestra {
+    explicit Finestra(int righe, int colonne) {
+        f.Form_Load();
+        f.comandiDizionari().Timer0().stop(); // the dictionaries are given by hand
+        f.resize(800, 600);
+        servizi.dialoghi.enqueue(test::dimensiona(righe, colonne));
+        f.menuNuovo_Click();
+    }
+    bool tuttaInVista() const {
+        const QSize spazio = f.contesto().vistaPeri->viewport()->size();
+        return f.contesto().Peri->width() <= spazio.width() && f.contesto().Peri->height() <= spazio.height();
+    }
+    test::ServiziFinti servizi;
+    Form0g f{servizi};
+};
+
+} // namespace
+
+class DesktopFinestraTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aLargeGridScrollsAndTheTypedCellStaysInView() {
+        Finestra w(25, 35);
+        QVERIFY(!w.tuttaInVista());
+        QVERIFY(w.f.contesto().vistaPeri->horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(w.f.contesto().vistaPeri->horizontalScrollBar()->value(), 0);
+        w.f.modifica().sceltaModo(QStringLiteral("a3"));
+        w.f.contesto().rigaCor = 0;
+        w.f.contesto().colCor = 33;
+        w.f.modifica().Peri_KeyDown('A', 0);
+        QCOMPARE(w.f.contesto().colCor, 34);
+        const QRect cella =
+            QRectF(w.f.contesto().Peri->aPixel(QPointF(34, 0)), w.f.contesto().Peri->aPixel(QPointF(35, 1)))
+                .toRect();
+        const QRect visibile(-w.f.contesto().Peri->pos(), w.f.contesto().vistaPeri->viewport()->size());
+        QVERIFY2(visibile.contains(cella), "the typed cell went out of view");
+    }
+
+    void fitToTheWindowAndBack() {
+        Finestra w(25, 35);
+        w.f.azione(QStringLiteral("Adatta"))->trigger();
+        QVERIFY(w.tuttaInVista());
+        QVERIFY(w.f.contesto().metriche.dimv < 360);
+        QVERIFY(w.f.contesto().Peri->altezzaTesto(QStringLiteral("A")) <= 1.0);
+        const int adattata = w.f.contesto().metriche.dimv;
+        w.f.scala().Ingrandisci_Click(); // one step more no longer fits
+        QVERIFY(!w.tuttaInVista());
+        QTest::keyClick(&w.f, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(w.f.contesto().metriche.dimv, 360);
+
+        // A small grid grows to fill the room, by enlarge steps.
+        Finestra piccola(3, 4);
+        piccola.f.scala().Adatta_Click();
+        QVERIFY(piccola.f.contesto().metriche.dimv > 360);
+        QVERIFY(piccola.tuttaInVista());
+        QVERIFY(adattata > 0);
+    }
+
+    void ctrlWithTheWheelScales() {
+        Finestra w(5, 5);
+        auto rotella = [&](int passo, Qt::KeyboardModifiers m) {
+            const QPointF p(10, 10);
+            QWheelEvent e(p, w.f.contesto().vistaPeri->viewport()->mapToGlobal(p), QPoint(), QPoint(0, passo),
+                          Qt::NoButton, m, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(w.f.contesto().vistaPeri->viewport(), &e);
+        };
+        rotella(120, Qt::ControlModifier);
+        QCOMPARE(w.f.contesto().metriche.dimv, 396);
+        rotella(-120, Qt::ControlModifier);
+        QCOMPARE(w.f.contesto().metriche.dimv, 356);
+        rotella(120, Qt::NoModifier); // a plain wheel only scrolls
+        QCOMPARE(w.f.contesto().metriche.dimv, 356);
+    }
+
+    void helpOpensInAWindowOfItsOwnWithoutADesktopHandler() {
+        Finestra w(2, 2);
+        w.servizi.documentoApribile = false;
+        w.f.azione(QStringLiteral("AiutoF1"))->trigger();
+        QVERIFY(w.f.findChild<QTextBrowser*>(QStringLiteral("finestraAiuto")));
+        QVERIFY(w.f.findChild<QTextBrowser*>(QStringLiteral("finestraAiuto"))->isVisible());
+        QCOMPARE(w.f.findChild<QTextBrowser*>(QStringLiteral("finestraAiuto"))->source(),
+                 QUrl::fromLocalFile(Form0g::paginaAiuto()));
+        QVERIFY(w.f.findChild<QTextBrowser*>(QStringLiteral("finestraAiuto"))
+                    ->toPlainText()
+                    .contains(QStringLiteral("Selvra")));
+    }
+
+    void shortcutsAreShownAndNeverTypedIntoTheGrid() {
+        Finestra w(3, 3);
+        QCOMPARE(w.f.azione(QStringLiteral("menuNuovo"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QCOMPARE(w.f.azione(QStringLiteral("menuApri"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(w.f.azione(QStringLiteral("Salva"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(w.f.azione(QStringLiteral("Salvacome"))->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        QCOMPARE(w.f.azione(QStringLiteral("menuEsci"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(w.f.pulsante(QStringLiteral("a7"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(w.f.pulsante(QStringLiteral("a8"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")));
+        QVERIFY(w.f.pulsante(QStringLiteral("a7"))->toolTip().contains(QStringLiteral("Ctrl+Z")));
+
+        // Undo has nothing to take back, so Ctrl Z reaches the grid: it types nothing.
+        w.f.modifica().sceltaModo(QStringLiteral("a3"));
+        for (const Qt::Key k : {Qt::Key_Z, Qt::Key_Y, Qt::Key_S, Qt::Key_N, Qt::Key_O, Qt::Key_Q}) {
+            QKeyEvent e(QEvent::KeyPress, k, Qt::ControlModifier);
+            QCoreApplication::sendEvent(w.f.contesto().Peri, &e);
+        }
+        QCOMPARE(w.f.documento().griglia().schema[0], std::string("???"));
+        QKeyEvent lettera(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.f.contesto().Peri, &lettera);
+        QCOMPARE(w.f.documento().griglia().schema[0], std::string("Z??"));
+    }
+
+    void enterInTheTestFieldRunsTheAnagrams() {
+        Finestra w(2, 2);
+        w.f.contesto().dizionari = test::dizionari({{"AMOR", "RAMO", "ROMA"}});
+        w.f.pulsante(QStringLiteral("a9"))->setEnabled(true);
+        w.f.contesto().textb->setEnabled(true);
+        w.f.contesto().textb->setText(QStringLiteral("roma"));
+        QTest::keyClick(w.f.contesto().textb, Qt::Key_Return);
+        QCOMPARE(w.f.contesto().modo, 9);
+        QCOMPARE(w.f.contesto().Lists->count(), 2);
+    }
+};
+
+QTEST_MAIN(DesktopFinestraTest)
+#include "DesktopFinestraTest.moc"

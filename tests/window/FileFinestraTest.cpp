@@ -1,0 +1,347 @@
+// Open, save, save as, the save prompt, the exit and the view scale on the main window.
+#include "FinestraFile.h"
+#include "window/Form0g.h"
+#include "window/commands/ComandiFile.h"
+#include "window/commands/ComandiModifica.h"
+#include "window/commands/ComandiScala.h"
+#include "window/platform/Twips.h"
+#include "window/widgets/Form0a.h"
+#include "window/widgets/QuadroSchema.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace selvra;
+
+namespace {
+
+using Finestra = test::FinestraFile;
+
+const QString erroreFile = QStringLiteral("Errori in Open/Save File. Chiudere e riprovare.");
+
+// Lowers this process's file size limit for a while: writes past it fail with EFBIG (the
+// signal that would end the process is ignored meanwhile).
+class LimiteDimensioneFile {
+  public:
+    explicit LimiteDimensioneFile(rlim_t byte) {
+        ::getrlimit(RLIMIT_FSIZE, &prima_);
+        segnalePrima_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = prima_;
+        limite.rlim_cur = byte;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~LimiteDimensioneFile() {
+        ::setrlimit(RLIMIT_FSIZE, &prima_);
+        std::signal(SIGXFSZ, segnalePrima_);
+    }
+    LimiteDimensioneFile(const LimiteDimensioneFile&) = delete;
+    LimiteDimensioneFile& operator=(const LimiteDimensioneFile&) = delete;
+
+  private:
+    rlimit prima_{};
+    void (*segnalePrima_)(int) = nullptr;
+};
+
+} // namespace
+
+class FileFinestraTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void openShowsTheGrid() {
+        Finestra w;
+        w.cartella.scrivi("prova.svr", "2,3\r\n\"?@?\"\r\n\"AB?\"\r\n");
+        w.f.pulsante(QStringLiteral("a9"))->setEnabled(true);
+        w.f.modifica().sceltaModo(QStringLiteral("a3"));
+        w.servizi.fileScelti.enqueue(w.percorso("prova.svr"));
+        w.f.azione(QStringLiteral("menuApri"))->trigger();
+        QCOMPARE(w.f.documento().griglia().nRighe, 2);
+        QCOMPARE(w.f.documento().griglia().schema[0], std::string("?\x10?")); // the redraw turned @ black
+        QCOMPARE(QString::fromStdString(w.f.documento().nomeFile()), w.percorso("prova.svr"));
+        QCOMPARE(w.f.windowTitle(), QStringLiteral("  SELVRA   ") + w.percorso("prova.svr"));
+        QCOMPARE(w.f.documento().modificato(), false);
+        QCOMPARE(w.f.contesto().modo, 9);
+        QVERIFY(!w.f.pulsante(QStringLiteral("a3"))->isChecked());
+        QVERIFY(w.f.azione(QStringLiteral("Salva"))->isEnabled());
+        QVERIFY(w.f.azione(QStringLiteral("Salvacome"))->isEnabled());
+        QCOMPARE(w.f.contesto().dirFile, QString::fromStdString(w.cartella.percorso().string()));
+
+        // "Salva" writes to the same path with no dialog.
+        w.f.documento().griglia().schema[1] = "ABC";
+        w.f.documento().segnaModificato(true);
+        w.f.azione(QStringLiteral("Salva"))->trigger();
+        QCOMPARE(w.cartella.leggi("prova.svr"), std::string("2,3\r\n\"?\x10?\"\r\n\"ABC\"\r\n"));
+        QCOMPARE(w.f.documento().modificato(), false);
+    }
+
+    void brokenFilesChangeNothing_data() {
+        QTest::addColumn<QByteArray>("contenuto");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("sizes 26 x 35") << QByteArray("26,35\r\n");
+        QTest::newRow("fewer rows") << QByteArray("3,2\r\n\"AB\"\r\n\"CD\"\r\n");
+        QTest::newRow("row too short") << QByteArray("2,3\r\n\"AB\"\r\n\"CDE\"\r\n");
+        QTest::newRow("missing quote") << QByteArray("2,2\r\n\"AB\r\n\"CD\"\r\n");
+        QTest::newRow("garbage") << QByteArray("\x00\x01\xff\xfe garbage", 12);
+        QTest::newRow("vanished") << QByteArray("vanished");
+    }
+    void brokenFilesChangeNothing() {
+        QFETCH(QByteArray, contenuto);
+        Finestra w;
+        w.cartella.scrivi("buono.svr", "2,2\r\n\"AB\"\r\n\"CD\"\r\n");
+        w.servizi.fileScelti.enqueue(w.percorso("buono.svr"));
+        w.f.file().menuApri_Click();
+        const auto prima = w.f.documento().griglia().schema;
+        const QString titolo = w.f.windowTitle();
+
+        if (contenuto != "vanished") w.cartella.scrivi("rotto.svr", contenuto.toStdString());
+        w.servizi.fileScelti.enqueue(w.percorso("rotto.svr"));
+        w.f.file().menuApri_Click();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QCOMPARE(w.servizi.messaggi[0].testo, erroreFile);
+        QVERIFY(w.f.documento().griglia().schema == prima);
+        QCOMPARE(QString::fromStdString(w.f.documento().nomeFile()), w.percorso("buono.svr"));
+        QCOMPARE(w.f.windowTitle(), titolo);
+    }
+
+    void cancellingTheOpenDialogEmptiesTheName() {
+        Finestra w;
+        w.nuovo(3, 3);
+        w.f.file().menuApri_Click();
+        QVERIFY(QString::fromStdString(w.f.documento().nomeFile()).isEmpty());
+        QCOMPARE(w.f.documento().griglia().nRighe, 3);
+    }
+
+    void saveAsAddsTheExtensionAndNewGridsNeverOverwriteAnotherFile() {
+        Finestra w;
+        w.cartella.scrivi("piano.SVR", "2,2\r\n\"AB\"\r\n\"CD\"\r\n");
+        w.servizi.fileScelti.enqueue(w.percorso("piano.SVR"));
+        w.f.file().menuApri_Click();
+        QString proposta;
+        w.servizi.fileScelti.enqueue(QString()); // cancelled
+        w.f.file().Salvacome_Click();
+        QCOMPARE(QString::fromStdString(w.f.documento().nomeFile()),
+                 w.percorso("piano.SVR")); // no second extension
+
+        // A new grid: "Salva" asks for a name instead of writing over piano.SVR.
+        w.nuovo(2, 2);
+        w.f.documento().griglia().schema[0] = "XY";
+        w.servizi.fileScelti.enqueue(w.percorso("nuovo"));
+        w.f.file().Salva_Click();
+        QCOMPARE(w.cartella.leggi("piano.SVR"), std::string("2,2\r\n\"AB\"\r\n\"CD\"\r\n"));
+        QCOMPARE(w.cartella.leggi("nuovo.svr"), std::string("2,2\r\n\"XY\"\r\n\"??\"\r\n"));
+        QCOMPARE(QString::fromStdString(w.f.documento().nomeFile()), w.percorso("nuovo.svr"));
+        QCOMPARE(w.f.windowTitle(), QStringLiteral("  SELVRA   ") + w.percorso("nuovo.svr"));
+    }
+
+    void aFailedSaveKeepsTheGridModified() {
+        Finestra w;
+        w.nuovo(2, 2);
+        w.f.documento().segnaModificato(true);
+        w.cartella.scrivi("file", "x");
+        w.servizi.fileScelti.enqueue(w.percorso("file") +
+                                     QStringLiteral("/sotto.svr")); // a path under a file
+        w.f.file().Salvacome_Click();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QCOMPARE(w.servizi.messaggi[0].testo, erroreFile);
+        QCOMPARE(w.f.documento().modificato(), true);
+        QCOMPARE(w.cartella.leggi("file"), std::string("x"));
+    }
+
+    void aSaveThatCannotWriteKeepsTheOldFileAndStopsWhatAskedForIt() {
+        Finestra w;
+        const std::string vecchio = "2,2\r\n\"AB\"\r\n\"CD\"\r\n";
+        w.cartella.scrivi("pieno.svr", vecchio);
+        w.servizi.fileScelti.enqueue(w.percorso("pieno.svr"));
+        w.f.file().menuApri_Click();
+        w.f.documento().griglia().schema[0] = "XY";
+        w.f.documento().segnaModificato(true);
+        {
+            // A real failing write: the file size limit stops it part-way, as a full disk does.
+            LimiteDimensioneFile limite(10);
+            w.f.file().Salva_Click();
+            QCOMPARE(w.servizi.messaggi.size(), 1);
+            QCOMPARE(w.servizi.messaggi[0].testo, erroreFile);
+            QCOMPARE(w.f.documento().modificato(), true);
+
+            // Esci, Yes, the same name: the save fails and the program goes on.
+            w.servizi.risposte.enqueue(Servizi::Risposta::Si);
+            w.servizi.fileScelti.enqueue(w.percorso("pieno.svr"));
+            w.f.file().menuEsci_Click();
+            QCOMPARE(w.servizi.terminato, -1);
+            QCOMPARE(w.f.documento().modificato(), true);
+            QCOMPARE(w.servizi.messaggi.last().testo, erroreFile);
+
+            // Nuovo..., Yes, the same name: no size dialog.
+            w.servizi.risposte.enqueue(Servizi::Risposta::Si);
+            w.servizi.fileScelti.enqueue(w.percorso("pieno.svr"));
+            w.servizi.dialoghi.enqueue(test::dimensiona(3, 3));
+            w.f.menuNuovo_Click();
+            QCOMPARE(w.servizi.dialoghi.size(), 1);
+            QCOMPARE(w.f.documento().griglia().nRighe, 2);
+            QCOMPARE(w.f.documento().modificato(), true);
+        }
+        QCOMPARE(w.cartella.leggi("pieno.svr"), vecchio);
+        QCOMPARE(QDir(QString::fromStdString(w.cartella.percorso().string())).entryList(QDir::Files),
+                 QStringList{QStringLiteral("pieno.svr")}); // no temporary file left behind
+        // With room again, the same save goes through.
+        w.f.file().Salva_Click();
+        QCOMPARE(w.cartella.leggi("pieno.svr"), std::string("2,2\r\n\"XY\"\r\n\"CD\"\r\n"));
+        QCOMPARE(w.f.documento().modificato(), false);
+    }
+
+    void specialFilesAreNeverOpened() {
+        Finestra w;
+        w.cartella.scrivi("buono.svr", "2,2\r\n\"AB\"\r\n\"CD\"\r\n");
+        w.servizi.fileScelti.enqueue(w.percorso("buono.svr"));
+        w.f.file().menuApri_Click();
+        QVERIFY(::mkfifo((w.cartella / "x.svr").c_str(), 0600) == 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), w.percorso("zero.svr")));
+        for (const char* nome : {"x.svr", "zero.svr"}) {
+            w.servizi.messaggi.clear();
+            w.servizi.fileScelti.enqueue(w.percorso(nome));
+            w.f.file().menuApri_Click(); // returns: neither blocks nor reads without end
+            QCOMPARE(w.servizi.messaggi.size(), 1);
+            QCOMPARE(w.servizi.messaggi[0].testo, erroreFile);
+            QCOMPARE(w.f.documento().griglia().schema[0], std::string("AB"));
+            QCOMPARE(QString::fromStdString(w.f.documento().nomeFile()), w.percorso("buono.svr"));
+        }
+        // A link to a regular file is fine.
+        QVERIFY(QFile::link(w.percorso("buono.svr"), w.percorso("collegamento.svr")));
+        w.servizi.fileScelti.enqueue(w.percorso("collegamento.svr"));
+        w.f.file().menuApri_Click();
+        QCOMPARE(QString::fromStdString(w.f.documento().nomeFile()), w.percorso("collegamento.svr"));
+    }
+
+    void aNameLeftByCancelledDialogsIsNeverWritten() {
+        Finestra w;
+        test::DirectoryCorrente qui(w.cartella.percorso()); // the dictionary folder
+        w.cartella.scrivi("buono.svr", "2,2\r\n\"AB\"\r\n\"CD\"\r\n");
+        w.servizi.fileScelti.enqueue(w.percorso("buono.svr"));
+        w.f.file().menuApri_Click();
+        w.f.file().menuApri_Click(); // cancelled
+        w.f.file().Salva_Click();    // runs "Salva come...", cancelled
+        QCOMPARE(QString::fromStdString(w.f.documento().nomeFile()), QStringLiteral(".svr"));
+        w.f.file().Salva_Click(); // again the dialog, not a file named ".svr"
+        QVERIFY(w.servizi.messaggi.isEmpty());
+        QVERIFY(!QFile::exists(QStringLiteral(".svr")));
+        QVERIFY(!w.cartella.esiste(".svr"));
+        // Only the extension, typed into the dialog, counts as cancelled too.
+        w.servizi.fileScelti.enqueue(w.percorso(".svr"));
+        w.f.file().Salvacome_Click();
+        QVERIFY(!w.cartella.esiste(".svr"));
+        QCOMPARE(w.cartella.leggi("buono.svr"), std::string("2,2\r\n\"AB\"\r\n\"CD\"\r\n"));
+    }
+
+    void thePromptGuardsNewOpenAndExit() {
+        Finestra w;
+        w.nuovo(2, 2);
+        w.f.documento().segnaModificato(true);
+        // Cancel: nothing happens.
+        w.servizi.risposte.enqueue(Servizi::Risposta::Annulla);
+        w.f.menuNuovo_Click();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QCOMPARE(w.servizi.messaggi[0].testo,
+                 QStringLiteral("Il file  è stato modificato ma non è stato salvato.\r\nSalvare ora?"));
+        QCOMPARE(w.servizi.messaggi[0].titolo, QStringLiteral("ATTENZIONE !"));
+        QCOMPARE(w.servizi.messaggi[0].icona, Servizi::Icona::Critica);
+        QCOMPARE(w.servizi.messaggi[0].pulsanti, Servizi::Pulsanti::SiNoAnnulla);
+        QVERIFY(w.servizi.dialoghi.isEmpty());
+        QCOMPARE(w.f.documento().modificato(), true);
+
+        // Esci, Yes, then cancelling the save dialog: the program stays.
+        w.servizi.risposte.enqueue(Servizi::Risposta::Si);
+        w.f.azione(QStringLiteral("menuEsci"))->trigger();
+        QCOMPARE(w.servizi.terminato, -1);
+        QCOMPARE(w.f.documento().modificato(), true);
+        QCOMPARE(w.servizi.messaggi.size(), 2);
+
+        // Closing the window: refused while a search runs, then Cancel keeps it open.
+        w.f.contesto().occupato = 2;
+        QVERIFY(w.f.file().Form_Unload());
+        w.f.contesto().occupato = 0;
+        w.servizi.risposte.enqueue(Servizi::Risposta::Annulla);
+        QVERIFY(w.f.file().Form_Unload());
+        // The cancelled save dialog left the name with its extension added.
+        QVERIFY(w.servizi.messaggi.last().testo.startsWith(QStringLiteral("Il file .svr è stato")));
+
+        // Esci, No: the program ends without writing anything.
+        w.servizi.risposte.enqueue(Servizi::Risposta::No);
+        w.f.file().menuEsci_Click();
+        QCOMPARE(w.servizi.terminato, 0);
+        QCOMPARE(w.f.documento().modificato(), false);
+        QVERIFY(!QFile::exists(QStringLiteral(".svr")));
+        QVERIFY(!w.f.file().Form_Unload());
+    }
+
+    void viewScale() {
+        Finestra w;
+        w.nuovo(5, 35);
+        QCOMPARE(w.f.contesto().metriche.dimv, 360);
+        w.f.azione(QStringLiteral("Ingrandisci"))->trigger();
+        QCOMPARE(w.f.contesto().metriche.dimv, 396);
+        w.f.scala().Ingrandisci_Click();
+        QCOMPARE(w.f.contesto().metriche.dimv, 436);
+        w.f.azione(QStringLiteral("Originali"))->trigger();
+        QCOMPARE(w.f.contesto().metriche.dimv, 360);
+        QCOMPARE(w.f.contesto().metriche.dimNum, 7.0);
+        w.f.azione(QStringLiteral("Riduci"))->trigger();
+        QCOMPARE(w.f.contesto().metriche.dimv, 324);
+        QCOMPARE(twips::di(w.f.contesto().Peri).width(), 324 * 35 + 2);
+        QVERIFY(w.f.contesto().Peri->altezzaTesto(QStringLiteral("A")) <= 1.0);
+
+        // From 360: 396 ... 935, and the eleventh step would pass 32767 twips.
+        w.f.scala().Originali_click();
+        const int attesi[] = {396, 436, 480, 528, 581, 639, 703, 773, 850, 935};
+        for (int d : attesi) {
+            w.f.scala().Ingrandisci_Click();
+            QCOMPARE(w.f.contesto().metriche.dimv, d);
+        }
+        QCOMPARE(twips::di(w.f.contesto().Peri).width(), 935 * 35 + 2);
+        w.f.scala().Ingrandisci_Click();
+        QCOMPARE(w.f.contesto().metriche.dimv, 1028); // already enlarged (1028.5, halves to even)
+        QCOMPARE(twips::di(w.f.contesto().Peri).width(), 935 * 35 + 2); // the picture keeps its size
+
+        // The keys: Ctrl alone with 0, + (or =) and -; with Shift nothing.
+        QTest::keyClick(&w.f, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(w.f.contesto().metriche.dimv, 360);
+        QTest::keyClick(&w.f, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(w.f.contesto().metriche.dimv, 396);
+        QTest::keyClick(&w.f, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w.f.contesto().metriche.dimv, 396);
+        QTest::keyClick(&w.f, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+        QCOMPARE(w.f.contesto().metriche.dimv, 396);
+        QTest::keyClick(&w.f, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(w.f.contesto().metriche.dimv, 356);
+
+        // Reducing until the letters cannot fit ends the command; a new grid is at default size.
+        for (int i = 0; i < 50; ++i)
+            w.f.scala().Riduci_Click();
+        QCOMPARE(w.f.contesto().metriche.dimv, 4);
+        w.nuovo(3, 3);
+        QCOMPARE(w.f.contesto().metriche.dimv, 360);
+        QCOMPARE(w.f.contesto().metriche.dimNum, 7.0);
+    }
+
+    void aWideScreenStillGetsItsGridAtDefaultSize() {
+        // 2560 pixels: 1152-twip cells make a 35-column picture wider than 32767 twips.
+        Finestra w;
+        w.servizi.schermo = QSize(38400, 21600);
+        w.nuovo(25, 35);
+        QCOMPARE(w.f.contesto().metriche.dimv, 1152);
+        QCOMPARE(twips::di(w.f.contesto().Peri).width(), 1152 * 35 + 2);
+        w.f.scala().Ingrandisci_Click(); // enlarging stops there, as designed
+        QCOMPARE(twips::di(w.f.contesto().Peri).width(), 1152 * 35 + 2);
+        w.f.scala().Originali_click();
+        QCOMPARE(twips::di(w.f.contesto().Peri).width(), 1152 * 35 + 2);
+    }
+};
+
+QTEST_MAIN(FileFinestraTest)
+#include "FileFinestraTest.moc"

@@ -1,0 +1,155 @@
+// Clues, ipuz files, the PDF and printing on the real main window.
+#include "FinestraFile.h"
+#include "window/Form0g.h"
+#include "window/commands/ComandiFile.h"
+#include "window/commands/ComandiModifica.h"
+#include "window/commands/ComandiPubblicazione.h"
+#include "window/widgets/BarraStato.h"
+#include "window/widgets/PannelloDefinizioni.h"
+#include "window/widgets/QuadroSchema.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace selvra;
+
+namespace {
+
+const std::string N(1, Schema::nera);
+
+struct Finestra : test::FinestraFile {
+    // The row of a list showing `numero`, or -1.
+    int riga(QTableWidget* t, int numero) const {
+        for (int i = 0; i < t->rowCount(); ++i)
+            if (t->item(i, 0)->text() == QString::number(numero)) return i;
+        return -1;
+    }
+    // Writes a clue in place, as a user typing into the list does.
+    void scrivi(QTableWidget* t, int numero, const QString& testo) {
+        const int i = riga(t, numero);
+        QVERIFY(i >= 0);
+        t->item(i, 2)->setText(testo);
+    }
+    QTableWidget* orizzontali() { return f.pubblicazione().pannello()->orizzontali(); }
+    QTableWidget* verticali() { return f.pubblicazione().pannello()->verticali(); }
+    void blackenOrWhiten(int r, int c) {
+        f.modifica().sceltaModo(QStringLiteral("a0"));
+        f.contesto().rigaCor = r;
+        f.contesto().colCor = c;
+        f.modifica().Peri_Click();
+    }
+};
+
+} // namespace
+
+class PubblicaFinestraTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void theCluePanelFollowsTheGrid() {
+        Finestra w;
+        w.nuovo(3, 4);
+        QVERIFY(!w.f.pubblicazione().dock()->isVisible()); // the documented layout at start
+        QCOMPARE(w.orizzontali()->rowCount(), 3);
+        QCOMPARE(w.verticali()->rowCount(), 4);
+        w.scrivi(w.orizzontali(), 5, QStringLiteral("Città sul mare, «bella»"));
+        QCOMPARE(w.f.documento().modificato(), true);
+        QCOMPARE(w.f.documento().definizioni().testo({1, 0, false}), std::string("Città sul mare, «bella»"));
+
+        // A black cell before it changes the numbers: the clue stays with its row.
+        w.blackenOrWhiten(0, 1);
+        const int i = w.riga(w.orizzontali(), 4);
+        QVERIFY(i >= 0);
+        QCOMPARE(w.orizzontali()->item(i, 2)->text(), QStringLiteral("Città sul mare, «bella»"));
+        QCOMPARE(w.orizzontali()->item(i, 1)->text(), QStringLiteral("????"));
+
+        // Its first cell blackened, the slot goes and its clue with it; whitened, both come back.
+        w.blackenOrWhiten(1, 0);
+        for (int k = 0; k < w.orizzontali()->rowCount(); ++k)
+            QVERIFY(w.orizzontali()->item(k, 2)->text().isEmpty());
+        w.blackenOrWhiten(1, 0);
+        QCOMPARE(w.orizzontali()->item(w.riga(w.orizzontali(), 4), 2)->text(),
+                 QStringLiteral("Città sul mare, «bella»"));
+
+        // Choosing a row frames its slot.
+        w.verticali()->setCurrentCell(w.riga(w.verticali(), 1), 0);
+        QCOMPARE(w.f.contesto().cx, 0);
+        QCOMPARE(w.f.contesto().cy, 0);
+        QCOMPARE(w.f.contesto().LAX, 1);
+        QCOMPARE(w.f.contesto().LAY, 3);
+    }
+
+    void cluesAreSavedAsIpuzAndComeBack() {
+        Finestra w;
+        w.nuovo(2, 3);
+        w.f.documento().griglia().schema[0] = "RE" + N;
+        w.f.rinfresca();
+        w.scrivi(w.orizzontali(), 1, QStringLiteral("Il sovrano"));
+        // Saved as .svr: the question offers ipuz; Yes writes the ipuz beside.
+        w.servizi.fileScelti.enqueue(w.percorso("corona.svr"));
+        w.servizi.risposte.enqueue(Servizi::Risposta::Si);
+        w.f.file().Salvacome_Click();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QVERIFY(w.servizi.messaggi[0].testo.contains(QStringLiteral("ipuz")));
+        QCOMPARE(QString::fromStdString(w.f.documento().nomeFile()), w.percorso("corona.ipuz"));
+        QVERIFY(w.cartella.esiste("corona.ipuz"));
+        QVERIFY(!w.cartella.esiste("corona.svr"));
+        QCOMPARE(w.f.documento().modificato(), false);
+
+        // Cancel writes nothing and keeps the changes; No writes the grid alone.
+        w.nuovo(2, 3);
+        w.scrivi(w.orizzontali(), 1, QStringLiteral("Tre lettere"));
+        w.servizi.fileScelti.enqueue(w.percorso("solo.svr"));
+        w.servizi.risposte.enqueue(Servizi::Risposta::Annulla);
+        w.f.file().Salvacome_Click();
+        QVERIFY(!w.cartella.esiste("solo.svr"));
+        QCOMPARE(w.f.documento().modificato(), true);
+        w.servizi.risposte.enqueue(Servizi::Risposta::No);
+        w.f.file().Salva_Click();
+        QCOMPARE(w.cartella.leggi("solo.svr"), std::string("2,3\r\n\"???\"\r\n\"???\"\r\n"));
+
+        // The ipuz opens with its grid and clues, and shows the panel.
+        w.f.documento().segnaModificato(false);
+        w.servizi.fileScelti.enqueue(w.percorso("corona.ipuz"));
+        w.f.file().menuApri_Click();
+        QCOMPARE(w.f.documento().griglia().schema[0], "RE" + N);
+        QCOMPARE(w.f.documento().definizioni().testo({0, 0, false}), std::string("Il sovrano"));
+        QVERIFY(w.f.pubblicazione().dock()->isVisibleTo(&w.f));
+        QCOMPARE(w.orizzontali()->item(w.riga(w.orizzontali(), 1), 2)->text(), QStringLiteral("Il sovrano"));
+    }
+
+    void aBadIpuzChangesNothing() {
+        Finestra w;
+        w.nuovo(2, 2);
+        w.cartella.scrivi("rotto.ipuz", "{\"kind\": [\"http://ipuz.org/sudoku#1\"]}");
+        w.servizi.fileScelti.enqueue(w.percorso("rotto.ipuz"));
+        w.f.file().menuApri_Click();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QVERIFY(w.servizi.messaggi[0].testo.startsWith(QStringLiteral("Errori in Open/Save File.")));
+        QVERIFY(w.servizi.messaggi[0].testo.contains(QStringLiteral("\r\n")));
+        QCOMPARE(w.f.documento().griglia().nRighe, 2);
+        QVERIFY(QString::fromStdString(w.f.documento().nomeFile()).isEmpty());
+    }
+
+    void pdfAndPrintGoThroughTheirDialogs() {
+        Finestra w;
+        w.nuovo(2, 3);
+        w.scrivi(w.orizzontali(), 1, QStringLiteral("Prima riga"));
+        w.servizi.fileScelti.enqueue(w.percorso("pagine"));
+        w.f.azione(QStringLiteral("EsportaPdf"))->trigger();
+        QVERIFY(w.cartella.leggi("pagine.pdf").rfind("%PDF", 0) == 0);
+        QCOMPARE(w.f.contesto().Stb1->testo(2), QStringLiteral(" PDF esportato "));
+
+        w.f.azione(QStringLiteral("Stampa"))->trigger(); // cancelled in the dialog: nothing printed
+        QCOMPARE(w.servizi.stampeChieste, 1);
+        w.servizi.stampaSuPdf = w.percorso("stampa.pdf");
+        w.f.azione(QStringLiteral("Stampa"))->trigger();
+        QVERIFY(w.cartella.leggi("stampa.pdf").rfind("%PDF", 0) == 0);
+        QCOMPARE(w.f.contesto().Stb1->testo(2), QStringLiteral(" stampato "));
+    }
+};
+
+QTEST_MAIN(PubblicaFinestraTest)
+#include "PubblicaFinestraTest.moc"

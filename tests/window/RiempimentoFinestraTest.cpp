@@ -1,0 +1,234 @@
+// The fill engine in the real main window: live letters over the grid, forced letters, the
+// automatic fill with its undo, its stop and its refusals.
+#include "DizionariProva.h"
+#include "FinestraProva.h"
+#include "ServiziFinti.h"
+#include "window/Form0g.h"
+#include "window/commands/ComandiDizionari.h"
+#include "window/commands/ComandiModifica.h"
+#include "window/commands/ComandiRiempimento.h"
+#include "window/widgets/BarraStato.h"
+#include "window/widgets/QuadroSchema.h"
+
+#include <QAction>
+#include <QtTest>
+
+#include <random>
+
+using namespace selvra;
+
+namespace {
+
+const std::string N(1, Schema::nera);
+
+struct Finestra {
+    Finestra(int righe, int colonne, const std::vector<std::string>& parole) {
+        f.Form_Load();
+        f.comandiDizionari().Timer0().stop(); // the dictionaries are given by hand
+        servizi.dialoghi.enqueue(test::dimensiona(righe, colonne));
+        f.menuNuovo_Click();
+        f.contesto().dizionari = test::dizionari({parole});
+        f.contesto().Stb1->setAbilitato(11, true);
+        f.riempimento().impostaSigle(0);
+        f.riempimento().paroleRiempimento();
+    }
+    void riga(int r, const std::string& contenuto) {
+        f.documento().griglia().schema[static_cast<std::size_t>(r)] = contenuto;
+        f.rinfresca();
+    }
+    std::string riga(int r) const { return f.documento().griglia().schema[static_cast<std::size_t>(r)]; }
+    void premi(const char* chiave) { f.pulsante(QString::fromLatin1(chiave))->trigger(); }
+    bool finito() {
+        return QTest::qWaitFor([this] { return f.contesto().occupato == 0; }, 20000);
+    }
+    // The colour the window shows at the middle of a cell, and whether some pixel of the cell
+    // is the grey of a forced letter.
+    QColor centro(int r, int c) {
+        const QImage img = f.contesto().Peri->grab().toImage();
+        return img.pixelColor(f.contesto().Peri->aPixel(QPointF(c + 0.5, r + 0.5)).toPoint());
+    }
+    bool grigio(int r, int c) {
+        const QImage img = f.contesto().Peri->grab().toImage();
+        const QRect q =
+            QRectF(f.contesto().Peri->aPixel(QPointF(c, r)), f.contesto().Peri->aPixel(QPointF(c + 1, r + 1)))
+                .toRect();
+        for (int y = q.top() + 1; y < q.bottom(); ++y)
+            for (int x = q.left() + 1; x < q.right(); ++x)
+                if (img.pixelColor(x, y) == QColor(150, 150, 150)) return true;
+        return false;
+    }
+    test::ServiziFinti servizi;
+    Form0g f{servizi};
+};
+
+} // namespace
+
+class RiempimentoFinestraTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void deadCellsAndForcedLettersShowAndTheViewSwitchesOff() {
+        Finestra w(3, 3, {"CAB", "DOG"});
+        w.riga(0, "C??");
+        w.riga(1, N + N + N);
+        w.riga(2, "ZZ?");
+        w.f.riempimento().attendiLettere();
+        QVERIFY(w.f.riempimento().lettere());
+        QCOMPARE(w.f.contesto().Stb1->testo(3), QStringLiteral(" 2 Orizzontale bloccata "));
+        QVERIFY(w.grigio(0, 1)); // A, the only letter left
+        QVERIFY(w.grigio(0, 2)); // B
+        const QColor morta = w.centro(2, 2);
+        QVERIFY2(morta.red() == 255 && morta.green() < 230 && morta.blue() < 230, qPrintable(morta.name()));
+        QCOMPARE(w.riga(0), std::string("C??")); // shown, not written
+
+        // Off: the picture is exactly the one drawn, nothing over it.
+        w.f.azione(QStringLiteral("MostraLettere"))->trigger();
+        QVERIFY(!w.f.azione(QStringLiteral("MostraLettere"))->isChecked());
+        QCOMPARE(w.f.contesto().Peri->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 w.f.contesto().Peri->immagine().convertToFormat(QImage::Format_RGB32));
+        w.f.azione(QStringLiteral("MostraLettere"))->trigger();
+        w.f.riempimento().attendiLettere();
+        QVERIFY(w.grigio(0, 2));
+
+        // A letter typed over a forced one is drawn at once; the stale grey never covers it.
+        w.premi("a3");
+        w.f.contesto().rigaCor = 0;
+        w.f.contesto().colCor = 2;
+        w.f.modifica().Peri_KeyDown('B', 0);
+        QVERIFY(!w.grigio(0, 2));
+    }
+
+    void forcedLettersAreWrittenAsOneGroup() {
+        Finestra w(3, 3, {"CAB", "DOG"});
+        w.riga(0, "C??");
+        w.riga(1, N + N + N);
+        w.riga(2, "D??");
+        w.f.azione(QStringLiteral("AccettaObbligate"))->trigger();
+        QCOMPARE(w.riga(0), std::string("CAB"));
+        QCOMPARE(w.riga(2), std::string("DOG"));
+        QCOMPARE(w.f.documento().modificato(), true);
+        w.premi("a7");
+        QCOMPARE(w.riga(0), std::string("C??"));
+        QCOMPARE(w.riga(2), std::string("D??"));
+        w.premi("a8");
+        QCOMPARE(w.riga(0), std::string("CAB"));
+    }
+
+    void aFillIsOneChangeAndAnotherReplacesIt() {
+        Finestra w(3, 4, {"ALFA", "BETA", "GAMMA", "RETE", "VELA"});
+        w.riga(1, N + N + N + N);
+        w.f.azione(QStringLiteral("Riempimento"))->trigger();
+        QCOMPARE(w.f.contesto().occupato, 2);
+        QVERIFY(w.finito());
+        const std::string primo = w.riga(0), secondo = w.riga(2);
+        QVERIFY(primo != "????" && secondo != "????" && primo != secondo);
+        QCOMPARE(w.riga(1), N + N + N + N);
+        w.premi("a7");
+        QCOMPARE(w.riga(0), std::string("????"));
+        QCOMPARE(w.riga(2), std::string("????"));
+        w.premi("a8");
+        QCOMPARE(w.riga(0), primo);
+        QCOMPARE(w.riga(2), secondo);
+
+        // Another fill replaces the last one, still one change away from the empty grid.
+        bool diverso = false;
+        for (int i = 0; i < 6 && !diverso; ++i) {
+            w.f.azione(QStringLiteral("AltroRiempimento"))->trigger();
+            QVERIFY(w.finito());
+            diverso = w.riga(0) != primo || w.riga(2) != secondo;
+        }
+        QVERIFY(diverso);
+        w.premi("a7");
+        QCOMPARE(w.riga(0), std::string("????"));
+
+        // Only a zone: the row outside stays empty.
+        w.f.azione(QStringLiteral("AltroRiempimento"))->trigger(); // nothing to replace now
+        QCOMPARE(w.f.contesto().Stb1->testo(3), QStringLiteral(" nessun riempimento da sostituire "));
+        // The zone is dragged over row 2 after "Riempi Zona"; the drag is no click of the mode.
+        w.premi("a0");
+        w.f.azione(QStringLiteral("RiempiZona"))->trigger();
+        auto mouse = [&](QEvent::Type tipo, int r, int c, Qt::MouseButtons tenuti) {
+            const QPoint p = w.f.contesto().Peri->aPixel(QPointF(c + 0.5, r + 0.5)).toPoint();
+            QMouseEvent e(tipo, p, w.f.contesto().Peri->mapToGlobal(p), Qt::LeftButton, tenuti,
+                          Qt::NoModifier);
+            QCoreApplication::sendEvent(w.f.contesto().Peri, &e);
+        };
+        mouse(QEvent::MouseButtonPress, 2, 0, Qt::LeftButton);
+        mouse(QEvent::MouseMove, 2, 3, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, 2, 3, Qt::NoButton);
+        QVERIFY(!w.f.riempimento().sceltaZona());
+        QVERIFY(w.finito());
+        QCOMPARE(w.riga(2).find(Schema::nera), std::string::npos); // mode 0 blackened nothing
+        QCOMPARE(w.riga(0), std::string("????"));
+        QVERIFY(w.riga(2) != "????");
+    }
+
+    void aCutDownIndexIsReportedOncePerRebuild() {
+        Finestra w(3, 3, {"CAB", "DOG", "EEL"});
+        QVERIFY(w.servizi.messaggi.isEmpty());
+        w.f.riempimento().impostaMassimeLettere(6); // room for two of the three words
+        w.f.riempimento().paroleRiempimento();
+        w.f.riempimento().attendiLettere();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QVERIFY(w.servizi.messaggi[0].testo.startsWith(QStringLiteral("Troppe parole")));
+        w.riga(0, "C??");
+        w.f.riempimento().attendiLettere();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        w.f.riempimento().paroleRiempimento();
+        w.f.riempimento().attendiLettere();
+        QCOMPARE(w.servizi.messaggi.size(), 2);
+        // With the letters off, the fill says it.
+        w.f.azione(QStringLiteral("MostraLettere"))->trigger();
+        w.f.riempimento().paroleRiempimento();
+        w.f.azione(QStringLiteral("Riempimento"))->trigger();
+        QVERIFY(w.finito());
+        QVERIFY(w.servizi.messaggi.size() >= 3);
+        QVERIFY(w.servizi.messaggi[2].testo.startsWith(QStringLiteral("Troppe parole")));
+    }
+
+    void anImpossibleGridIsReportedAndUnchanged() {
+        Finestra w(3, 3, {"CAB", "DOG"});
+        w.riga(1, N + N + N);
+        w.riga(2, "ZZ?");
+        w.f.azione(QStringLiteral("Riempimento"))->trigger();
+        QVERIFY(w.finito());
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QVERIFY2(w.servizi.messaggi[0].testo.contains(QStringLiteral("2 Orizzontale")),
+                 qPrintable(w.servizi.messaggi[0].testo));
+        QCOMPARE(w.riga(0), std::string("???"));
+        QCOMPARE(w.riga(2), std::string("ZZ?"));
+        QCOMPARE(w.f.documento().modificato(), false);
+        QCOMPARE(w.f.documento().memoria().posMod, 0);
+    }
+
+    void panelTwoStopsAFillAndTheGridStays() {
+        // Random words of six letters: every letter stays possible everywhere, so an open
+        // 6 x 6 is neither filled nor proved impossible quickly.
+        std::mt19937 caso(11);
+        std::vector<std::string> parole;
+        for (int i = 0; i < 3000; ++i) {
+            std::string p;
+            for (int k = 0; k < 6; ++k)
+                p += static_cast<char>('A' + caso() % 26);
+            parole.push_back(p);
+        }
+        std::sort(parole.begin(), parole.end());
+        Finestra w(6, 6, parole);
+        w.f.riempimento().impostaTempo(60);
+        w.f.azione(QStringLiteral("Riempimento"))->trigger();
+        QVERIFY(QTest::qWaitFor(
+            [&] { return w.f.contesto().Stb1->testo(2) == QStringLiteral(" Riempimento: 1 s "); }, 5000));
+        w.f.modifica().Peri_Click(); // the grid takes no edits meanwhile
+        QTest::mouseClick(w.f.contesto().Stb1, Qt::LeftButton, {},
+                          w.f.contesto().Stb1->rettangolo(2).center());
+        QVERIFY(w.finito());
+        QCOMPARE(w.f.contesto().Stb1->testo(3), QStringLiteral(" Interruzione! "));
+        for (int r = 0; r < 6; ++r)
+            QCOMPARE(w.riga(r), std::string("??????"));
+        QVERIFY(w.servizi.messaggi.isEmpty());
+        QCOMPARE(w.f.documento().memoria().posMod, 0);
+    }
+};
+
+QTEST_MAIN(RiempimentoFinestraTest)
+#include "RiempimentoFinestraTest.moc"
