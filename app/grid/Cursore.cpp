@@ -1,6 +1,8 @@
 // The typing cursor's step.
 #include "grid/Cursore.h"
 
+#include <cmath>
+
 namespace selvra {
 
 namespace {
@@ -30,6 +32,11 @@ Passo passoCursore(int riga, int colonna, int dRiga, int dColonna, int nRighe, i
     p.riga = rientra(p.riga, nRighe);
     p.colonna = rientra(p.colonna, nColonne);
     return p;
+}
+
+int cellaSotto(double posizione, int celle) {
+    const int v = static_cast<int>(std::floor(posizione));
+    return v < 0 ? 0 : (v > celle - 1 ? celle - 1 : v);
 }
 
 } // namespace selvra

@@ -16,4 +16,8 @@ struct Passo {
 /// direction when both are given; a cursor left outside the grid comes back at the far side.
 Passo passoCursore(int riga, int colonna, int dRiga, int dColonna, int nRighe, int nColonne);
 
+/// The cell (0 to celle - 1) at a position in cell units along one side of the grid, as the
+/// mouse gives it; a position off the grid gives the nearest cell.
+int cellaSotto(double posizione, int celle);
+
 } // namespace selvra

@@ -55,5 +55,20 @@ TEST(Cursore, StepsAndWrapsRoundTheEdges) {
     }
 }
 
+TEST(Cursore, ThePointerPicksTheNearestCell) {
+    struct Caso {
+        double posizione;
+        int celle;
+        int cella;
+    };
+    const Caso casi[] = {
+        {0.0, 5, 0},   {0.99, 5, 0}, {1.0, 5, 1}, {4.5, 5, 4}, // inside
+        {5.0, 5, 4},   {72.3, 5, 4},                           // past the far edge
+        {-0.01, 5, 0}, {-3.0, 5, 0},                           // before the first cell
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(cellaSotto(c.posizione, c.celle), c.cella) << c.posizione;
+}
+
 } // namespace
 } // namespace selvra

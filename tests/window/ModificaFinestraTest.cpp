@@ -390,7 +390,7 @@ class ModificaFinestraTest : public QObject {
         w.riga(3, "?" + N + "??");
         w.premi("a6");
         w.tasto(Qt::Key_Control, Qt::ControlModifier);
-        QCOMPARE(w.f.ricerca().vocali, 1);
+        QCOMPARE(w.f.ricerca().soloVocali(), 1);
         w.clic(2, 3);
         QCOMPARE(w.f.contesto().Stb1->testo(1),
                  QStringLiteral(" SUGGERIMENTI INCROCIO (solo le vocali, premere Alt per test completo) "));
@@ -406,7 +406,7 @@ class ModificaFinestraTest : public QObject {
         // Any other key, Alt for one, turns the full test back on.
         w.premi("a6");
         w.tasto(Qt::Key_Alt, Qt::AltModifier);
-        QCOMPARE(w.f.ricerca().vocali, 0);
+        QCOMPARE(w.f.ricerca().soloVocali(), 0);
     }
 
     void dragSelections() {

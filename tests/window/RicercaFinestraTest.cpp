@@ -251,7 +251,7 @@ class RicercaFinestraTest : public QObject {
         QCOMPARE(w.f.contesto().occupato, 0);
 
         w.f.ricerca().impostaIncrocio(QStringLiteral("M#??"), QStringLiteral("#S"));
-        w.f.ricerca().vocali = 1;
+        w.f.ricerca().impostaVocali(1);
         w.f.ricerca().suggerisciIncrocio();
         QCOMPARE(righe(w.f.contesto().Lists), QStringList{"A (Oriz.-2)"});
         QCOMPARE(w.f.contesto().Stb1->testo(1),
@@ -263,7 +263,7 @@ class RicercaFinestraTest : public QObject {
         QCOMPARE(w.servizi.beeps, 1);
 
         CediEventi::ogniChiamata(true);
-        w.f.ricerca().vocali = 0;
+        w.f.ricerca().impostaVocali(0);
         w.f.ricerca().impostaIncrocio(QStringLiteral("?#?O"), w.f.ricerca().incrocioColonna());
         QTimer::singleShot(0, w.f.contesto().Stb1, [&] { w.f.Stb1_PanelClick(2); });
         w.f.ricerca().suggerisciIncrocio();

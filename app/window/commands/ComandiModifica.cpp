@@ -1,5 +1,6 @@
 #include "window/commands/ComandiModifica.h"
 
+#include "grid/Cursore.h"
 #include "grid/Modo.h"
 #include "window/Contesto.h"
 #include "window/commands/ComandiRicerca.h"
@@ -17,8 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-
-#include <cmath>
 
 namespace selvra {
 
@@ -39,12 +38,6 @@ const Modo modi[] = {
     {" SUGGERIMENTI INCROCIO (premere Ctrl per provare solo le vocali)", "Click in quella Casella"},
 };
 
-int dentro(int v, int n) {
-    return v < 0 ? 0 : (v > n - 1 ? n - 1 : v);
-}
-int intero(double v) {
-    return static_cast<int>(std::floor(v));
-}
 bool diRichiesta(int m) {
     return m == modo::suggerisciRiga || m == modo::suggerisciColonna;
 }
@@ -254,8 +247,8 @@ void ComandiModifica::Peri_MouseMove(int, int, double X, double Y) {
     if (c_.occupato > 0 || g.nRighe == 0) return;
     if (diRichiesta(c_.modo) && richiesta_->trascina(X, Y)) return;
     if (richiesta_->trascinamento()) return;
-    c_.rigaCor = dentro(intero(Y), g.nRighe);
-    c_.colCor = dentro(intero(X), g.nColonne);
+    c_.rigaCor = cellaSotto(Y, g.nRighe);
+    c_.colCor = cellaSotto(X, g.nColonne);
     if (Strumento* s = strumento()) s->mouseMove();
     if (c_.Peri->cursor().shape() != Qt::WaitCursor) {
         c_.Peri->setCursor(c_.cursorePeri);
@@ -290,7 +283,7 @@ void ComandiModifica::Peri_Click() {
 
 void ComandiModifica::Peri_KeyDown(int KeyCode, int Shift) {
     if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
-    ricerca_.vocali = Shift == modificatore::controllo && c_.modo == modo::suggerisciIncrocio ? 1 : 0;
+    ricerca_.impostaVocali(Shift == modificatore::controllo && c_.modo == modo::suggerisciIncrocio ? 1 : 0);
     if (!diScrittura(c_.modo)) return;
     scrittura_->keyDown(KeyCode, Shift);
 }

@@ -41,8 +41,9 @@ class ComandiRicerca : public QObject {
     void impostaIncrocio(const QString& riga, const QString& colonna);
     const QString& incrocioRiga() const { return incRiga; }
     const QString& incrocioColonna() const { return incCol; }
-    /// Only the vowels are tried at the next crossing (Ctrl held on the grid).
-    int vocali = 0;
+    /// Only the vowels are tried at the next crossing (1: Ctrl held on the grid).
+    void impostaVocali(int v) { vocali = v; }
+    int soloVocali() const { return vocali; }
     /// Lines the last search or anagram run gave.
     int numeroRisultati() const { return numRis; }
 
@@ -59,6 +60,7 @@ class ComandiRicerca : public QObject {
     int numRis = 0;
     int numSugg = 0;
     QString incRiga, incCol;
+    int vocali = 0;
 };
 
 } // namespace selvra

@@ -2,6 +2,7 @@
 
 #include "dictionaries/TestiDizionari.h"
 #include "fill/Lettere.h"
+#include "grid/Cursore.h"
 #include "window/Contesto.h"
 #include "window/Interruttore.h"
 #include "window/commands/ComandiModifica.h"
@@ -252,8 +253,8 @@ bool ComandiRiempimento::mouseZona(QEvent* evento) {
         return false;
     auto* m = static_cast<QMouseEvent*>(evento);
     const QPointF u = c_.Peri->daPixel(m->position());
-    const int r = std::clamp(static_cast<int>(std::floor(u.y())), 0, c_.documento.griglia().nRighe - 1);
-    const int c = std::clamp(static_cast<int>(std::floor(u.x())), 0, c_.documento.griglia().nColonne - 1);
+    const int r = cellaSotto(u.y(), c_.documento.griglia().nRighe);
+    const int c = cellaSotto(u.x(), c_.documento.griglia().nColonne);
     if (tipo == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
         zonaR_ = r;
         zonaC_ = c;

@@ -24,7 +24,7 @@ void StrumentoIncrocio::click(char carr) {
     ComandiRicerca& ricerca = m_.ricerca();
     c.Stb1->setTesto(
         pannello::modo,
-        ricerca.vocali == 1
+        ricerca.soloVocali() == 1
             ? QStringLiteral(" SUGGERIMENTI INCROCIO (solo le vocali, premere Alt per test completo) ")
             : QStringLiteral(" SUGGERIMENTI INCROCIO (test completo, premere Ctrl per sole vocali) "));
     if (carr != Schema::vuota) {

@@ -1,5 +1,6 @@
 #include "window/commands/StrumentoRichiesta.h"
 
+#include "grid/Cursore.h"
 #include "grid/Modo.h"
 #include "grid/Schema.h"
 #include "search/Estrazione.h"
@@ -19,9 +20,7 @@ namespace selvra {
 
 namespace {
 
-int dentro(int v, int n) {
-    return v < 0 ? 0 : (v > n - 1 ? n - 1 : v);
-}
+// Whole cells along a side, not held inside the grid: a drag past its edge ends.
 int intero(double v) {
     return static_cast<int>(std::floor(v));
 }
@@ -30,8 +29,8 @@ int intero(double v) {
 
 void StrumentoRichiesta::mouseDown(double X, double Y) {
     const Schema& g = m_.contesto().documento.griglia();
-    x1 = x2 = dentro(intero(X), g.nColonne);
-    y1 = y2 = dentro(intero(Y), g.nRighe);
+    x1 = x2 = cellaSotto(X, g.nColonne);
+    y1 = y2 = cellaSotto(Y, g.nRighe);
     bandaDisegnata = false;
     fatrac = true;
 }
@@ -49,8 +48,8 @@ bool StrumentoRichiesta::trascina(double X, double Y) {
         x2 = x1;
     }
     if (x2 < 0 || x2 >= g.nColonne || y2 < 0 || y2 >= g.nRighe) {
-        x2 = dentro(x2, g.nColonne);
-        y2 = dentro(y2, g.nRighe);
+        x2 = cellaSotto(x2, g.nColonne);
+        y2 = cellaSotto(y2, g.nRighe);
         c.rinfresca();
         fatrac = false;
         return true;
@@ -83,10 +82,10 @@ void StrumentoRichiesta::mouseUp(double X, double Y) {
         c.rigaCor = y1;
     }
     if (c.modo == modo::suggerisciRiga) {
-        x2 = dentro(intero(X), g.nColonne);
+        x2 = cellaSotto(X, g.nColonne);
         y2 = y1;
     } else {
-        y2 = dentro(intero(Y), g.nRighe);
+        y2 = cellaSotto(Y, g.nRighe);
         x2 = x1;
     }
 }
