@@ -86,12 +86,12 @@ void Form0g::costruisciParti() {
     c_.finestra = this;
     c_.rinfresca = [this] { rinfresca(); };
     c_.evidenzia = [this] { evidenzia(); };
-    word_ = std::make_unique<ComandiWord>(c_, nullptr);
-    ricerca_ = std::make_unique<ComandiRicerca>(c_, nullptr);
-    modifica_ = std::make_unique<ComandiModifica>(c_, *ricerca_, *word_, nullptr);
+    word_ = std::make_unique<ComandiWord>(c_);
+    ricerca_ = std::make_unique<ComandiRicerca>(c_);
+    modifica_ = std::make_unique<ComandiModifica>(c_, *ricerca_, *word_);
     riempimento_ = std::make_unique<ComandiRiempimento>(c_, *modifica_);
     dizionari_ = std::make_unique<ComandiDizionari>(c_, *riempimento_);
-    scala_ = std::make_unique<ComandiScala>(c_, area, nullptr);
+    scala_ = std::make_unique<ComandiScala>(c_, area);
     pubblicazione_ = std::make_unique<ComandiPubblicazione>(c_);
     file_ = std::make_unique<ComandiFile>(
         c_, *pubblicazione_, *word_, [this] { NuovoSchema(); }, [this] { Inizio(); });

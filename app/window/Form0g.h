@@ -3,14 +3,11 @@
 #include "window/Contesto.h"
 
 #include <QMainWindow>
-#include <QPixmap>
-#include <QVector>
 
 #include <memory>
 
 class QAction;
 class QLabel;
-class QMenu;
 class QTextBrowser;
 
 namespace selvra {

@@ -47,10 +47,8 @@ bool diScrittura(int m) {
 
 } // namespace
 
-ComandiModifica::ComandiModifica(Contesto& contesto, ComandiRicerca& ricerca, ComandiWord& word,
-                                 QObject* padre)
-    : QObject(padre), c_(contesto), ricerca_(ricerca), word_(word),
-      cella_(std::make_unique<StrumentoCella>(*this)),
+ComandiModifica::ComandiModifica(Contesto& contesto, ComandiRicerca& ricerca, ComandiWord& word)
+    : c_(contesto), ricerca_(ricerca), word_(word), cella_(std::make_unique<StrumentoCella>(*this)),
       scrittura_(std::make_unique<StrumentoScrittura>(*this)),
       incrocio_(std::make_unique<StrumentoIncrocio>(*this)),
       richiesta_(std::make_unique<StrumentoRichiesta>(*this)) {}

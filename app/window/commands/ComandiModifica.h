@@ -25,7 +25,7 @@ struct Contesto;
 class ComandiModifica : public QObject {
     Q_OBJECT
   public:
-    ComandiModifica(Contesto& contesto, ComandiRicerca& ricerca, ComandiWord& word, QObject* padre);
+    ComandiModifica(Contesto& contesto, ComandiRicerca& ricerca, ComandiWord& word);
     ~ComandiModifica() override;
 
     // Modes.

@@ -58,7 +58,7 @@ std::string daLatin1(const QString& s) {
 // ---------------------------------------------------------------------------------------
 // Pattern search.
 
-ComandiRicerca::ComandiRicerca(Contesto& contesto, QObject* padre) : QObject(padre), c_(contesto) {}
+ComandiRicerca::ComandiRicerca(Contesto& contesto) : c_(contesto) {}
 
 void ComandiRicerca::costruisci(QMenu* strumenti) {
     Accorcia = voceMenu(strumenti, "Accorcia", QStringLiteral("Lunghezza Libera"));

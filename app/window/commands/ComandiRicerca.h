@@ -19,7 +19,7 @@ struct Contesto;
 class ComandiRicerca : public QObject {
     Q_OBJECT
   public:
-    ComandiRicerca(Contesto& contesto, QObject* padre);
+    explicit ComandiRicerca(Contesto& contesto);
 
     /// Adds "Lunghezza Libera" and "Ricerca Estesa" to the tools menu.
     void costruisci(QMenu* strumenti);

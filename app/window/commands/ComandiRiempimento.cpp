@@ -56,19 +56,18 @@ ComandiRiempimento::~ComandiRiempimento() {
 }
 
 void ComandiRiempimento::costruisci(QMenu* visualizza, QMenu* strumenti) {
-    auto voce = voceMenu;
     visualizza->addSeparator();
-    MostraLettere = voce(visualizza, "MostraLettere", QStringLiteral("Mostra Lettere Possibili"));
+    MostraLettere = voceMenu(visualizza, "MostraLettere", QStringLiteral("Mostra Lettere Possibili"));
     MostraLettere->setCheckable(true);
     MostraLettere->setChecked(true);
     connect(MostraLettere, &QAction::triggered, this, &ComandiRiempimento::MostraLettere_Click);
 
     strumenti->addSeparator();
     QAction* AccettaObbligate =
-        voce(strumenti, "AccettaObbligate", QStringLiteral("Accetta Lettere Obbligate"));
-    QAction* Riempimento = voce(strumenti, "Riempimento", QStringLiteral("Riempimento Automatico"));
-    QAction* RiempiZona = voce(strumenti, "RiempiZona", QStringLiteral("Riempi Zona"));
-    AltroRiempimento = voce(strumenti, "AltroRiempimento", QStringLiteral("Altro Riempimento"));
+        voceMenu(strumenti, "AccettaObbligate", QStringLiteral("Accetta Lettere Obbligate"));
+    QAction* Riempimento = voceMenu(strumenti, "Riempimento", QStringLiteral("Riempimento Automatico"));
+    QAction* RiempiZona = voceMenu(strumenti, "RiempiZona", QStringLiteral("Riempi Zona"));
+    AltroRiempimento = voceMenu(strumenti, "AltroRiempimento", QStringLiteral("Altro Riempimento"));
     AltroRiempimento->setEnabled(false);
     connect(AccettaObbligate, &QAction::triggered, this, &ComandiRiempimento::AccettaObbligate_Click);
     connect(Riempimento, &QAction::triggered, this, &ComandiRiempimento::Riempimento_Click);

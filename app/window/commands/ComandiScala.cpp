@@ -21,8 +21,7 @@ constexpr int massimo16 = 32767; // sizes are 16-bit twips
 constexpr double carattereMinimo = 1.0;
 } // namespace
 
-ComandiScala::ComandiScala(Contesto& contesto, QWidget* area, QObject* padre)
-    : QObject(padre), c_(contesto), area_(area) {}
+ComandiScala::ComandiScala(Contesto& contesto, QWidget* area) : c_(contesto), area_(area) {}
 
 void ComandiScala::costruisci(QMenu* visualizza) {
     QAction* Riduci = voceMenu(visualizza, "Riduci",

@@ -17,7 +17,7 @@ class ComandiScala : public QObject {
     Q_OBJECT
   public:
     /// `area` is the window's area: the picture may reach its right edge and the status bar.
-    ComandiScala(Contesto& contesto, QWidget* area, QObject* padre);
+    ComandiScala(Contesto& contesto, QWidget* area);
 
     /// Adds the four scale entries to the view menu.
     void costruisci(QMenu* visualizza);

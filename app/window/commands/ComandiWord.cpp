@@ -17,8 +17,7 @@ namespace {
 constexpr int italiano = 1040;
 }
 
-ComandiWord::ComandiWord(Contesto& contesto, QObject* padre)
-    : QObject(padre), c_(contesto), fabbricaWord(word::fabbricaItaliana()) {}
+ComandiWord::ComandiWord(Contesto& contesto) : c_(contesto), fabbricaWord(word::fabbricaItaliana()) {}
 
 ComandiWord::~ComandiWord() = default;
 

@@ -22,7 +22,7 @@ class Globale;
 class ComandiWord : public QObject {
     Q_OBJECT
   public:
-    ComandiWord(Contesto& contesto, QObject* padre);
+    explicit ComandiWord(Contesto& contesto);
     ~ComandiWord() override;
 
     /// Adds the link's switch to the tools menu.
