@@ -24,18 +24,24 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <functional>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -85,16 +91,29 @@ Opzioni comuni:
 
 Uscita: 0 fatto (anche senza risultati), 2 richiesta o schema rifiutati, 3 dizionari non
 caricati; lettere: 4 caselle morte o parole bloccate; riempi: 4 impossibile (le parole
-rimaste senza scelta su stderr), 5 tempo scaduto (nulla scritto), 1 file di uscita non scritto;
-esporta: 2 anche per un file di partenza rifiutato (il motivo su stderr), 1 file non scritto.
+rimaste senza scelta su stderr), 5 tempo scaduto (nulla scritto), 1 file di uscita non scritto
+(anche quando al suo posto c'è una cartella, una FIFO o un dispositivo); esporta: 2 anche per un
+file di partenza rifiutato o per un'uscita che è il file di partenza o l'altra uscita (nulla
+scritto; il motivo su stderr), 1 file non scritto.
 )";
 
-// Lines are Latin-1, as in the lists; the terminal speaks UTF-8.
-std::string utf8(const std::string& latin1) {
+// A byte a terminal would act on instead of showing, as "\x1b".
+void escape(std::string& r, unsigned char b) {
+    constexpr const char* cifre = "0123456789abcdef";
+    r += "\\x";
+    r += cifre[b >> 4];
+    r += cifre[b & 0xF];
+}
+
+// Lines are Latin-1, as in the lists; the terminal speaks UTF-8. Control bytes (C1 ones
+// too) are shown escaped, so a list cannot move the cursor or change the terminal.
+std::string utf8(std::string_view latin1) {
     std::string r;
     for (const char c : latin1) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
+        if (b < 0x20 || (b >= 0x7F && b < 0xA0)) {
+            escape(r, b);
+        } else if (b < 0x80) {
             r += c;
         } else {
             r += static_cast<char>(0xC0 | (b >> 6));
@@ -104,11 +123,43 @@ std::string utf8(const std::string& latin1) {
     return r;
 }
 
+// Text meant to be UTF-8 (file names, messages holding them, arguments): its characters as
+// they are, but control characters and bytes that are no UTF-8 escaped.
+std::string leggibile(std::string_view testo) {
+    std::string r;
+    for (std::size_t i = 0; i < testo.size();) {
+        const auto b = static_cast<unsigned char>(testo[i]);
+        std::size_t n = b < 0x80                 ? 1
+                        : b >= 0xC2 && b <= 0xDF ? 2
+                        : b >= 0xE0 && b <= 0xEF ? 3
+                        : b >= 0xF0 && b <= 0xF4 ? 4
+                                                 : 0;
+        for (std::size_t k = 1; k < n; ++k) {
+            const auto c = i + k < testo.size() ? static_cast<unsigned char>(testo[i + k]) : 0;
+            // The second byte also rules out overlong forms, surrogates and code points past U+10FFFF.
+            const unsigned char da = k > 1 ? 0x80 : b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
+            const unsigned char a = k > 1 ? 0xBF : b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
+            if (c < da || c > a) n = 0;
+        }
+        const bool controllo = n == 1
+                                   ? b < 0x20 || b == 0x7F
+                                   : n == 2 && b == 0xC2 && static_cast<unsigned char>(testo[i + 1]) < 0xA0;
+        if (n == 0 || controllo) {
+            escape(r, b);
+            ++i;
+        } else {
+            r.append(testo.substr(i, n));
+            i += n;
+        }
+    }
+    return r;
+}
+
 struct Avvisi : CaricatoreDizionari::Ascolto {
     void fuoriSequenza(const std::string& parola) override {
         std::cerr << testi::fuoriSequenzaInizio << utf8(parola) << " è fuori sequenza\n";
     }
-    void avviso(const std::string& messaggio) override { std::cerr << messaggio << '\n'; }
+    void avviso(const std::string& messaggio) override { std::cerr << leggibile(messaggio) << '\n'; }
 };
 
 struct RitmoShell : Ritmo {
@@ -119,20 +170,41 @@ struct RitmoShell : Ritmo {
 };
 
 [[noreturn]] void rifiuta(const std::string& testo) {
-    std::cerr << testo << '\n';
+    std::cerr << leggibile(testo) << '\n';
     std::exit(2);
 }
 
-int numero(const std::string& testo, const char* opzione) {
-    try {
-        std::size_t fine = 0;
-        const int n = std::stoi(testo, &fine);
-        if (fine == testo.size() && n >= 0) return n;
-    } catch (...) {
+// Digits only: no sign and no blank, so that " -1" is not read as a huge number.
+std::optional<std::uint64_t> cifre(const std::string& testo, bool& troppo) {
+    troppo = false;
+    if (testo.empty() || testo.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    std::uint64_t n = 0;
+    const auto errore = std::from_chars(testo.data(), testo.data() + testo.size(), n).ec;
+    troppo = errore == std::errc::result_out_of_range;
+    if (errore != std::errc()) return std::nullopt;
+    return n;
+}
+
+// A count from the command line, from 0 to `massimo`; `perche` tells where a bound comes from.
+int numero(const std::string& testo, const char* opzione, int massimo = std::numeric_limits<int>::max(),
+           const char* perche = nullptr) {
+    bool troppo = false;
+    const auto n = cifre(testo, troppo);
+    if (n && *n <= static_cast<std::uint64_t>(massimo)) return static_cast<int>(*n);
+    if (n || troppo) {
+        std::cerr << "selvra: " << opzione << " vuole un numero da 0 a " << massimo
+                  << (perche ? std::string(", ") + perche : "") << '\n';
+    } else {
+        std::cerr << "selvra: " << opzione << " vuole un numero, non '" << leggibile(testo) << "'\n";
     }
-    std::cerr << "selvra: " << opzione << " vuole un numero, non '" << testo << "'\n";
     std::exit(2);
 }
+
+// No list line is longer than the largest list the loader takes, so neither is a word, and
+// a longer word length or free head cannot change what a search finds; it could only make
+// the search pad its lines with that many blanks.
+constexpr int rigaPiuLunga = static_cast<int>(CaricatoreDizionari::massimoTesto);
+constexpr const char* perRigaPiuLunga = "la riga più lunga che un dizionario può avere";
 
 double decimale(const std::string& testo, const char* opzione) {
     try {
@@ -141,7 +213,7 @@ double decimale(const std::string& testo, const char* opzione) {
         if (fine == testo.size() && std::isfinite(x) && x > 0) return x;
     } catch (...) {
     }
-    std::cerr << "selvra: " << opzione << " vuole un numero di secondi, non '" << testo << "'\n";
+    std::cerr << "selvra: " << opzione << " vuole un numero di secondi, non '" << leggibile(testo) << "'\n";
     std::exit(2);
 }
 
@@ -155,41 +227,178 @@ std::vector<int> numeri(const std::string& elenco, const char* opzione) {
     return v;
 }
 
+// What a path holds when it is no regular file; null for a regular file.
+const char* nonFile(mode_t modo) {
+    return S_ISREG(modo)                    ? nullptr
+           : S_ISDIR(modo)                  ? "è una cartella"
+           : S_ISFIFO(modo)                 ? "è una FIFO"
+           : S_ISCHR(modo) || S_ISBLK(modo) ? "è un dispositivo"
+           : S_ISSOCK(modo)                 ? "è un socket"
+                                            : "non è un file normale";
+}
+
+// The reason of a failed system call, in Italian for those a user meets.
+std::string motivo(int errore) {
+    switch (errore) {
+    case ENOENT:
+        return "non esiste";
+    case EACCES:
+    case EPERM:
+        return "permesso negato";
+    case ENOTDIR:
+        return "una parte del percorso non è una cartella";
+    case ELOOP:
+        return "troppi collegamenti simbolici";
+    case ENAMETOOLONG:
+        return "nome troppo lungo";
+    default:
+        return std::strerror(errore);
+    }
+}
+
+// The window's message for a file it cannot open, then which file and why: the readers only
+// say that it failed, so the path is looked at again.
+[[noreturn]] void illeggibile(const std::string& percorso) {
+    struct stat info {};
+    std::string perche = "non contiene uno schema valido";
+    if (::stat(percorso.c_str(), &info) != 0)
+        perche = motivo(errno);
+    else if (const char* tipo = nonFile(info.st_mode))
+        perche = std::string(tipo) + ", non un file";
+    else if (::access(percorso.c_str(), R_OK) != 0)
+        perche = motivo(errno);
+    else if (static_cast<std::uintmax_t>(info.st_size) > file_svr::dimensioneMassima)
+        perche =
+            "troppo grande per uno schema (più di " + std::to_string(file_svr::dimensioneMassima) + " byte)";
+    std::cerr << "Errori in Open/Save File. Chiudere e riprovare.\nselvra: " << leggibile(percorso) << ": "
+              << perche << '\n';
+    std::exit(2);
+}
+
 // A grid file the window would open, or the window's own refusal.
 Schema schemaDa(const std::string& percorso) {
     const auto contenuto = file_svr::leggiFile(percorso);
     auto letta = contenuto ? file_svr::leggi(*contenuto) : std::nullopt;
-    if (!letta) rifiuta("Errori in Open/Save File. Chiudere e riprovare.");
+    if (!letta) illeggibile(percorso);
     return *letta;
 }
 
-// Written beside the target and renamed over it only when every byte is on disk, so a
-// failure leaves any earlier file whole.
-bool scriviFile(const std::string& percorso, const std::string& byte) {
-    std::string modello = percorso + ".XXXXXX";
-    const int fd = ::mkstemp(modello.data());
-    if (fd < 0) return false;
-    // mkstemp makes it private; the grid gets the mode a new file would have.
-    const mode_t maschera = ::umask(0);
-    ::umask(maschera);
-    bool buono = ::fchmod(fd, 0666 & ~maschera) == 0;
-    for (std::size_t fatto = 0; buono && fatto < byte.size();) {
-        const ssize_t n = ::write(fd, byte.data() + fatto, byte.size() - fatto);
-        if (n < 0 && errno == EINTR) continue;
-        buono = n > 0;
-        if (buono) fatto += static_cast<std::size_t>(n);
+// A file the command reads or writes, as found before anything is written.
+struct FileUscita {
+    const char* opzione = nullptr; // "--uscita", "--ipuz", "--pdf"; null for the input
+    std::string percorso;          // as given
+    std::string bersaglio;         // the path, or the file its symbolic links lead to
+    int errore = 0;                // why the links could not be followed
+    bool esiste = false;
+    struct stat info {};  // of `bersaglio`, when it exists
+    std::string canonico; // absolute, without links or dots: the same file not yet there
+};
+
+// All three writers replace the file a link leads to and keep the link, as writing through
+// the link in place would.
+FileUscita fileDa(const char* opzione, const std::string& percorso) {
+    namespace fs = std::filesystem;
+    FileUscita f;
+    f.opzione = opzione;
+    f.percorso = f.bersaglio = percorso;
+    for (int salti = 0;; ++salti) {
+        struct stat info {};
+        if (::lstat(f.bersaglio.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+        std::error_code e;
+        const fs::path dove = fs::read_symlink(f.bersaglio, e);
+        if (e || salti == 40) { // the kernel's own limit of links in a row
+            f.errore = e ? e.value() : ELOOP;
+            break;
+        }
+        f.bersaglio =
+            dove.is_absolute() ? dove.string() : (fs::path(f.bersaglio).parent_path() / dove).string();
     }
-    buono = buono && ::fsync(fd) == 0;
-    buono = ::close(fd) == 0 && buono;
-    buono = buono && std::rename(modello.c_str(), percorso.c_str()) == 0;
-    if (!buono) ::unlink(modello.c_str());
-    return buono;
+    f.esiste = ::stat(f.bersaglio.c_str(), &f.info) == 0;
+    std::error_code e;
+    f.canonico = fs::weakly_canonical(f.bersaglio, e).string();
+    if (e) f.canonico = fs::absolute(f.bersaglio, e).lexically_normal().string();
+    return f;
+}
+
+bool stessoFile(const FileUscita& a, const FileUscita& b) {
+    if (a.esiste && b.esiste) return a.info.st_dev == b.info.st_dev && a.info.st_ino == b.info.st_ino;
+    return !a.esiste && !b.esiste && a.canonico == b.canonico;
+}
+
+// Before anything is written: an output over the input or over another output is refused
+// (2), then one whose path holds anything but a regular file (1), which a rename would
+// replace: a folder's entry, a FIFO, a device.
+void controllaUscite(const std::vector<FileUscita>& uscite, const FileUscita* partenza) {
+    for (std::size_t i = 0; i < uscite.size(); ++i) {
+        const FileUscita& u = uscite[i];
+        const FileUscita* altro = partenza && stessoFile(u, *partenza) ? partenza : nullptr;
+        for (std::size_t j = 0; !altro && j < i; ++j)
+            if (stessoFile(u, uscite[j])) altro = &uscite[j];
+        if (altro) {
+            std::cerr << "selvra: " << u.opzione << ' ' << leggibile(u.percorso) << " è lo stesso file di "
+                      << (altro->opzione ? std::string(altro->opzione) + " " : "")
+                      << leggibile(altro->percorso) << ": nulla scritto\n";
+            std::exit(2);
+        }
+    }
+    for (const FileUscita& u : uscite) {
+        const char* tipo = u.esiste ? nonFile(u.info.st_mode) : nullptr;
+        if (u.errore || tipo) {
+            std::cerr << "selvra: " << leggibile(u.percorso) << " non scritto: "
+                      << (u.errore ? motivo(u.errore) : std::string(tipo) + ", non un file") << '\n';
+            std::exit(1);
+        }
+    }
+}
+
+// Fills the temporary file, given its open descriptor and its path; the reason when it cannot.
+using Contenuto = std::function<std::string(int fd, const std::string& temporaneo)>;
+
+Contenuto byteDa(std::string byte) {
+    return [byte = std::move(byte)](int fd, const std::string&) -> std::string {
+        for (std::size_t fatto = 0; fatto < byte.size();) {
+            const ssize_t n = ::write(fd, byte.data() + fatto, byte.size() - fatto);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return std::strerror(n < 0 ? errno : EIO);
+            fatto += static_cast<std::size_t>(n);
+        }
+        return {};
+    };
+}
+
+// Written beside the file it replaces and renamed over it only when every byte is on disk,
+// so a failure leaves any earlier file whole. The temporary name is short, so that a name of
+// the longest length allowed still has room beside it. The file keeps the permission bits of
+// the one it replaces; a new file gets those of any new file.
+std::string scriviFile(const FileUscita& f, const Contenuto& contenuto) {
+    std::string temporaneo = (std::filesystem::path(f.bersaglio).parent_path() / ".selvra-XXXXXX").string();
+    const int fd = ::mkstemp(temporaneo.data());
+    if (fd < 0) return std::strerror(errno);
+    mode_t modo = f.info.st_mode & 07777;
+    if (!f.esiste) {
+        const mode_t maschera = ::umask(0);
+        ::umask(maschera);
+        modo = 0666 & ~maschera;
+    }
+    std::string perche = contenuto(fd, temporaneo);
+    if (::close(fd) != 0 && perche.empty()) perche = std::strerror(errno);
+    if (perche.empty()) {
+        // Opened again by name: the PDF writer puts a file of its own at that name.
+        const int g = ::open(temporaneo.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (g < 0 || ::fchmod(g, modo) != 0 || ::fsync(g) != 0) perche = std::strerror(errno);
+        if (g >= 0) ::close(g);
+    }
+    if (perche.empty() && std::rename(temporaneo.c_str(), f.bersaglio.c_str()) != 0)
+        perche = std::strerror(errno);
+    if (!perche.empty()) ::unlink(temporaneo.c_str());
+    return perche;
 }
 
 // Writes an output file as above; 1 with the reason on stderr when it cannot.
-int scriviUscita(const std::string& percorso, const std::string& byte) {
-    if (scriviFile(percorso, byte)) return 0;
-    std::cerr << "selvra: " << percorso << " non scritto: " << std::strerror(errno) << '\n';
+int scriviUscita(const FileUscita& f, const Contenuto& contenuto) {
+    const std::string perche = scriviFile(f, contenuto);
+    if (perche.empty()) return 0;
+    std::cerr << "selvra: " << leggibile(f.percorso) << " non scritto: " << perche << '\n';
     return 1;
 }
 
@@ -197,29 +406,62 @@ int scriviUscita(const std::string& percorso, const std::string& byte) {
 Cruciverba cruciverbaDa(const std::string& percorso) {
     std::string errore;
     auto letto = leggiCruciverba(percorso, &errore);
-    if (!letto) rifiuta(errore.empty() ? "Errori in Open/Save File. Chiudere e riprovare." : errore);
+    if (!letto && errore.empty()) illeggibile(percorso);
+    if (!letto) rifiuta(errore);
     return std::move(*letto);
 }
+
+// Qt warns on stderr when it finds no runtime folder; the pages get a private one, removed
+// at the end.
+class CartellaRuntime {
+  public:
+    CartellaRuntime() {
+        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+        std::error_code e;
+        std::filesystem::path base = std::filesystem::temp_directory_path(e);
+        if (e) base = "/tmp";
+        std::string modello = (base / "selvra-runtime-XXXXXX").string();
+        if (::mkdtemp(modello.data()) == nullptr) return;
+        percorso_ = modello;
+        qputenv("XDG_RUNTIME_DIR", percorso_.c_str());
+    }
+    ~CartellaRuntime() {
+        if (percorso_.empty()) return;
+        qunsetenv("XDG_RUNTIME_DIR");
+        std::error_code e;
+        std::filesystem::remove_all(percorso_, e);
+    }
+    CartellaRuntime(const CartellaRuntime&) = delete;
+    CartellaRuntime& operator=(const CartellaRuntime&) = delete;
+
+  private:
+    std::string percorso_;
+};
 
 int esporta(const std::string& griglia, const std::optional<std::string>& ipuzUscita,
             const std::optional<std::string>& pdfUscita) {
     if (!ipuzUscita && !pdfUscita) rifiuta("selvra: esporta vuole --ipuz FILE.ipuz o --pdf FILE.pdf");
     const Cruciverba cruciverba = cruciverbaDa(griglia);
+    std::vector<FileUscita> uscite;
+    if (ipuzUscita) uscite.push_back(fileDa("--ipuz", *ipuzUscita));
+    if (pdfUscita) uscite.push_back(fileDa("--pdf", *pdfUscita));
+    const FileUscita partenza = fileDa(nullptr, griglia);
+    controllaUscite(uscite, &partenza);
     int codice = 0;
     if (pdfUscita) {
         // Pages are drawn with Qt Gui, which needs no display for a file.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        const CartellaRuntime runtime;
         int argc = 1;
         char nome[] = "selvra";
         char* argv[] = {nome, nullptr};
         const QGuiApplication applicazione(argc, argv);
-        QString errore;
-        if (!pagine_cruciverba::scriviPdf(QFile::decodeName(pdfUscita->c_str()), cruciverba, &errore)) {
-            std::cerr << "selvra: " << errore.toStdString() << '\n';
-            codice = 1;
-        }
+        codice = scriviUscita(uscite.back(), [&](int, const std::string& temporaneo) -> std::string {
+            if (pagine_cruciverba::scriviPdf(QFile::decodeName(temporaneo.c_str()), cruciverba)) return {};
+            return "impossibile disegnare o salvare il PDF";
+        });
     }
-    if (ipuzUscita) codice = std::max(codice, scriviUscita(*ipuzUscita, ipuz::scrivi(cruciverba)));
+    if (ipuzUscita) codice = std::max(codice, scriviUscita(uscite.front(), byteDa(ipuz::scrivi(cruciverba))));
     return codice;
 }
 
@@ -250,7 +492,7 @@ int main(int argc, char* argv[]) {
         const std::string a = argv[i];
         auto valore = [&]() -> std::string {
             if (i + 1 >= argc) {
-                std::cerr << "selvra: " << a << " vuole un valore\n";
+                std::cerr << "selvra: " << leggibile(a) << " vuole un valore\n";
                 std::exit(2);
             }
             return argv[++i];
@@ -261,15 +503,11 @@ int main(int argc, char* argv[]) {
         } else if (a == "--cartella") {
             cartella = valore();
         } else if (a == "--max") {
-            massimo = numero(valore(), "--max");
+            massimo = numero(valore(), "--max", rigaPiuLunga, perRigaPiuLunga);
         } else if (a == "--testa") {
-            testa = numero(valore(), "--testa");
+            testa = numero(valore(), "--testa", rigaPiuLunga, perRigaPiuLunga);
         } else if (a == "--sigle") {
-            sigle = numero(valore(), "--sigle");
-            if (sigle > Lessico::massimeSigle) {
-                std::cerr << "selvra: --sigle vuole un numero da 0 a " << Lessico::massimeSigle << '\n';
-                return 2;
-            }
+            sigle = numero(valore(), "--sigle", Lessico::massimeSigle);
         } else if (a == "--lunghezza") {
             lunghezza = numero(valore(), "--lunghezza");
         } else if (a == "--zona") {
@@ -282,14 +520,13 @@ int main(int argc, char* argv[]) {
             tempo = decimale(valore(), "--tempo");
         } else if (a == "--seme") {
             const std::string v = valore();
-            try {
-                std::size_t fine = 0;
-                seme = std::stoull(v, &fine);
-                if (fine != v.size() || v.front() == '-') throw 0;
-            } catch (...) {
-                std::cerr << "selvra: --seme vuole un numero, non '" << v << "'\n";
+            bool troppo = false;
+            const auto n = cifre(v, troppo);
+            if (!n) {
+                std::cerr << "selvra: --seme vuole un numero, non '" << leggibile(v) << "'\n";
                 return 2;
             }
+            seme = *n;
         } else if (a == "--uscita") {
             uscita = valore();
         } else if (a == "--ipuz") {
@@ -317,7 +554,7 @@ int main(int argc, char* argv[]) {
             }
             ritmo.solo = slot;
         } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
-            std::cerr << "selvra: opzione sconosciuta " << a << " (vedi selvra --help)\n";
+            std::cerr << "selvra: opzione sconosciuta " << leggibile(a) << " (vedi selvra --help)\n";
             return 2;
         } else {
             posizionali.push_back(a);
@@ -355,6 +592,12 @@ int main(int argc, char* argv[]) {
             rettangolo = Riempitore::Zona{z[0] - 1, z[1] - 1, z[2] - 1, z[3] - 1};
         }
     }
+    // So is the output file; it may be the grid itself, which it replaces with a grid.
+    std::optional<FileUscita> fileUscita;
+    if (comando == "riempi" && uscita) {
+        fileUscita = fileDa("--uscita", *uscita);
+        controllaUscite({*fileUscita}, nullptr);
+    }
 
     Dizionari d;
     LibreriaSelvdll libreria;
@@ -365,7 +608,7 @@ int main(int argc, char* argv[]) {
         std::cerr << (esito == CaricatoreDizionari::Esito::MancaBase          ? testi::mancaBase
                       : esito == CaricatoreDizionari::Esito::ErroreEspansione ? testi::erroreEspansione
                                                                               : testi::mancaLibreria)
-                  << (dettaglio.empty() ? "" : "\n" + dettaglio) << '\n';
+                  << (dettaglio.empty() ? "" : "\n" + leggibile(dettaglio)) << '\n';
         return 3;
     }
 
@@ -381,7 +624,7 @@ int main(int argc, char* argv[]) {
                 if (!t.empty() && t.front() != '\'' && t.front() != '#') ++voci;
                 pos = e + 2;
             }
-            std::cout << 'D' << k << "- " << d.nomeDiz[slot] << " (" << voci << " voci)\n";
+            std::cout << 'D' << k << "- " << leggibile(d.nomeDiz[slot]) << " (" << voci << " voci)\n";
         }
         return 0;
     }
@@ -425,7 +668,7 @@ int main(int argc, char* argv[]) {
             return 4;
         }
         const std::string byte = file_svr::scrivi(fatto.griglia);
-        if (uscita) return scriviUscita(*uscita, byte);
+        if (fileUscita) return scriviUscita(*fileUscita, byteDa(byte));
         std::cout << byte << std::flush;
         return std::cout ? 0 : 1;
     }

@@ -47,8 +47,9 @@ void Documento::nuovo(int righe, int colonne) {
     memoria_.posMod = 0;
     memoria_.fineMod = 0;
     riempimento_ = {};
-    modificato_ = false;
-    fileProprio_ = false; // the name stays, as a proposal for "Salva come..."
+    segnaModificato(false);
+    nomeFile_.clear();
+    fileProprio_ = false;
 }
 
 void Documento::apri(Cruciverba letto, std::string nome) {
@@ -58,10 +59,16 @@ void Documento::apri(Cruciverba letto, std::string nome) {
     autore_ = std::move(letto.autore);
     nomeFile_ = std::move(nome);
     fileProprio_ = true;
-    modificato_ = false;
+    segnaModificato(false);
     memoria_.posMod = 0;
     memoria_.fineMod = 0;
     riempimento_ = {};
+}
+
+void Documento::segnaModificato(bool si) {
+    if (si == modificato_) return;
+    modificato_ = si;
+    if (osservatore_) osservatore_(si);
 }
 
 Cruciverba Documento::cruciverba() const {
@@ -83,7 +90,7 @@ Documento::Scrittura Documento::scrivi(int riga, int colonna, char carattere) {
         memoria_.registra(riga, colonna, vecchio);
         griglia_.scrivi(riga, colonna, carattere);
     }
-    modificato_ = true;
+    segnaModificato(true);
     return esito;
 }
 
@@ -103,7 +110,7 @@ Documento::Blocco Documento::scriviBlocco(const Schema& nuova) {
     for (const auto& c : celle)
         griglia_.scrivi(c.riga, c.colonna, nuova.cella(c.riga, c.colonna));
     memoria_.registraBlocco(std::move(celle));
-    modificato_ = true;
+    segnaModificato(true);
     return esito;
 }
 

@@ -5,6 +5,7 @@
 #include "publish/Definizioni.h"
 #include "publish/Ipuz.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ class Documento {
     const Schema& griglia() const { return griglia_; }
 
     /// A fresh empty grid of `righe` x `colonne` (the caller has checked the limits): no clues,
-    /// no title or author, nothing to undo, no unsaved changes, no file of its own.
+    /// no title or author, nothing to undo, no unsaved changes, no file and no file name (a
+    /// later save proposes no other grid's file).
     void nuovo(int righe, int colonne);
     /// The crossword read from `nome`: it becomes the grid's own file; nothing to undo, no
     /// unsaved changes.
@@ -97,7 +99,10 @@ class Documento {
 
     // --- unsaved changes and the file ---------------------------------------------------------
     bool modificato() const { return modificato_; }
-    void segnaModificato(bool si) { modificato_ = si; }
+    void segnaModificato(bool si);
+    /// `osservatore` hears every change of the unsaved-changes flag, with its new value (the
+    /// window shows it in its caption).
+    void osservaModificato(std::function<void(bool)> osservatore) { osservatore_ = std::move(osservatore); }
     /// The file's path as the window shows it (UTF-8); may be a proposed name only.
     const std::string& nomeFile() const { return nomeFile_; }
     void impostaNomeFile(std::string nome) { nomeFile_ = std::move(nome); }
@@ -111,6 +116,7 @@ class Documento {
     Definizioni definizioni_;
     std::string titolo_, autore_;
     bool modificato_ = false;
+    std::function<void(bool)> osservatore_;
     std::string nomeFile_;
     bool fileProprio_ = false;
     struct Riempimento {

@@ -4,11 +4,16 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QWidget>
 
 namespace selvra {
 
 QAction* Contesto::pulsante(const QString& chiave) const {
     return Tlb1->pulsante(chiave);
+}
+
+void Contesto::impostaDidascalia(const QString& nome) const {
+    finestra->setWindowTitle(titoloFinestra + nome + QStringLiteral("[*]"));
 }
 
 void Contesto::abilitaModificatori(bool si) const {

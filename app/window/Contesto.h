@@ -84,6 +84,9 @@ struct Contesto {
 
     /// The toolbar button with key "a0" ... "a12", or null.
     QAction* pulsante(const QString& chiave) const;
+    /// The main window's caption: the program's name, then `nome`, then the platform's mark of
+    /// unsaved changes while there are some.
+    void impostaDidascalia(const QString& nome) const;
     /// The four length modifiers, enabled or not together.
     void abilitaModificatori(bool si) const;
     /// Frames the current cell alone.

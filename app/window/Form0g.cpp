@@ -85,6 +85,7 @@ void Form0g::costruisciImmagini() {
 void Form0g::costruisciParti() {
     c_.finestra = this;
     c_.rinfresca = [this] { rinfresca(); };
+    c_.documento.osservaModificato([this](bool si) { setWindowModified(si); });
     c_.evidenzia = [this] { evidenzia(); };
     word_ = std::make_unique<ComandiWord>(c_);
     ricerca_ = std::make_unique<ComandiRicerca>(c_);
@@ -365,8 +366,8 @@ void Form0g::menuNuovo_Click() {
         griglia.schema.assign(static_cast<std::size_t>(griglia.nRighe) + 1, std::string());
         NuovoSchema();
         c_.documento.nuovo(griglia.nRighe, griglia.nColonne);
-        setWindowTitle(titoloFinestra + QStringLiteral("(nuovo file)"));
-        file_->abilitaSalvaCome();
+        c_.impostaDidascalia(QStringLiteral("(nuovo file)"));
+        file_->abilitaSalva();
         pubblicazione_->nuovaGriglia();
         Inizio();
     }

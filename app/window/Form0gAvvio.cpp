@@ -105,7 +105,7 @@ void Form0g::Form_Load() {
 
     // 9.
     c_.ImageA->setPixmap(c_.ImageV);
-    setWindowTitle(titoloFinestra);
+    c_.impostaDidascalia(QString());
 
     // 10. The designed check mark is on, so this leaves normal search.
     ricerca_->Estesa_click();

@@ -33,6 +33,7 @@ class RiempimentoCli : public ::testing::Test {
         lavoro.scrivi("cas.svr", svr({"CAS?", "###?"}));
         lavoro.scrivi("cas4.svr", svr({"CAS?", "####"}));
         lavoro.scrivi("ala.svr", svr({"?LA", "###"}));
+        lavoro.scrivi("lontana.svr", svr({"CAS?#", "###?#", "????#", "#?###", "#?QQQ"}));
         lavoro.scrivi("rotto.svr", "2,4\r\n\"CAS?\"\r\n");
     }
     Uscita esegui(const std::string& argomenti) const {
@@ -55,21 +56,34 @@ TEST_F(RiempimentoCli, ExitCodesAndFormats) {
     } casi[] = {
         {"lettere " + in("cas4.svr"), 0, "1,4 EO\n|"},
         {"lettere " + in("cas.svr"), 0, "1,4 EO\n2,4 LR\n|"}, // a two-letter run of a word
-        {"lettere " + in("cas.svr") + " --sigle 0", 4,
-         "1,4 -\n2,4 -\n1 Orizzontale: nessuna parola\n2 Verticale: nessuna parola\n|"},
+        // The crossing words cannot agree: the one that runs out first, as riempi names it.
+        {"lettere " + in("cas.svr") + " --sigle 0", 4, "1,4 -\n2,4 -\n2 Verticale: nessuna parola\n|"},
+        // A word no list has, far from the written letters: it alone is named and dead, and
+        // the other cells keep their letters (not "1 Orizzontale" and every cell dead).
+        {"lettere " + in("lontana.svr") + " --sigle 0", 4,
+         "1,4 EO\n2,4 R\n3,1 CS\n3,2 A\n3,3 LS\n3,4 AE\n4,2 LR\n5,2 -\n5 Orizzontale: nessuna parola\n|"},
         {"riempi " + in("ala.svr"), 0, svr({"ALA", "###"}) + "|"},
         {"riempi " + in("cas.svr") + " --sigle 0", 4, "|2 Verticale: nessuna parola\n"},
         {"riempi " + in("cas4.svr") + " --tempo 0.0001", 5, "|Tempo scaduto: schema non riempito\n"},
         {"parole --lunghezza 2", 0, "LE\nRE\n|"},
         {"parole", 0, "LE\nRE\nALA\nARE\nERA\nORE\nCASE\nCASO\nSALA\nBELLA\nBELLE\n|"},
-        {"lettere " + in("rotto.svr"), 2, "|Errori in Open/Save File. Chiudere e riprovare.\n"},
-        {"riempi " + in("manca.svr"), 2, "|Errori in Open/Save File. Chiudere e riprovare.\n"},
+        {"lettere " + in("rotto.svr"), 2,
+         "|Errori in Open/Save File. Chiudere e riprovare.\nselvra: " + in("rotto.svr") +
+             ": non contiene uno schema valido\n"},
+        {"riempi " + in("manca.svr"), 2,
+         "|Errori in Open/Save File. Chiudere e riprovare.\nselvra: " + in("manca.svr") + ": non esiste\n"},
         {"riempi " + in("cas.svr") + " --zona 1,1,3,3", 2,
          "|selvra: --zona fuori dallo schema (2 righe, 4 colonne)\n"},
         {"riempi " + in("cas.svr") + " --zona 1,2", 2, "|selvra: --zona vuole R1,C1,R2,C2\n"},
         {"riempi " + in("cas.svr") + " --tempo mai", 2,
          "|selvra: --tempo vuole un numero di secondi, non 'mai'\n"},
         {"lettere " + in("cas.svr") + " --sigle 10", 2, "|selvra: --sigle vuole un numero da 0 a 9\n"},
+        // A seed is digits only: a blank before a minus is no way round the sign.
+        {"riempi " + in("ala.svr") + " --seme ' -1'", 2, "|selvra: --seme vuole un numero, non ' -1'\n"},
+        {"riempi " + in("ala.svr") + " --seme -1", 2, "|selvra: --seme vuole un numero, non '-1'\n"},
+        {"riempi " + in("ala.svr") + " --seme 18446744073709551616", 2,
+         "|selvra: --seme vuole un numero, non '18446744073709551616'\n"},
+        {"riempi " + in("ala.svr") + " --seme 18446744073709551615", 0, svr({"ALA", "###"}) + "|"},
         {"lettere", 2, "|selvra: comando o argomenti non validi (vedi selvra --help)\n"},
     };
     for (const auto& c : casi) {

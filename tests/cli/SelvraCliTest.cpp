@@ -34,6 +34,11 @@ class Cli : public ::testing::Test {
     test::Ambiente tmp{"SELVRA_TMPDIR", privata.percorso().string()};
 };
 
+std::string oltre(const char* opzione) {
+    return "selvra: " + std::string(opzione) +
+           " vuole un numero da 0 a 67108864, la riga più lunga che un dizionario può avere\n";
+}
+
 TEST_F(Cli, PrintsTheListLines) {
     const struct {
         std::string argomenti;
@@ -48,6 +53,15 @@ TEST_F(Cli, PrintsTheListLines) {
         {"cerca 'CA*' --max 5", 0, "CAS(AE) -1\nCASO -2\n|"},
         {"cerca CASA", 2, "| Richiesta errata! \n"},
         {"cerca 'C*S?'", 2, "| Richiesta errata! \n"},
+        // Word lengths and free heads end at the longest line a list can hold.
+        {"cerca 'CA*' --max 67108864", 0, "CAS(AE) -1\nCASO -2\n|"},
+        {"cerca 'CA*' --max 67108865", 2, "|" + oltre("--max")},
+        {"cerca 'CA*' --max 2000000000", 2, "|" + oltre("--max")},
+        {"cerca 'CA*' --max 99999999999999999999999", 2, "|" + oltre("--max")},
+        {"cerca '*CA' --testa 2000000000 --max 5", 2, "|" + oltre("--testa")},
+        {"cerca 'CA*' --max ' 5'", 2, "|selvra: --max vuole un numero, non ' 5'\n"},
+        {"cerca 'CA*' --max +5", 2, "|selvra: --max vuole un numero, non '+5'\n"},
+        {"cerca 'CA*' --max -1", 2, "|selvra: --max vuole un numero, non '-1'\n"},
         {"anagrammi roma", 0, "MORA\nRAMO\n|"},
         {"anagrammi xyz", 0, " \n nessun Anagramma \n|"},
         {"incrocio '?#?O' 'C#SA'", 0, "A\n|"},
@@ -117,7 +131,7 @@ TEST(CliEsporta, WritesIpuzFilesFromGridAndIpuzFiles) {
                                       "  },\n"
                                       "  \"title\": \"Però\"\n"
                                       "}\n";
-    const std::string aperto = "|Errori in Open/Save File. Chiudere e riprovare.\n";
+    const std::string aperto = "|Errori in Open/Save File. Chiudere e riprovare.\nselvra: ";
     const struct {
         std::string argomenti;
         int codice;
@@ -128,14 +142,21 @@ TEST(CliEsporta, WritesIpuzFilesFromGridAndIpuzFiles) {
         {"esporta " + (lavoro / "schema.svr") + " --ipuz " + (lavoro / "a.ipuz"), 0, "|", "a.ipuz", schema},
         {"esporta " + (lavoro / "a.ipuz") + " --ipuz " + (lavoro / "b.ipuz"), 0, "|", "b.ipuz", schema},
         {"esporta " + (lavoro / "mano.IPUZ") + " --ipuz " + (lavoro / "c.ipuz"), 0, "|", "c.ipuz", mano},
-        {"esporta " + (lavoro / "c.ipuz") + " --ipuz " + (lavoro / "c.ipuz"), 0, "|", "c.ipuz", mano},
-        {"esporta " + (lavoro / "rotto.svr") + " --ipuz " + (lavoro / "x.ipuz"), 2, aperto, "x.ipuz", ""},
-        {"esporta " + (lavoro / "manca.ipuz") + " --ipuz " + (lavoro / "x.ipuz"), 2, aperto, "x.ipuz", ""},
+        // Never over its own input: the file stays as it was.
+        {"esporta " + (lavoro / "c.ipuz") + " --ipuz " + (lavoro / "c.ipuz"), 2,
+         "|selvra: --ipuz " + (lavoro / "c.ipuz") + " è lo stesso file di " + (lavoro / "c.ipuz") +
+             ": nulla scritto\n",
+         "c.ipuz", mano},
+        {"esporta " + (lavoro / "rotto.svr") + " --ipuz " + (lavoro / "x.ipuz"), 2,
+         aperto + (lavoro / "rotto.svr") + ": non contiene uno schema valido\n", "x.ipuz", ""},
+        {"esporta " + (lavoro / "manca.ipuz") + " --ipuz " + (lavoro / "x.ipuz"), 2,
+         aperto + (lavoro / "manca.ipuz") + ": non esiste\n", "x.ipuz", ""},
         {"esporta " + (lavoro / "sudoku.ipuz") + " --ipuz " + (lavoro / "x.ipuz"), 2,
          "|Il file ipuz non contiene un cruciverba.\n", "x.ipuz", ""},
         {"esporta " + (lavoro / "schema.svr") + " --ipuz " + (lavoro / "manca/x.ipuz"), 1,
          "|selvra: " + (lavoro / "manca/x.ipuz") + " non scritto: No such file or directory\n", "x.ipuz", ""},
-        {"esporta " + (lavoro / "rotto.svr") + " --pdf " + (lavoro / "x.pdf"), 2, aperto, "x.pdf", ""},
+        {"esporta " + (lavoro / "rotto.svr") + " --pdf " + (lavoro / "x.pdf"), 2,
+         aperto + (lavoro / "rotto.svr") + ": non contiene uno schema valido\n", "x.pdf", ""},
         {"esporta " + (lavoro / "schema.svr"), 2,
          "|selvra: esporta vuole --ipuz FILE.ipuz o --pdf FILE.pdf\n", "x.ipuz", ""},
         {"esporta " + (lavoro / "schema.svr") + " --ipuz", 2, "|selvra: --ipuz vuole un valore\n", "x.ipuz",

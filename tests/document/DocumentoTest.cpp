@@ -231,7 +231,7 @@ TEST(Documento, NuovoAndApriStartAfresh) {
          "",
          "",
          0,
-         "cartella/vecchio.svr",
+         "", // a new grid proposes no other grid's file
          false},
         {"apri",
          [](Documento& d, const Cruciverba& c) { d.apri(c, "nuovo.ipuz"); },
@@ -412,6 +412,26 @@ TEST(Documento, RecordsThatCannotBeReadBackStopTheWalk) {
         EXPECT_EQ(celle(toccate), caso.toccate);
         EXPECT_EQ(righe(d.griglia()), caso.righe);
     }
+}
+
+// The window's caption shows the unsaved-changes mark: it hears every change of the flag,
+// once, and nothing when the flag stays as it was.
+TEST(Documento, TheModifiedMarkHearsEveryChangeOfTheFlag) {
+    Documento d;
+    d.nuovo(2, 2);
+    std::vector<bool> sentiti;
+    d.osservaModificato([&](bool si) { sentiti.push_back(si); });
+    d.iniziaGruppo();
+    d.scrivi(0, 0, 'A');                                                  // true
+    d.scrivi(0, 1, 'B');                                                  // already true: nothing
+    d.scrivi(0, 1, 'B');                                                  // no change at all
+    d.segnaModificato(false);                                             // saved: false
+    d.scriviBlocco(test::griglia({"AB", "??"}));                          // nothing changes
+    d.scriviBlocco(test::griglia({"AB", "CD"}));                          // true
+    d.apri(Cruciverba{test::griglia({"??", "??"}), {}, "", ""}, "x.svr"); // false
+    d.segnaModificato(true);                                              // a clue typed: true
+    d.nuovo(3, 3);                                                        // false
+    EXPECT_EQ(sentiti, (std::vector<bool>{true, false, true, false, true, false}));
 }
 
 } // namespace

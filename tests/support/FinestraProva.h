@@ -25,4 +25,11 @@ inline std::function<int(QDialog&)> dimensiona(int righe, int colonne) {
     return dimensiona(QString::number(righe), QString::number(colonne));
 }
 
+/// The caption as the window manager shows it: the "[*]" placeholder becomes the mark of
+/// unsaved changes, or nothing.
+inline QString didascalia(const QWidget& finestra) {
+    QString t = finestra.windowTitle();
+    return t.replace(QStringLiteral("[*]"), finestra.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 } // namespace selvra::test

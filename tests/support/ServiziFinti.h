@@ -29,6 +29,7 @@ class ServiziFinti : public Servizi {
     QQueue<Risposta> risposte;                     ///< answers for message boxes, in order
     QQueue<std::function<int(QDialog&)>> dialoghi; ///< what to do in each modal dialog
     QQueue<QString> fileScelti;                    ///< answers of the file dialogs
+    QStringList proposte;                          ///< the names the save dialogs proposed
     QStringList documentiAperti;
     QSize schermo{12000, 9000};
     double fattore = 15.0;
@@ -43,7 +44,8 @@ class ServiziFinti : public Servizi {
     QString dialogoApri(QWidget*, const QString&, const QString&, const QString&) override {
         return fileScelti.isEmpty() ? QString() : fileScelti.dequeue();
     }
-    QString dialogoSalva(QWidget*, const QString&, const QString&, const QString&) override {
+    QString dialogoSalva(QWidget*, const QString&, const QString& proposta, const QString&) override {
+        proposte.append(proposta);
         return fileScelti.isEmpty() ? QString() : fileScelti.dequeue();
     }
     bool documentoApribile = true; ///< false: a desktop with no handler for the document

@@ -65,7 +65,7 @@ class FileFinestraTest : public QObject {
         QCOMPARE(w.f.documento().griglia().nRighe, 2);
         QCOMPARE(w.f.documento().griglia().schema[0], std::string("?\x10?")); // the redraw turned @ black
         QCOMPARE(QString::fromStdString(w.f.documento().nomeFile()), w.percorso("prova.svr"));
-        QCOMPARE(w.f.windowTitle(), QStringLiteral("  SELVRA   ") + w.percorso("prova.svr"));
+        QCOMPARE(test::didascalia(w.f), QStringLiteral("  SELVRA   ") + w.percorso("prova.svr"));
         QCOMPARE(w.f.documento().modificato(), false);
         QCOMPARE(w.f.contesto().modo, 9);
         QVERIFY(!w.f.pulsante(QStringLiteral("a3"))->isChecked());
@@ -98,7 +98,7 @@ class FileFinestraTest : public QObject {
         w.servizi.fileScelti.enqueue(w.percorso("buono.svr"));
         w.f.file().menuApri_Click();
         const auto prima = w.f.documento().griglia().schema;
-        const QString titolo = w.f.windowTitle();
+        const QString titolo = test::didascalia(w.f);
 
         if (contenuto != "vanished") w.cartella.scrivi("rotto.svr", contenuto.toStdString());
         w.servizi.fileScelti.enqueue(w.percorso("rotto.svr"));
@@ -107,7 +107,7 @@ class FileFinestraTest : public QObject {
         QCOMPARE(w.servizi.messaggi[0].testo, erroreFile);
         QVERIFY(w.f.documento().griglia().schema == prima);
         QCOMPARE(QString::fromStdString(w.f.documento().nomeFile()), w.percorso("buono.svr"));
-        QCOMPARE(w.f.windowTitle(), titolo);
+        QCOMPARE(test::didascalia(w.f), titolo);
     }
 
     void cancellingTheOpenDialogEmptiesTheName() {
@@ -116,6 +116,103 @@ class FileFinestraTest : public QObject {
         w.f.file().menuApri_Click();
         QVERIFY(QString::fromStdString(w.f.documento().nomeFile()).isEmpty());
         QCOMPARE(w.f.documento().griglia().nRighe, 3);
+    }
+
+    // Ctrl+S writes the grid's own file once it has one, a new grid proposes no other grid's
+    // file, and the caption marks unsaved changes until a save, an open or a new grid.
+    void saveWritesTheGridsOwnFileAndTheCaptionShowsUnsavedChanges() {
+        Finestra w;
+        w.f.pulsante(QStringLiteral("a9"))->setEnabled(true);
+        const QString conModifiche = QStringLiteral("  SELVRA   ") + w.percorso("mio.svr") + QLatin1Char('*');
+        auto batti = [&](int colonna, char lettera) {
+            w.f.contesto().rigaCor = 0;
+            w.f.contesto().colCor = colonna;
+            w.f.modifica().Peri_KeyDown(lettera, 0);
+        };
+        w.nuovo(2, 3);
+        QVERIFY(w.f.azione(QStringLiteral("Salva"))->isEnabled());
+        w.f.modifica().sceltaModo(QStringLiteral("a3"));
+        batti(0, 'A');
+        QCOMPARE(test::didascalia(w.f), QStringLiteral("  SELVRA   (nuovo file)*"));
+        // "Salva" on a new grid asks for a name.
+        w.servizi.fileScelti.enqueue(w.percorso("mio"));
+        w.f.azione(QStringLiteral("Salva"))->trigger();
+        QCOMPARE(w.cartella.leggi("mio.svr"), std::string("2,3\r\n\"A??\"\r\n\"???\"\r\n"));
+        QCOMPARE(test::didascalia(w.f), QStringLiteral("  SELVRA   ") + w.percorso("mio.svr"));
+
+        // From now on Ctrl+S writes that file, with no dialog.
+        batti(1, 'B');
+        QCOMPARE(test::didascalia(w.f), conModifiche);
+        w.f.azione(QStringLiteral("Salva"))->trigger();
+        QCOMPARE(w.cartella.leggi("mio.svr"), std::string("2,3\r\n\"AB?\"\r\n\"???\"\r\n"));
+        QCOMPARE(w.servizi.proposte.size(), 1);
+        QCOMPARE(test::didascalia(w.f), QStringLiteral("  SELVRA   ") + w.percorso("mio.svr"));
+
+        // A new grid forgets the name: its save dialog proposes no other grid's file.
+        batti(2, 'C');
+        w.servizi.risposte.enqueue(Servizi::Risposta::No); // give up the C
+        w.nuovo(2, 2);
+        QCOMPARE(test::didascalia(w.f), QStringLiteral("  SELVRA   (nuovo file)"));
+        QVERIFY(w.f.documento().nomeFile().empty());
+        w.f.azione(QStringLiteral("Salva"))->trigger(); // cancelled
+        QCOMPARE(w.servizi.proposte.last(), QStringLiteral(".svr"));
+        QCOMPARE(w.cartella.leggi("mio.svr"), std::string("2,3\r\n\"AB?\"\r\n\"???\"\r\n"));
+
+        // An open clears the mark.
+        w.f.documento().segnaModificato(true);
+        w.servizi.risposte.enqueue(Servizi::Risposta::No);
+        w.servizi.fileScelti.enqueue(w.percorso("mio.svr"));
+        w.f.file().menuApri_Click();
+        QCOMPARE(test::didascalia(w.f), QStringLiteral("  SELVRA   ") + w.percorso("mio.svr"));
+    }
+
+    // Every save asks before it replaces another file that is there already.
+    void aSaveAsksBeforeReplacingAnotherFile() {
+        const std::string vecchio = "2,2\r\n\"AB\"\r\n\"CD\"\r\n";
+        const struct {
+            const char* scelto; // typed into the dialog
+            const char* file;   // the file it names
+            Servizi::Risposta risposta;
+            bool sostituito;
+        } casi[] = {
+            {"vecchio.svr", "vecchio.svr", Servizi::Risposta::No, false},
+            {"vecchio", "vecchio.svr", Servizi::Risposta::No, false}, // the extension comes after the dialog
+            {"vecchio.ipuz", "vecchio.ipuz", Servizi::Risposta::Annulla, false},
+            {"vecchio.svr", "vecchio.svr", Servizi::Risposta::Si, true},
+        };
+        for (const auto& caso : casi) {
+            Finestra w;
+            w.cartella.scrivi(caso.file, vecchio);
+            w.nuovo(2, 2);
+            w.servizi.fileScelti.enqueue(w.percorso(caso.scelto));
+            w.servizi.risposte.enqueue(caso.risposta);
+            w.f.file().Salvacome_Click();
+            QCOMPARE(w.servizi.messaggi.size(), 1);
+            QCOMPARE(w.servizi.messaggi[0].testo,
+                     QStringLiteral("Il file ") + w.percorso(caso.file) +
+                         QStringLiteral(" esiste già.\r\nSostituirlo con questo cruciverba?"));
+            QCOMPARE(w.servizi.messaggi[0].pulsanti, Servizi::Pulsanti::SiNo);
+            QCOMPARE(w.cartella.leggi(caso.file) == vecchio, !caso.sostituito);
+            QCOMPARE(w.f.documento().fileProprio(), caso.sostituito);
+        }
+
+        // Saving the grid's own file again asks nothing; turning it into ipuz asks for the
+        // ipuz file already there.
+        Finestra w;
+        w.cartella.scrivi("proprio.svr", vecchio);
+        w.cartella.scrivi("proprio.ipuz", "{}");
+        w.servizi.fileScelti.enqueue(w.percorso("proprio.svr"));
+        w.f.file().menuApri_Click();
+        w.servizi.fileScelti.enqueue(w.percorso("proprio.svr"));
+        w.f.file().Salvacome_Click();
+        QVERIFY(w.servizi.messaggi.isEmpty());
+        w.f.documento().definizioni().imposta({0, 0, false}, "Una definizione");
+        w.servizi.risposte.enqueue(Servizi::Risposta::Si); // save as ipuz
+        w.servizi.risposte.enqueue(Servizi::Risposta::No); // but do not replace proprio.ipuz
+        w.f.file().Salva_Click();
+        QCOMPARE(w.servizi.messaggi.size(), 2);
+        QCOMPARE(w.cartella.leggi("proprio.ipuz"), std::string("{}"));
+        QCOMPARE(QString::fromStdString(w.f.documento().nomeFile()), w.percorso("proprio.svr"));
     }
 
     void saveAsAddsTheExtensionAndNewGridsNeverOverwriteAnotherFile() {
@@ -137,7 +234,7 @@ class FileFinestraTest : public QObject {
         QCOMPARE(w.cartella.leggi("piano.SVR"), std::string("2,2\r\n\"AB\"\r\n\"CD\"\r\n"));
         QCOMPARE(w.cartella.leggi("nuovo.svr"), std::string("2,2\r\n\"XY\"\r\n\"??\"\r\n"));
         QCOMPARE(QString::fromStdString(w.f.documento().nomeFile()), w.percorso("nuovo.svr"));
-        QCOMPARE(w.f.windowTitle(), QStringLiteral("  SELVRA   ") + w.percorso("nuovo.svr"));
+        QCOMPARE(test::didascalia(w.f), QStringLiteral("  SELVRA   ") + w.percorso("nuovo.svr"));
     }
 
     void aFailedSaveKeepsTheGridModified() {

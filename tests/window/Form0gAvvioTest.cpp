@@ -1,5 +1,6 @@
 // The main window from construction through its load: menus, toolbar, status bar,
 // layout on a known screen, the timers and the help command.
+#include "FinestraProva.h"
 #include "ServiziFinti.h"
 #include "window/Form0g.h"
 #include "window/commands/ComandiDizionari.h"
@@ -138,7 +139,7 @@ class Form0gAvvioTest : public QObject {
         f.contesto().dirDiz = QStringLiteral("/dizionari");
         f.Form_Load();
 
-        QCOMPARE(f.windowTitle(), QStringLiteral("  SELVRA   "));
+        QCOMPARE(test::didascalia(f), QStringLiteral("  SELVRA   "));
         QVERIFY(f.isVisible());
         QCOMPARE(f.cursor().shape(), Qt::WaitCursor);
         // Toolbar order: separator, a9..a12, separator, three placeholders, the modes, separator, a7, a8,

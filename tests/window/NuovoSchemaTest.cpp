@@ -62,9 +62,9 @@ class NuovoSchemaTest : public QObject {
         QCOMPARE(int(f.documento().griglia().schema.size()), righe + 1);
         for (const auto& riga : f.documento().griglia().schema)
             QCOMPARE(QString::fromStdString(riga), QString(colonne, '?'));
-        QCOMPARE(f.windowTitle(), QStringLiteral("  SELVRA   (nuovo file)"));
+        QCOMPARE(test::didascalia(f), QStringLiteral("  SELVRA   (nuovo file)"));
         QVERIFY(f.azione(QStringLiteral("Salvacome"))->isEnabled());
-        QVERIFY(!f.azione(QStringLiteral("Salva"))->isEnabled());
+        QVERIFY(f.azione(QStringLiteral("Salva"))->isEnabled()); // it asks for a name, as "Salva come..." does
         for (int i = 0; i <= 6; ++i) {
             QAction* a = f.pulsante(QStringLiteral("a%1").arg(i));
             QVERIFY(a->isEnabled());
@@ -112,7 +112,7 @@ class NuovoSchemaTest : public QObject {
         QVERIFY(f.contesto().textb->text().isEmpty());
         QCOMPARE(f.documento().griglia().nRighe, 0);
         QVERIFY(!f.contesto().Peri->isVisible());
-        QCOMPARE(f.windowTitle(), QStringLiteral("  SELVRA   "));
+        QCOMPARE(test::didascalia(f), QStringLiteral("  SELVRA   "));
     }
 
     void refusedWhileASearchRuns() {

@@ -141,6 +141,17 @@ class PubblicaFinestraTest : public QObject {
         w.f.azione(QStringLiteral("EsportaPdf"))->trigger();
         QVERIFY(w.cartella.leggi("pagine.pdf").rfind("%PDF", 0) == 0);
         QCOMPARE(w.f.contesto().Stb1->testo(2), QStringLiteral(" PDF esportato "));
+        // Another export onto the same file asks first; No keeps the file as it was.
+        w.cartella.scrivi("pagine.pdf", "vecchio");
+        w.f.contesto().Stb1->setTesto(2, QStringLiteral(" "));
+        w.servizi.fileScelti.enqueue(w.percorso("pagine.pdf"));
+        w.servizi.risposte.enqueue(Servizi::Risposta::No);
+        w.f.azione(QStringLiteral("EsportaPdf"))->trigger();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QVERIFY(w.servizi.messaggi[0].testo.endsWith(
+            QStringLiteral(" esiste già.\r\nSostituirlo con questo cruciverba?")));
+        QCOMPARE(w.cartella.leggi("pagine.pdf"), std::string("vecchio"));
+        QCOMPARE(w.f.contesto().Stb1->testo(2), QStringLiteral(" "));
 
         w.f.azione(QStringLiteral("Stampa"))->trigger(); // cancelled in the dialog: nothing printed
         QCOMPARE(w.servizi.stampeChieste, 1);

@@ -7,6 +7,7 @@
 #include "window/Interruttore.h"
 #include "window/commands/ComandiPubblicazione.h"
 #include "window/commands/ComandiWord.h"
+#include "window/commands/Sostituzione.h"
 #include "window/platform/Servizi.h"
 #include "window/widgets/QuadroSchema.h"
 
@@ -71,7 +72,8 @@ void ComandiFile::costruisci(QMenu* file) {
     connect(menuEsci, &QAction::triggered, this, &ComandiFile::menuEsci_Click);
 }
 
-void ComandiFile::abilitaSalvaCome() {
+void ComandiFile::abilitaSalva() {
+    Salva->setEnabled(true);
     Salvacome->setEnabled(true);
 }
 
@@ -124,7 +126,7 @@ void ComandiFile::menuApri_Click() {
     pubblicazione_.nuovaGriglia();
     inizio_();
     if (c_.documento.definizioni().presenti(c_.documento.griglia())) pubblicazione_.dock()->show();
-    c_.finestra->setWindowTitle(titoloFinestra + scelto);
+    c_.impostaDidascalia(scelto);
     Salva->setEnabled(true);
     Salvacome->setEnabled(true);
     c_.Lists->clear();
@@ -157,8 +159,9 @@ void ComandiFile::Salva_Click() {
             QString nome = nomeFile();
             if (estensioneSvr(nome)) nome.chop(4);
             nome += QStringLiteral(".ipuz");
+            if (!confermaSostituzione(c_.servizi, nome)) return;
             impostaNomeFile(nome);
-            c_.finestra->setWindowTitle(titoloFinestra + nome);
+            c_.impostaDidascalia(nome);
             comeIpuz = true;
         }
     }
@@ -176,6 +179,8 @@ void ComandiFile::Salva_Click() {
         erroreFile(c_.servizi);
         return;
     }
+    // From now on the grid has a file of its own, and "Salva" writes it.
+    Salva->setEnabled(true);
     Salvacome->setEnabled(true);
     c_.documento.segnaModificato(false);
 }
@@ -192,10 +197,17 @@ void ComandiFile::Salvacome_Click() {
         return;
     }
     if (!estensioneSvr(scelto) && !estensioneIpuz(scelto)) scelto += QStringLiteral(".svr");
+    // Another file already there is replaced only when the setter says so; the grid's own
+    // file is simply saved again.
+    const bool proprio = c_.documento.fileProprio() && QFileInfo(scelto) == QFileInfo(nomeProposto);
+    if (!proprio && !confermaSostituzione(c_.servizi, scelto)) {
+        impostaNomeFile(nomeProposto);
+        return;
+    }
     impostaNomeFile(scelto);
     c_.documento.impostaFileProprio(true);
     Salva_Click();
-    c_.finestra->setWindowTitle(titoloFinestra + nomeFile());
+    c_.impostaDidascalia(nomeFile());
 }
 
 void ComandiFile::chiediSalva() {

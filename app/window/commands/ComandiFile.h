@@ -37,8 +37,8 @@ class ComandiFile : public QObject {
     /// The window is being closed: true keeps it open.
     bool Form_Unload();
     void esciFine();
-    /// A new grid can be saved as a file of its own.
-    void abilitaSalvaCome();
+    /// A new grid can be saved: "Salva" asks for its name, as "Salva come..." does.
+    void abilitaSalva();
 
   private:
     QString apriFile(const QString& filtro);

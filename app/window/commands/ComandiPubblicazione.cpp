@@ -2,6 +2,7 @@
 
 #include "publish/PagineCruciverba.h"
 #include "window/Contesto.h"
+#include "window/commands/Sostituzione.h"
 #include "window/platform/Servizi.h"
 #include "window/widgets/BarraStato.h"
 #include "window/widgets/Codici.h"
@@ -82,6 +83,7 @@ void ComandiPubblicazione::EsportaPdf_Click() {
         proposta.isEmpty() ? QString() : proposta + QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"));
     if (QFileInfo(scelto.trimmed()).fileName().isEmpty()) return;
     if (!scelto.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) scelto += QStringLiteral(".pdf");
+    if (!confermaSostituzione(c_.servizi, scelto)) return;
     QString errore;
     if (!pagine_cruciverba::scriviPdf(scelto, c_.documento.cruciverba(), &errore)) {
         c_.servizi.messaggio(errore, QStringLiteral("SelvraV7"), Servizi::Icona::Esclamazione,

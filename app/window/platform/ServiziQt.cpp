@@ -74,7 +74,8 @@ QString ServiziQt::dialogoApri(QWidget* padre, const QString& titolo, const QStr
 
 QString ServiziQt::dialogoSalva(QWidget* padre, const QString& titolo, const QString& proposta,
                                 const QString& filtro) {
-    // An existing file is replaced without a question, as the save command expects.
+    // The save commands ask before replacing a file themselves (the extension may be added
+    // after the dialog closes), so the dialog does not ask twice.
     return QFileDialog::getSaveFileName(padre, titolo, proposta, filtro, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }

@@ -1,0 +1,282 @@
+// The files selvra reads and writes, end to end: outputs never over the input, never in place
+// of a folder or a FIFO, through links to their target with its permission bits; inputs it
+// cannot read named with the reason; names and list lines shown with control bytes escaped.
+#include "CartellaTemporanea.h"
+#include "Impacca.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace selvra {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Uscita {
+    int codice;
+    std::string testo; // what went to stdout, "|", what went to stderr
+};
+
+// A grid file from rows with '#' for black cells.
+std::string svr(const std::vector<std::string>& righe) {
+    std::string t = std::to_string(righe.size()) + "," + std::to_string(righe[0].size()) + "\r\n";
+    for (std::string r : righe) {
+        for (char& c : r)
+            if (c == '#') c = '\x10';
+        t += "\"" + r + "\"\r\n";
+    }
+    return t;
+}
+
+std::string q(const std::string& percorso) {
+    return "'" + percorso + "'";
+}
+
+mode_t permessi(const std::string& percorso) {
+    struct stat info {};
+    return ::stat(percorso.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+class FileCli : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        cartella.scrivi("base.diz", impacca("ALA\nARE\nERA\nORE\nSALA\n").codici);
+        lavoro.scrivi("ala.svr", svr({"?LA", "###"}));
+        lavoro.scrivi("cw.ipuz",
+                      R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 2, "height": 2},
+            "puzzle": [[1, 2], [3, 0]], "solution": [["R", "E"], ["E", "A"]]})");
+        fs::create_directory(lavoro.percorso() / "sub");
+    }
+    // `prima` goes before the command: environment settings for it.
+    Uscita esegui(const std::string& argomenti, const std::string& prima = "") const {
+        const std::string comando = prima + std::string(SELVRA_CLI) + " --cartella " +
+                                    cartella.percorso().string() + " " + argomenti + " >" + (esiti / "out") +
+                                    " 2>" + (esiti / "err");
+        const int stato = std::system(comando.c_str());
+        return {WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, esiti.leggi("out") + "|" + esiti.leggi("err")};
+    }
+    std::string in(const char* nome) const { return lavoro / nome; }
+
+    test::CartellaTemporanea cartella, privata, lavoro, esiti;
+    test::Ambiente tmp{"SELVRA_TMPDIR", privata.percorso().string()};
+};
+
+// The three writers, each given its output path, with what a written file starts with.
+struct Scrittore {
+    const char* nome;
+    std::function<std::string(const std::string&)> argomenti;
+    std::string inizio;
+};
+
+std::vector<Scrittore> scrittori(const std::string& schema) {
+    return {
+        {"--uscita", [=](const std::string& u) { return "riempi " + q(schema) + " --uscita " + q(u); },
+         svr({"ALA", "###"})},
+        {"--ipuz", [=](const std::string& u) { return "esporta " + q(schema) + " --ipuz " + q(u); },
+         "{\n  \"version\""},
+        {"--pdf", [=](const std::string& u) { return "esporta " + q(schema) + " --pdf " + q(u); }, "%PDF"},
+    };
+}
+
+TEST_F(FileCli, AnOutputOverTheInputOrOverTheOtherOutputIsRefused) {
+    const std::string schema = lavoro.leggi("ala.svr"), cruciverba = lavoro.leggi("cw.ipuz");
+    fs::create_symlink(in("ala.svr"), in("collegamento"));
+    fs::create_hard_link(in("ala.svr"), in("fisso"));
+    fs::create_symlink("y.ipuz", in("appeso")); // leads to a file not there yet
+    const auto stesso = [](const char* opzione, const std::string& uscita, const std::string& altro) {
+        return "|selvra: " + std::string(opzione) + " " + uscita + " è lo stesso file di " + altro +
+               ": nulla scritto\n";
+    };
+    const struct {
+        std::string argomenti, testo;
+    } casi[] = {
+        {"esporta " + in("ala.svr") + " --ipuz " + in("ala.svr"),
+         stesso("--ipuz", in("ala.svr"), in("ala.svr"))},
+        {"esporta " + in("cw.ipuz") + " --pdf " + in("cw.ipuz"),
+         stesso("--pdf", in("cw.ipuz"), in("cw.ipuz"))},
+        {"esporta " + in("ala.svr") + " --pdf " + in("collegamento"),
+         stesso("--pdf", in("collegamento"), in("ala.svr"))},
+        {"esporta " + in("collegamento") + " --ipuz " + in("fisso"),
+         stesso("--ipuz", in("fisso"), in("collegamento"))},
+        {"esporta " + in("ala.svr") + " --ipuz " + in("sub/../ala.svr"),
+         stesso("--ipuz", in("sub/../ala.svr"), in("ala.svr"))},
+        {"esporta " + in("ala.svr") + " --ipuz " + in("x.ipuz") + " --pdf " + in("x.ipuz"),
+         stesso("--pdf", in("x.ipuz"), "--ipuz " + in("x.ipuz"))},
+        {"esporta " + in("ala.svr") + " --ipuz " + in("./x.ipuz") + " --pdf " + in("sub/../x.ipuz"),
+         stesso("--pdf", in("sub/../x.ipuz"), "--ipuz " + in("./x.ipuz"))},
+        {"esporta " + in("ala.svr") + " --ipuz " + in("appeso") + " --pdf " + in("y.ipuz"),
+         stesso("--pdf", in("y.ipuz"), "--ipuz " + in("appeso"))},
+    };
+    for (const auto& c : casi) {
+        const Uscita u = esegui(c.argomenti);
+        EXPECT_EQ(u.codice, 2) << c.argomenti;
+        EXPECT_EQ(u.testo, c.testo) << c.argomenti;
+        EXPECT_EQ(lavoro.leggi("ala.svr"), schema) << c.argomenti;
+        EXPECT_EQ(lavoro.leggi("cw.ipuz"), cruciverba) << c.argomenti;
+        EXPECT_FALSE(lavoro.esiste("x.ipuz")) << c.argomenti;
+        EXPECT_FALSE(lavoro.esiste("y.ipuz")) << c.argomenti;
+        EXPECT_TRUE(fs::is_symlink(in("collegamento"))) << c.argomenti;
+    }
+}
+
+TEST_F(FileCli, AnOutputThatIsNoRegularFileIsLeftAlone) {
+    ASSERT_EQ(::mkfifo(in("fifo").c_str(), 0644), 0);
+    fs::create_symlink("fifo", in("verso-fifo"));
+    fs::create_directory(in("cartella"));
+    const struct {
+        const char* nome;
+        const char* motivo;
+        fs::file_type tipo; // what the path still is afterwards, links not followed
+    } posti[] = {
+        {"fifo", "è una FIFO", fs::file_type::fifo},
+        {"verso-fifo", "è una FIFO", fs::file_type::symlink},
+        {"cartella", "è una cartella", fs::file_type::directory},
+    };
+    for (const auto& s : scrittori(in("ala.svr")))
+        for (const auto& p : posti) {
+            const Uscita u = esegui(s.argomenti(in(p.nome)));
+            EXPECT_EQ(u.codice, 1) << s.nome << ' ' << p.nome;
+            EXPECT_EQ(u.testo, "|selvra: " + in(p.nome) + " non scritto: " + p.motivo + ", non un file\n")
+                << s.nome << ' ' << p.nome;
+            EXPECT_EQ(fs::symlink_status(in(p.nome)).type(), p.tipo) << s.nome << ' ' << p.nome;
+        }
+    EXPECT_EQ(fs::status(in("verso-fifo")).type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_empty(in("cartella")));
+}
+
+// Every writer writes where a link leads, keeps the link, and keeps the permission bits of
+// the file it replaces.
+TEST_F(FileCli, OutputsGoThroughLinksAndKeepTheirPermissions) {
+    const struct {
+        const char* uscita;    // the path given
+        const char* bersaglio; // the file written
+        const char* collegamento;
+        mode_t modo; // of the file there before; 0 for none
+    } casi[] = {
+        {"semplice", "semplice", nullptr, 0600}, {"altro", "altro", nullptr, 0640},
+        {"assoluto", "t1", nullptr, 0600}, // the link gets the absolute path below
+        {"sub/relativo", "t2", "../t2", 0604},   {"sub/appeso", "sub/nuovo", "nuovo", 0},
+    };
+    for (const auto& s : scrittori(in("ala.svr")))
+        for (const auto& c : casi) {
+            const std::string uscita = in(c.uscita), bersaglio = in(c.bersaglio);
+            std::error_code e;
+            fs::remove(uscita, e);
+            fs::remove(bersaglio, e);
+            if (c.modo != 0) {
+                lavoro.scrivi(c.bersaglio, "prima");
+                ASSERT_EQ(::chmod(bersaglio.c_str(), c.modo), 0);
+            }
+            const std::string dove = c.collegamento ? c.collegamento : bersaglio;
+            if (uscita != bersaglio) fs::create_symlink(dove, uscita);
+
+            const Uscita u = esegui(s.argomenti(uscita));
+            EXPECT_EQ(u.codice, 0) << s.nome << ' ' << c.uscita << ' ' << u.testo;
+            EXPECT_EQ(lavoro.leggi(c.bersaglio).rfind(s.inizio, 0), 0u) << s.nome << ' ' << c.uscita;
+            if (uscita != bersaglio) {
+                EXPECT_TRUE(fs::is_symlink(uscita)) << s.nome << ' ' << c.uscita;
+                EXPECT_EQ(fs::read_symlink(uscita, e).string(), dove) << s.nome << ' ' << c.uscita;
+            }
+            if (c.modo != 0) {
+                EXPECT_EQ(permessi(bersaglio), c.modo) << s.nome << ' ' << c.uscita;
+            }
+        }
+    // No temporary file is left behind.
+    for (const auto& voce : fs::recursive_directory_iterator(lavoro.percorso()))
+        EXPECT_EQ(voce.path().filename().string().rfind(".selvra", 0), std::string::npos) << voce.path();
+}
+
+TEST_F(FileCli, RiempiMayWriteOverItsOwnGrid) {
+    const Uscita u = esegui("riempi " + in("ala.svr") + " --uscita " + in("ala.svr"));
+    EXPECT_EQ(u.codice, 0) << u.testo;
+    EXPECT_EQ(lavoro.leggi("ala.svr"), svr({"ALA", "###"}));
+}
+
+TEST_F(FileCli, AnOutputNameOfTheLongestLengthWorksForEveryWriter) {
+    for (const auto& s : scrittori(in("ala.svr"))) {
+        const std::string nome = std::string(255 - 4, s.nome[2]) + ".out";
+        const Uscita u = esegui(s.argomenti(in(nome.c_str())));
+        EXPECT_EQ(u.codice, 0) << s.nome << ' ' << u.testo;
+        EXPECT_EQ(lavoro.leggi(nome).rfind(s.inizio, 0), 0u) << s.nome;
+    }
+}
+
+TEST_F(FileCli, AnInputThatCannotBeReadIsNamedWithTheReason) {
+    ASSERT_EQ(::mkfifo(in("fifo.svr").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(in("fifo.ipuz").c_str(), 0644), 0);
+    fs::create_symlink("fifo.svr", in("verso-fifo.svr"));
+    fs::create_directory(in("cartella.svr"));
+    fs::create_directory(in("cartella.ipuz"));
+    lavoro.scrivi("grande.svr", svr({"?LA", "###"}) + std::string(64 * 1024, ' '));
+    lavoro.scrivi("rotto.svr", "2,3\r\n\"?LA\"\r\n");
+    const struct {
+        const char* nome;
+        std::string motivo;
+    } casi[] = {
+        {"manca.svr", "non esiste"},
+        {"manca.ipuz", "non esiste"},
+        {"sub/manca/x.svr", "non esiste"},
+        {"ala.svr/x.svr", "una parte del percorso non è una cartella"},
+        {"fifo.svr", "è una FIFO, non un file"},
+        {"fifo.ipuz", "è una FIFO, non un file"},
+        {"verso-fifo.svr", "è una FIFO, non un file"},
+        {"cartella.svr", "è una cartella, non un file"},
+        {"cartella.ipuz", "è una cartella, non un file"},
+        {"grande.svr", "troppo grande per uno schema (più di 65536 byte)"},
+        {"rotto.svr", "non contiene uno schema valido"},
+    };
+    for (const auto& c : casi)
+        for (const std::string comando : {"esporta", "riempi", "lettere"}) {
+            if (comando != "esporta" && std::string(c.nome).find(".ipuz") != std::string::npos) continue;
+            const Uscita u =
+                esegui(comando + " " + in(c.nome) + (comando == "esporta" ? " --ipuz " + in("x.ipuz") : ""));
+            EXPECT_EQ(u.codice, 2) << comando << ' ' << c.nome;
+            EXPECT_EQ(u.testo, "|Errori in Open/Save File. Chiudere e riprovare.\nselvra: " + in(c.nome) +
+                                   ": " + c.motivo + "\n")
+                << comando << ' ' << c.nome;
+            EXPECT_FALSE(lavoro.esiste("x.ipuz")) << c.nome;
+        }
+}
+
+TEST_F(FileCli, ThePdfIsWrittenWithoutWarningsWhenTheRuntimeFolderIsNotSet) {
+    const Uscita u = esegui("esporta " + in("cw.ipuz") + " --pdf " + in("p.pdf"),
+                            "env -u XDG_RUNTIME_DIR TMPDIR=" + privata.percorso().string() + " ");
+    EXPECT_EQ(u.codice, 0);
+    EXPECT_EQ(u.testo, "|");
+    EXPECT_EQ(lavoro.leggi("p.pdf").rfind("%PDF", 0), 0u);
+    EXPECT_TRUE(fs::is_empty(privata.percorso())); // its private runtime folder is gone
+}
+
+// Control bytes in list lines and in file names reach the terminal escaped; other characters
+// as they are.
+TEST_F(FileCli, ControlBytesAreShownEscaped) {
+    cartella.scrivi("e\x1b.dic", "CA\x1bO\r\nCA\x85\x41\r\nCA\xC8\r\n");
+    const struct {
+        std::string argomenti;
+        int codice;
+        std::string testo;
+    } casi[] = {
+        {"cerca 'CA*' --max 5 --solo 2", 0, "CA\\x1bO -2\nCA\\x85A -2\nCAÈ -2\n|"},
+        {"dizionari", 0, "D1- base.diz (5 voci)\nD2- e\\x1b.dic (3 voci)\n|"},
+        {"esporta " + q(in("m\x1b\xff\xC3\xA0.svr")) + " --ipuz " + q(in("x.ipuz")), 2,
+         "|Errori in Open/Save File. Chiudere e riprovare.\nselvra: " + in("m\\x1b\\xffà.svr") +
+             ": non esiste\n"},
+        {"esporta " + in("ala.svr") + " --ipuz " + q(in("n\x07\xC2\x9B/x.ipuz")), 1,
+         "|selvra: " + in("n\\x07\\xc2\\x9b/x.ipuz") + " non scritto: No such file or directory\n"},
+        {"cerca 'CA*' --max '\x1b[2J'", 2, "|selvra: --max vuole un numero, non '\\x1b[2J'\n"},
+    };
+    for (const auto& c : casi) {
+        const Uscita u = esegui(c.argomenti);
+        EXPECT_EQ(u.codice, c.codice) << c.argomenti;
+        EXPECT_EQ(u.testo, c.testo) << c.argomenti;
+    }
+}
+
+} // namespace
+} // namespace selvra
