@@ -227,60 +227,19 @@ std::vector<int> numeri(const std::string& elenco, const char* opzione) {
     return v;
 }
 
-// What a path holds when it is no regular file; null for a regular file.
-const char* nonFile(mode_t modo) {
-    return S_ISREG(modo)                    ? nullptr
-           : S_ISDIR(modo)                  ? "è una cartella"
-           : S_ISFIFO(modo)                 ? "è una FIFO"
-           : S_ISCHR(modo) || S_ISBLK(modo) ? "è un dispositivo"
-           : S_ISSOCK(modo)                 ? "è un socket"
-                                            : "non è un file normale";
-}
-
-// The reason of a failed system call, in Italian for those a user meets.
-std::string motivo(int errore) {
-    switch (errore) {
-    case ENOENT:
-        return "non esiste";
-    case EACCES:
-    case EPERM:
-        return "permesso negato";
-    case ENOTDIR:
-        return "una parte del percorso non è una cartella";
-    case ELOOP:
-        return "troppi collegamenti simbolici";
-    case ENAMETOOLONG:
-        return "nome troppo lungo";
-    default:
-        return std::strerror(errore);
-    }
-}
-
-// The window's message for a file it cannot open, then which file and why: the readers only
-// say that it failed, so the path is looked at again.
-[[noreturn]] void illeggibile(const std::string& percorso) {
-    struct stat info {};
-    std::string perche = "non contiene uno schema valido";
-    if (::stat(percorso.c_str(), &info) != 0)
-        perche = motivo(errno);
-    else if (const char* tipo = nonFile(info.st_mode))
-        perche = std::string(tipo) + ", non un file";
-    else if (::access(percorso.c_str(), R_OK) != 0)
-        perche = motivo(errno);
-    else if (static_cast<std::uintmax_t>(info.st_size) > file_svr::dimensioneMassima)
-        perche =
-            "troppo grande per uno schema (più di " + std::to_string(file_svr::dimensioneMassima) + " byte)";
+// The window's message for a file it cannot open, then which file and why.
+[[noreturn]] void illeggibile(const std::string& percorso, const std::string& perche) {
     std::cerr << "Errori in Open/Save File. Chiudere e riprovare.\nselvra: " << leggibile(percorso) << ": "
-              << perche << '\n';
+              << leggibile(perche) << '\n';
     std::exit(2);
 }
 
 // A grid file the window would open, or the window's own refusal.
 Schema schemaDa(const std::string& percorso) {
-    const auto contenuto = file_svr::leggiFile(percorso);
-    auto letta = contenuto ? file_svr::leggi(*contenuto) : std::nullopt;
-    if (!letta) illeggibile(percorso);
-    return *letta;
+    std::string perche;
+    auto letta = leggiSchema(percorso, &perche);
+    if (!letta) illeggibile(percorso, perche);
+    return std::move(*letta);
 }
 
 // A file the command reads or writes, as found before anything is written.
@@ -345,7 +304,7 @@ void controllaUscite(const std::vector<FileUscita>& uscite, const FileUscita* pa
         const char* tipo = u.esiste ? nonFile(u.info.st_mode) : nullptr;
         if (u.errore || tipo) {
             std::cerr << "selvra: " << leggibile(u.percorso) << " non scritto: "
-                      << (u.errore ? motivo(u.errore) : std::string(tipo) + ", non un file") << '\n';
+                      << (u.errore ? motivoSistema(u.errore) : std::string(tipo) + ", non un file") << '\n';
             std::exit(1);
         }
     }
@@ -406,8 +365,7 @@ int scriviUscita(const FileUscita& f, const Contenuto& contenuto) {
 Cruciverba cruciverbaDa(const std::string& percorso) {
     std::string errore;
     auto letto = leggiCruciverba(percorso, &errore);
-    if (!letto && errore.empty()) illeggibile(percorso);
-    if (!letto) rifiuta(errore);
+    if (!letto) illeggibile(percorso, errore);
     return std::move(*letto);
 }
 

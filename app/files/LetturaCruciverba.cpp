@@ -4,9 +4,14 @@
 #include "files/FileSvr.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 #include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace selvra {
 
@@ -20,21 +25,77 @@ bool estensioneIpuz(const std::string& percorso) {
         [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b + 32) : b); });
 }
 
+// Why a file the reader could not take cannot be read: the readers only say that they failed,
+// so the path is looked at again.
+std::string perche(const std::string& percorso, std::size_t massimo, const char* cosa) {
+    struct stat info {};
+    if (::stat(percorso.c_str(), &info) != 0) return motivoSistema(errno);
+    if (const char* tipo = nonFile(info.st_mode)) return std::string(tipo) + ", non un file";
+    if (::access(percorso.c_str(), R_OK) != 0) return motivoSistema(errno);
+    if (static_cast<std::uintmax_t>(info.st_size) > massimo)
+        return std::string("troppo grande per ") + cosa + " (più di " + std::to_string(massimo) + " byte)";
+    return "non si può leggere";
+}
+
 } // namespace
+
+std::optional<Schema> leggiSchema(const std::string& percorso, std::string* errore) {
+    if (errore) errore->clear();
+    const auto contenuto = file_svr::leggiFile(percorso);
+    if (!contenuto) {
+        if (errore) *errore = perche(percorso, file_svr::dimensioneMassima, "uno schema");
+        return std::nullopt;
+    }
+    auto letta = file_svr::leggi(*contenuto);
+    if (!letta && errore)
+        *errore = contenuto->size() > file_svr::dimensioneMassima
+                      ? perche(percorso, file_svr::dimensioneMassima, "uno schema")
+                      : "non contiene uno schema valido";
+    return letta;
+}
 
 std::optional<Cruciverba> leggiCruciverba(const std::string& percorso, std::string* errore) {
     if (errore) errore->clear();
-    if (estensioneIpuz(percorso)) {
-        const auto contenuto = file_svr::leggiFile(percorso, ipuz::dimensioneMassima);
-        if (!contenuto) return std::nullopt;
-        return ipuz::leggi(*contenuto, errore);
+    if (!estensioneIpuz(percorso)) {
+        auto letta = leggiSchema(percorso, errore);
+        if (!letta) return std::nullopt;
+        Cruciverba c;
+        c.griglia = std::move(*letta);
+        return c;
     }
-    const auto contenuto = file_svr::leggiFile(percorso);
-    auto letta = contenuto ? file_svr::leggi(*contenuto) : std::nullopt;
-    if (!letta) return std::nullopt;
-    Cruciverba c;
-    c.griglia = std::move(*letta);
-    return c;
+    const auto contenuto = file_svr::leggiFile(percorso, ipuz::dimensioneMassima);
+    if (!contenuto) {
+        if (errore) *errore = perche(percorso, ipuz::dimensioneMassima, "un cruciverba ipuz");
+        return std::nullopt;
+    }
+    return ipuz::leggi(*contenuto, errore);
+}
+
+std::string motivoSistema(int errore) {
+    switch (errore) {
+    case ENOENT:
+        return "non esiste";
+    case EACCES:
+    case EPERM:
+        return "permesso negato";
+    case ENOTDIR:
+        return "una parte del percorso non è una cartella";
+    case ELOOP:
+        return "troppi collegamenti simbolici";
+    case ENAMETOOLONG:
+        return "nome troppo lungo";
+    default:
+        return std::strerror(errore);
+    }
+}
+
+const char* nonFile(unsigned modo) {
+    return S_ISREG(modo)                    ? nullptr
+           : S_ISDIR(modo)                  ? "è una cartella"
+           : S_ISFIFO(modo)                 ? "è una FIFO"
+           : S_ISCHR(modo) || S_ISBLK(modo) ? "è un dispositivo"
+           : S_ISSOCK(modo)                 ? "è un socket"
+                                            : "non è un file normale";
 }
 
 } // namespace selvra

@@ -8,8 +8,21 @@
 namespace selvra {
 
 /// An ipuz file when the path ends in ".ipuz" in any case, else a grid file (.svr).
-/// Nothing when it cannot be read or holds no crossword; `errore` then gets the ipuz reader's
-/// reason (UTF-8), left empty for a grid file or an unreadable file.
+/// Nothing when it cannot be read or holds no crossword; `errore` then gets why, in Italian
+/// (UTF-8): the system's reason for a file that cannot be read ("non esiste", "è una cartella,
+/// non un file", "troppo grande ..."), the ipuz reader's for an ipuz file, "non contiene uno
+/// schema valido" for a grid file that is none.
 std::optional<Cruciverba> leggiCruciverba(const std::string& percorso, std::string* errore = nullptr);
+
+/// A grid file (.svr) whatever its name; nothing, with why in `errore`, as above.
+std::optional<Schema> leggiSchema(const std::string& percorso, std::string* errore = nullptr);
+
+/// The reason of a failed system call on a file (an errno value), in Italian for those a
+/// setter meets.
+std::string motivoSistema(int errore);
+
+/// What a path holds when it is no regular file ("è una cartella", "è una FIFO", ...), from
+/// its `st_mode`; null for a regular file.
+const char* nonFile(unsigned modo);
 
 } // namespace selvra

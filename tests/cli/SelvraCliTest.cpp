@@ -152,7 +152,7 @@ TEST(CliEsporta, WritesIpuzFilesFromGridAndIpuzFiles) {
         {"esporta " + (lavoro / "manca.ipuz") + " --ipuz " + (lavoro / "x.ipuz"), 2,
          aperto + (lavoro / "manca.ipuz") + ": non esiste\n", "x.ipuz", ""},
         {"esporta " + (lavoro / "sudoku.ipuz") + " --ipuz " + (lavoro / "x.ipuz"), 2,
-         "|Il file ipuz non contiene un cruciverba.\n", "x.ipuz", ""},
+         aperto + (lavoro / "sudoku.ipuz") + ": Il file ipuz non contiene un cruciverba.\n", "x.ipuz", ""},
         {"esporta " + (lavoro / "schema.svr") + " --ipuz " + (lavoro / "manca/x.ipuz"), 1,
          "|selvra: " + (lavoro / "manca/x.ipuz") + " non scritto: No such file or directory\n", "x.ipuz", ""},
         {"esporta " + (lavoro / "rotto.svr") + " --pdf " + (lavoro / "x.pdf"), 2,

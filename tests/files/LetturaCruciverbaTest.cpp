@@ -34,10 +34,10 @@ TEST(LetturaCruciverba, ChoosesTheReaderByExtension) {
         {"sudoku.ipuz", R"({"kind": ["http://ipuz.org/sudoku#1"]})", false, "", "non contiene un cruciverba"},
         {"testo.ipuz", "nulla", false, "", "ipuz"},
         {"griglia.ipuz", svr, false, "", "ipuz"}, // the content never picks the reader
-        {"ipuz.svr", ipuzTesto, false, "", ""},
-        {"rotto.svr", "2,3\r\n\"CA\x10\"\r\n", false, "", ""},
-        {"manca.svr", "", false, "", ""},
-        {"manca.ipuz", "", false, "", ""},
+        {"ipuz.svr", ipuzTesto, false, "", "non contiene uno schema valido"},
+        {"rotto.svr", "2,3\r\n\"CA\x10\"\r\n", false, "", "non contiene uno schema valido"},
+        {"manca.svr", "", false, "", "non esiste"},
+        {"manca.ipuz", "", false, "", "non esiste"},
     };
     for (const auto& c : casi) {
         if (!c.contenuto.empty()) cartella.scrivi(c.nome, c.contenuto);
@@ -63,7 +63,10 @@ TEST(LetturaCruciverba, AFolderIsNoFileAndTheReasonIsOptional) {
     std::filesystem::create_directory(cartella / "cartella.ipuz");
     std::string errore = "prima";
     EXPECT_FALSE(leggiCruciverba(cartella / "cartella.ipuz", &errore).has_value());
-    EXPECT_EQ(errore, "");
+    EXPECT_EQ(errore, "è una cartella, non un file");
+    cartella.scrivi("grande.ipuz", std::string(ipuz::dimensioneMassima + 1, ' '));
+    EXPECT_FALSE(leggiCruciverba(cartella / "grande.ipuz", &errore).has_value());
+    EXPECT_EQ(errore, "Il file è troppo grande per un cruciverba ipuz."); // the ipuz reader's own words
     cartella.scrivi("sudoku.ipuz", R"({"kind": ["http://ipuz.org/sudoku#1"]})");
     EXPECT_FALSE(leggiCruciverba(cartella / "sudoku.ipuz").has_value());
     cartella.scrivi("a.svr", svr);

@@ -9,6 +9,7 @@
 #include "window/widgets/QuadroSchema.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -104,7 +105,11 @@ class FileFinestraTest : public QObject {
         w.servizi.fileScelti.enqueue(w.percorso("rotto.svr"));
         w.f.file().menuApri_Click();
         QCOMPARE(w.servizi.messaggi.size(), 1);
-        QCOMPARE(w.servizi.messaggi[0].testo, erroreFile);
+        // The documented message, then which file and why.
+        const QString perche = contenuto == "vanished" ? QStringLiteral("non esiste")
+                                                       : QStringLiteral("non contiene uno schema valido");
+        QCOMPARE(w.servizi.messaggi[0].testo, erroreFile + QStringLiteral("\r\n") + w.percorso("rotto.svr") +
+                                                  QStringLiteral(": ") + perche);
         QVERIFY(w.f.documento().griglia().schema == prima);
         QCOMPARE(QString::fromStdString(w.f.documento().nomeFile()), w.percorso("buono.svr"));
         QCOMPARE(test::didascalia(w.f), titolo);
@@ -300,12 +305,25 @@ class FileFinestraTest : public QObject {
         w.f.file().menuApri_Click();
         QVERIFY(::mkfifo((w.cartella / "x.svr").c_str(), 0600) == 0);
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), w.percorso("zero.svr")));
-        for (const char* nome : {"x.svr", "zero.svr"}) {
+        QVERIFY(QDir(w.cartella.percorso().c_str()).mkdir(QStringLiteral("cartella.svr")));
+        w.cartella.scrivi("grande.svr", std::string(70000, '?'));
+        const struct {
+            const char* nome;
+            const char* perche;
+        } casi[] = {
+            {"x.svr", "è una FIFO, non un file"},
+            {"zero.svr", "è un dispositivo, non un file"},
+            {"cartella.svr", "è una cartella, non un file"},
+            {"grande.svr", "troppo grande per uno schema (più di 65536 byte)"},
+        };
+        for (const auto& caso : casi) {
             w.servizi.messaggi.clear();
-            w.servizi.fileScelti.enqueue(w.percorso(nome));
+            w.servizi.fileScelti.enqueue(w.percorso(caso.nome));
             w.f.file().menuApri_Click(); // returns: neither blocks nor reads without end
             QCOMPARE(w.servizi.messaggi.size(), 1);
-            QCOMPARE(w.servizi.messaggi[0].testo, erroreFile);
+            QCOMPARE(w.servizi.messaggi[0].testo, erroreFile + QStringLiteral("\r\n") +
+                                                      w.percorso(caso.nome) + QStringLiteral(": ") +
+                                                      QString::fromUtf8(caso.perche));
             QCOMPARE(w.f.documento().griglia().schema[0], std::string("AB"));
             QCOMPARE(QString::fromStdString(w.f.documento().nomeFile()), w.percorso("buono.svr"));
         }

@@ -26,7 +26,7 @@ namespace selvra {
 
 namespace {
 
-// The documented message; an ipuz file that is no crossword adds why on a line of its own.
+// The documented message; a file that cannot be opened adds which and why on a line of its own.
 void erroreFile(Servizi& servizi, const QString& perche = QString()) {
     servizi.messaggio(QStringLiteral("Errori in Open/Save File. Chiudere e riprovare.") +
                           (perche.isEmpty() ? QString() : QStringLiteral("\r\n") + perche),
@@ -117,7 +117,7 @@ void ComandiFile::menuApri_Click() {
     std::string perche;
     std::optional<Cruciverba> letto = leggiCruciverba(QFile::encodeName(scelto).toStdString(), &perche);
     if (!letto) {
-        erroreFile(c_.servizi, QString::fromStdString(perche));
+        erroreFile(c_.servizi, scelto + QStringLiteral(": ") + QString::fromStdString(perche));
         return;
     }
     impostaNomeFile(scelto);
