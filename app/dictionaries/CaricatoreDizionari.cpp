@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace selvra {
 
@@ -35,15 +39,89 @@ std::string unisci(const std::vector<std::string>& nomi) {
     return r;
 }
 
-// Reads a file of the size measured before (no more, should it grow meanwhile); false
-// when it cannot be opened or read.
-bool leggiTutto(const std::string& percorso, std::uintmax_t dimensione, std::string& testo) {
-    std::ifstream f(percorso, std::ios::binary);
-    if (!f) return false;
-    testo.resize(static_cast<std::size_t>(dimensione));
-    f.read(testo.data(), static_cast<std::streamsize>(testo.size()));
-    testo.resize(static_cast<std::size_t>(f.gcount()));
-    return !f.bad();
+// A list opened for reading without blocking, so that a FIFO put in its place after the
+// listing cannot hold the load, and kept open only when it is a regular file; its size is
+// that of the file opened.
+class ListaAperta {
+  public:
+    explicit ListaAperta(const std::string& percorso) {
+        fd_ = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd_ < 0) {
+            errore_ = errno;
+            return;
+        }
+        struct stat info {};
+        const bool stato = ::fstat(fd_, &info) == 0;
+        if (!stato || !S_ISREG(info.st_mode)) {
+            errore_ = stato ? 0 : errno;
+            ::close(fd_);
+            fd_ = -1;
+            return;
+        }
+        dimensione_ = static_cast<std::uintmax_t>(info.st_size);
+    }
+    ~ListaAperta() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ListaAperta(const ListaAperta&) = delete;
+    ListaAperta& operator=(const ListaAperta&) = delete;
+
+    bool aperta() const { return fd_ >= 0; }
+    std::uintmax_t dimensione() const { return dimensione_; }
+
+    // The size measured at the open, no more should the file grow meanwhile; false when a
+    // read fails.
+    bool leggi(std::string& testo) {
+        testo.resize(static_cast<std::size_t>(dimensione_));
+        std::size_t letti = 0;
+        while (letti < testo.size()) {
+            const ssize_t n = ::read(fd_, testo.data() + letti, testo.size() - letti);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) errore_ = errno;
+            if (n <= 0) break;
+            letti += static_cast<std::size_t>(n);
+        }
+        testo.resize(letti);
+        return errore_ == 0;
+    }
+
+    // Why the list could not be had, in the system's words.
+    std::string motivo() const {
+        return errore_ != 0 ? std::strerror(errore_) : std::string(testi::nonFileNormale);
+    }
+
+  private:
+    int fd_ = -1;
+    int errore_ = 0;
+    std::uintmax_t dimensione_ = 0;
+};
+
+// Why MYFUNC could not unpack a list, from its result.
+std::string perche(int esito, const std::string& nome) {
+    std::string motivo;
+    switch (esito) {
+    case 1:
+        motivo = testi::nonSiApre;
+        break;
+    case 2:
+        motivo = testi::oltreFormato;
+        break;
+    case 3:
+        motivo = testi::testoOltre;
+        break;
+    case 4:
+        motivo = testi::codiciFuoriFormato;
+        break;
+    case 9: {
+        const std::string cartella = cartella_privata::percorso();
+        motivo = cartella.empty() ? std::string(testi::senzaCartellaPrivata)
+                                  : std::string(testi::nonScritto) + cartella;
+        break;
+    }
+    default:
+        motivo = "risultato " + std::to_string(esito) + " di SELVDLL";
+    }
+    return std::string(testi::espansioneFallita) + nome + ": " + motivo + ".";
 }
 
 // The packed-file test: the last four characters are ".diz", exactly.
@@ -53,22 +131,30 @@ bool compresso(const std::string& nome) {
 
 } // namespace
 
-std::vector<std::string> CaricatoreDizionari::elenca(const std::string& cartella,
-                                                     std::string_view estensione) {
+std::vector<std::string> CaricatoreDizionari::elenca(const std::string& cartella, std::string_view estensione,
+                                                     std::vector<std::string>* altri) {
     std::vector<std::string> nomi;
     std::error_code errore;
     const std::string est = minuscolo(estensione);
+    const auto ordina = [](std::vector<std::string>& v) {
+        std::sort(v.begin(), v.end(), [](const std::string& a, const std::string& b) {
+            const std::string la = minuscolo(a), lb = minuscolo(b);
+            return la != lb ? la < lb : a < b;
+        });
+    };
+    std::vector<std::string> nonFile;
     for (fs::directory_iterator it(cartella, errore), fine; !errore && it != fine; it.increment(errore)) {
-        std::error_code e2;
-        if (!it->is_regular_file(e2)) continue;
         const std::string nome = it->path().filename().string();
-        if (nome.size() > est.size() && minuscolo(nome.substr(nome.size() - est.size())) == est)
-            nomi.push_back(nome);
+        if (nome.size() <= est.size() || minuscolo(nome.substr(nome.size() - est.size())) != est) continue;
+        // The type from the file's status, never from opening it: a FIFO would block.
+        std::error_code e2;
+        (it->is_regular_file(e2) ? nomi : nonFile).push_back(nome);
     }
-    std::sort(nomi.begin(), nomi.end(), [](const std::string& a, const std::string& b) {
-        const std::string la = minuscolo(a), lb = minuscolo(b);
-        return la != lb ? la < lb : a < b;
-    });
+    ordina(nomi);
+    if (altri) {
+        ordina(nonFile);
+        altri->insert(altri->end(), nonFile.begin(), nonFile.end());
+    }
     return nomi;
 }
 
@@ -89,8 +175,8 @@ CaricatoreDizionari::Esito CaricatoreDizionari::carica(std::string dirDiz, Dizio
     };
     // The listing is case-insensitive, the packed test is not: "mie.DIZ" is a plain list.
     // It follows "encic.diz", which keeps slot 2, the one the unpacker knows it by.
-    std::vector<std::string> semplici;
-    for (const std::string& nome : elenca(dirDiz, ".diz")) {
+    std::vector<std::string> semplici, nonFile;
+    for (const std::string& nome : elenca(dirDiz, ".diz", &nonFile)) {
         if (nome == "base.diz")
             d.nomeDiz[1] = nome;
         else if (nome == "encic.diz")
@@ -102,9 +188,10 @@ CaricatoreDizionari::Esito CaricatoreDizionari::carica(std::string dirDiz, Dizio
     }
     for (const std::string& nome : semplici)
         prossimo(nome);
-    for (const std::string& nome : elenca(dirDiz, ".dic"))
+    for (const std::string& nome : elenca(dirDiz, ".dic", &nonFile))
         prossimo(nome);
     if (d.nomeDiz[1] != "base.diz") return Esito::MancaBase;
+    if (!nonFile.empty()) ascolto.avviso(std::string(testi::nonFile) + unisci(nonFile));
     if (!sconosciuti.empty()) ascolto.avviso(std::string(testi::compressiSconosciuti) + unisci(sconosciuti));
     if (!inEccesso.empty()) ascolto.avviso(std::string(testi::troppiDizionari) + unisci(inEccesso));
 
@@ -126,21 +213,29 @@ CaricatoreDizionari::Esito CaricatoreDizionari::carica(std::string dirDiz, Dizio
                 if (dettaglio) *dettaglio = espansore.errore();
                 return Esito::MancaLibreria;
             }
-            if (*esito > 0) return Esito::ErroreEspansione;
+            if (*esito > 0) {
+                if (dettaglio) *dettaglio = perche(*esito, nome);
+                return Esito::ErroreEspansione;
+            }
             percorso = cartella_privata::file(nome.substr(0, nome.size() - 4));
             temporaneo = true;
         }
 
-        std::error_code errore;
-        const auto dimensione = fs::file_size(percorso, errore);
         std::string& testo = d.testoDiz[slot];
-        if (!errore && dimensione > massimoTesto) {
-            ascolto.avviso(std::string(testi::troppoGrande) + nome);
-        } else if (!errore && totale + dimensione > massimoTotale) {
-            ascolto.avviso(std::string(testi::troppoGrandiInTutto) + nome);
-        } else if (errore || !leggiTutto(percorso, dimensione, testo)) {
-            testo.clear();
-            ascolto.avviso(std::string(testi::illeggibile) + nome);
+        {
+            ListaAperta lista(percorso);
+            if (lista.aperta() && lista.dimensione() > massimoTesto) {
+                ascolto.avviso(std::string(testi::troppoGrande) + nome);
+            } else if (lista.aperta() && totale + lista.dimensione() > massimoTotale) {
+                ascolto.avviso(std::string(testi::troppoGrandiInTutto) + nome);
+            } else if (!lista.aperta() || !lista.leggi(testo)) {
+                testo.clear();
+                ascolto.avviso(std::string(testi::illeggibile) + nome + ": " + lista.motivo());
+            } else if (k == 1 && testo.find_first_not_of(" \r\n") == std::string::npos) {
+                // The search still runs, on the other lists; the setter should know why it
+                // proposes no common word.
+                ascolto.avviso(std::string(testi::baseVuoto));
+            }
         }
         if (temporaneo) std::remove(percorso.c_str());
         totale += testo.size();

@@ -15,8 +15,10 @@ class Espansore;
 /// Slots: "base.diz" in 1, "encic.diz" in 2 when present, then the plain lists up to slot
 /// 7: first those whose extension is ".diz" in another case ("mie.DIZ"), then the ".dic"
 /// ones, each in the order of the folder listing (names compared without regard to case).
-/// Other packed files, and lists beyond slot 7, are left out with one warning each kind.
-/// Lists past the size limits below are kept in their slot, empty, with a warning.
+/// Other packed files, lists beyond slot 7, and entries named like lists that are not regular
+/// files (folders, FIFOs, broken links; never opened) are left out with one warning each kind.
+/// Lists past the size limits below, or that cannot be read, are kept in their slot, empty,
+/// with a warning; so is an empty "base.diz", which loads as documented.
 /// Nothing in the folder is ever changed; the unpacked plain files are deleted once read.
 class CaricatoreDizionari {
   public:
@@ -54,7 +56,8 @@ class CaricatoreDizionari {
     static constexpr std::size_t massimiNomi = 10;
 
     /// Fills `d` from `dirDiz` (a folder path, with or without the final "/").
-    /// `dettaglio` receives the unpacker's own explanation when the library is missing.
+    /// `dettaglio` receives the unpacker's own explanation when the library is missing, and
+    /// which packed list failed and why when an unpacking fails (Italian, one line).
     static Esito carica(std::string dirDiz, Dizionari& d, Espansore& espansore, Ascolto& ascolto,
                         std::string* dettaglio = nullptr);
 
@@ -64,8 +67,10 @@ class CaricatoreDizionari {
 
     /// The names of the regular files in `cartella` whose extension is `estensione`
     /// (".diz", ".dic"; compared without regard to case), sorted as a folder listing
-    /// shows them: without regard to case.
-    static std::vector<std::string> elenca(const std::string& cartella, std::string_view estensione);
+    /// shows them: without regard to case. The other entries with that extension (folders,
+    /// FIFOs, broken links...) are added to `altri`, sorted alike, when it is given.
+    static std::vector<std::string> elenca(const std::string& cartella, std::string_view estensione,
+                                           std::vector<std::string>* altri = nullptr);
 };
 
 } // namespace selvra

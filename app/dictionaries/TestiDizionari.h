@@ -20,6 +20,19 @@ inline constexpr std::string_view illeggibile = "Impossibile leggere il dizionar
 inline constexpr std::string_view troppoGrande = "Dizionario troppo grande, non caricato: ";
 inline constexpr std::string_view troppoGrandiInTutto = "Dizionari oltre 128 MB in tutto, non caricato: ";
 inline constexpr std::string_view eAltri = " e altri ";
+inline constexpr std::string_view nonFile =
+    "Dizionari che non sono file normali (cartelle, FIFO, collegamenti interrotti), non caricati: ";
+inline constexpr std::string_view nonFileNormale = "non è un file normale";
+inline constexpr std::string_view baseVuoto =
+    "Il dizionario base.diz è vuoto: il dizionario principale non ha parole da proporre.";
+// The second line of erroreEspansione: "Impossibile espandere encic.diz: <why>."
+inline constexpr std::string_view espansioneFallita = "Impossibile espandere ";
+inline constexpr std::string_view nonSiApre = "il file non si apre";
+inline constexpr std::string_view oltreFormato = "supera i 400000 byte del formato";
+inline constexpr std::string_view testoOltre = "il testo espanso supererebbe i 660000 byte";
+inline constexpr std::string_view codiciFuoriFormato = "contiene codici fuori dal formato, è danneggiato";
+inline constexpr std::string_view nonScritto = "impossibile scrivere il testo espanso nella cartella ";
+inline constexpr std::string_view senzaCartellaPrivata = "nessuna cartella privata in cui espanderlo";
 inline constexpr std::string_view paroleRidotte =
     "Troppe parole nei dizionari attivi: le lettere possibili e il riempimento usano solo le prime "
     "24 milioni di lettere di parole, dal dizionario D1 in poi.";

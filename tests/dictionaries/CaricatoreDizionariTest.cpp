@@ -1,13 +1,18 @@
 // The loader on small dictionary folders, with the real unpacker library.
 #include "dictionaries/CaricatoreDizionari.h"
+#include "CartellaPrivata.h"
 #include "CartellaTemporanea.h"
 #include "Impacca.h"
 #include "TabellaCoppie.h"
 #include "dictionaries/LibreriaSelvdll.h"
+#include "dictionaries/TestiDizionari.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace selvra {
 namespace {
@@ -139,6 +144,7 @@ TEST_F(Caricatore, PackedFilesAtTheLimitsOfTheFormat) {
         std::string codici;
         CaricatoreDizionari::Esito esito;
         std::int32_t lunghezza; // of the text loaded
+        std::vector<std::string> avvisi = {};
     };
     const std::string riga = std::string(9, 'A') + static_cast<char>(codiceFineRiga); // 10 codes, 11 bytes
     std::string pieno; // 400000 codes: 39999 such lines, one of 8 letters, the closing filler
@@ -147,7 +153,7 @@ TEST_F(Caricatore, PackedFilesAtTheLimitsOfTheFormat) {
     pieno += std::string(8, 'A') + static_cast<char>(codiceFineRiga) + ' ';
     const std::string coppie(330000, static_cast<char>(primoCodiceCoppia)); // 660000 bytes
     const Caso casi[] = {
-        {"empty", "", CaricatoreDizionari::Esito::Caricati, 0},
+        {"empty", "", CaricatoreDizionari::Esito::Caricati, 0, {std::string(testi::baseVuoto)}},
         {"400000 codes", pieno, CaricatoreDizionari::Esito::Caricati, 39999 * 11 + 10},
         {"400001 codes", pieno + ' ', CaricatoreDizionari::Esito::ErroreEspansione, 0},
         {"a text of 660000 bytes", coppie, CaricatoreDizionari::Esito::Caricati, 659999},
@@ -161,7 +167,7 @@ TEST_F(Caricatore, PackedFilesAtTheLimitsOfTheFormat) {
         ASSERT_EQ(carica(), c.esito) << c.nome;
         if (c.esito == CaricatoreDizionari::Esito::Caricati) {
             EXPECT_EQ(d.lunDiz[1], c.lunghezza) << c.nome;
-            EXPECT_TRUE(ascolto.avvisi.empty()) << c.nome;
+            EXPECT_EQ(ascolto.avvisi, c.avvisi) << c.nome;
         }
         EXPECT_FALSE(privata.esiste("base")) << c.nome;
     }
@@ -199,6 +205,124 @@ TEST_F(Caricatore, AFailedUnpackingOrAMissingLibraryStopsTheLoad) {
     EXPECT_EQ(CaricatoreDizionari::carica(cartella.percorso().string(), d, assente, ascolto, &dettaglio),
               CaricatoreDizionari::Esito::MancaLibreria);
     EXPECT_NE(dettaglio.find("libSELVDLL.so"), std::string::npos);
+}
+
+// Unpacks nothing: leaves in the unpacked file's place whatever `metti` puts there.
+struct EspansoreFinto : Espansore {
+    int risultato = 0;
+    std::function<void(const std::string&)> metti;
+    std::optional<int> espandi(int slot) override {
+        if (metti) metti(cartella_privata::file(slot == 2 ? "encic" : "base"));
+        return risultato;
+    }
+    std::string errore() const override { return {}; }
+};
+
+TEST_F(Caricatore, AFailedUnpackingNamesTheListAndWhy) {
+    struct Caso {
+        const char* nome;
+        const char* lista;
+        std::string codici;
+        const char* tmpdir; // under the dictionary folder; empty: the private folder
+        std::string dettaglio;
+    };
+    const std::string pieno(400001, 'A');
+    const std::string coppie(330001, static_cast<char>(primoCodiceCoppia));
+    const Caso casi[] = {
+        {"codes outside the format", "encic.diz", "AB\xFA", "",
+         "Impossibile espandere encic.diz: contiene codici fuori dal formato, è danneggiato."},
+        {"over the format's size", "base.diz", pieno, "",
+         "Impossibile espandere base.diz: supera i 400000 byte del formato."},
+        {"a text too long", "base.diz", coppie, "",
+         "Impossibile espandere base.diz: il testo espanso supererebbe i 660000 byte."},
+        {"no private folder", "base.diz", "CASA", "base.diz/x",
+         "Impossibile espandere base.diz: nessuna cartella privata in cui espanderlo."},
+        {"a private folder that cannot be written", "base.diz", "CASA", "privata",
+         "Impossibile espandere base.diz: impossibile scrivere il testo espanso nella cartella " +
+             (cartella.percorso() / "privata").string() + "."},
+    };
+    for (const Caso& c : casi) {
+        for (const auto& voce : std::filesystem::directory_iterator(cartella.percorso()))
+            std::filesystem::remove_all(voce.path());
+        impacca("base.diz", "CASA\n");
+        cartella.scrivi(c.lista, c.codici);
+        std::string tmpdir = privata.percorso().string();
+        if (*c.tmpdir) tmpdir = (cartella.percorso() / c.tmpdir).string();
+        // A private folder where the unpacked file cannot be created: a folder in its place
+        // (no file opens for writing over a folder, whoever runs the test).
+        if (std::string_view(c.tmpdir) == "privata")
+            std::filesystem::create_directories(cartella.percorso() / "privata" / "base");
+        Ambiente tmp2("SELVRA_TMPDIR", tmpdir);
+        dettaglio.clear();
+        EXPECT_EQ(carica(), CaricatoreDizionari::Esito::ErroreEspansione) << c.nome;
+        EXPECT_EQ(dettaglio, c.dettaglio) << c.nome;
+    }
+
+    // The results the real library gives no case for here.
+    for (const auto& [risultato, dettaglioAtteso] :
+         {std::pair{1, "Impossibile espandere base.diz: il file non si apre."},
+          std::pair{7, "Impossibile espandere base.diz: risultato 7 di SELVDLL."}}) {
+        EspansoreFinto finto;
+        finto.risultato = risultato;
+        dettaglio.clear();
+        EXPECT_EQ(CaricatoreDizionari::carica(cartella.percorso().string(), d, finto, ascolto, &dettaglio),
+                  CaricatoreDizionari::Esito::ErroreEspansione);
+        EXPECT_EQ(dettaglio, dettaglioAtteso);
+    }
+}
+
+TEST_F(Caricatore, EntriesNamedLikeListsThatAreNotFilesAreLeftOutWithOneWarning) {
+    impacca("base.diz", "CASA\n");
+    cartella.scrivi("mie.dic", "ZETA\r\n");
+    std::filesystem::create_directory(cartella.percorso() / "cartella.dic");
+    std::filesystem::create_directory(cartella.percorso() / "Vecchi.DIZ");
+    ASSERT_EQ(::mkfifo((cartella.percorso() / "tubo.dic").c_str(), 0600), 0);
+    std::filesystem::create_symlink(cartella.percorso() / "nessuno", cartella.percorso() / "rotto.dic");
+    std::filesystem::create_symlink(cartella.percorso() / "tubo.dic", cartella.percorso() / "via.dic");
+    ASSERT_EQ(carica(), CaricatoreDizionari::Esito::Caricati); // no FIFO opened: nothing blocks
+    ASSERT_EQ(d.numero(), 2);
+    EXPECT_EQ(d.nomeDiz[2], "mie.dic");
+    EXPECT_EQ(d.testoDiz[2], "ZETA\r\n");
+    EXPECT_EQ(ascolto.avvisi,
+              (std::vector<std::string>{std::string(testi::nonFile) +
+                                        "Vecchi.DIZ, cartella.dic, rotto.dic, tubo.dic, via.dic"}));
+}
+
+// The loader opens what it reads without blocking and reads only regular files, whatever is
+// put in the place of a listed file.
+TEST_F(Caricatore, AFifoInPlaceOfAnUnpackedListIsNotReadAndDoesNotBlock) {
+    impacca("base.diz", "CASA\n");
+    EspansoreFinto finto;
+    finto.metti = [](const std::string& percorso) { ASSERT_EQ(::mkfifo(percorso.c_str(), 0600), 0); };
+    ASSERT_EQ(CaricatoreDizionari::carica(cartella.percorso().string(), d, finto, ascolto),
+              CaricatoreDizionari::Esito::Caricati);
+    EXPECT_EQ(d.lunDiz[1], 0);
+    EXPECT_EQ(ascolto.avvisi, (std::vector<std::string>{"Impossibile leggere il dizionario base.diz: " +
+                                                        std::string(testi::nonFileNormale)}));
+    EXPECT_FALSE(privata.esiste("base"));
+}
+
+TEST_F(Caricatore, AnEmptyMainDictionaryIsLoadedWithAWarning) {
+    struct Caso {
+        const char* nome;
+        std::string base; // the plain text base.diz unpacks to
+        std::vector<std::string> avvisi;
+    };
+    const std::vector<std::string> vuoto{std::string(testi::baseVuoto)};
+    const Caso casi[] = {
+        {"no bytes", "", vuoto},
+        {"blank lines only", "\n  \n", vuoto},
+        {"one entry", "CASA\n", {}},
+        {"a comment only", "'NOTA\n", {}},
+    };
+    cartella.scrivi("mie.dic", "");
+    for (const Caso& c : casi) {
+        ascolto = {};
+        impacca("base.diz", c.base);
+        ASSERT_EQ(carica(), CaricatoreDizionari::Esito::Caricati) << c.nome;
+        EXPECT_EQ(d.numero(), 2) << c.nome;
+        EXPECT_EQ(ascolto.avvisi, c.avvisi) << c.nome; // an empty personal list is no news
+    }
 }
 
 TEST_F(Caricatore, ReadsTheFolderItIsGivenNotTheCurrentOne) {

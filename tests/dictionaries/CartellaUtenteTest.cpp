@@ -4,11 +4,49 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include <sys/resource.h>
+
 namespace selvra {
 namespace {
 
 using test::Ambiente;
 using test::CartellaTemporanea;
+
+// Every write of this process past `byte` fails with EFBIG, as on a full disk, while the
+// object lives.
+class LimiteDimensioneFile {
+  public:
+    explicit LimiteDimensioneFile(rlim_t byte) {
+        ::getrlimit(RLIMIT_FSIZE, &prima_);
+        segnalePrima_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = prima_;
+        limite.rlim_cur = byte;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~LimiteDimensioneFile() {
+        ::setrlimit(RLIMIT_FSIZE, &prima_);
+        std::signal(SIGXFSZ, segnalePrima_);
+    }
+    LimiteDimensioneFile(const LimiteDimensioneFile&) = delete;
+    LimiteDimensioneFile& operator=(const LimiteDimensioneFile&) = delete;
+
+  private:
+    rlimit prima_{};
+    void (*segnalePrima_)(int) = nullptr;
+};
+
+// Every name in a folder, hidden ones too.
+std::set<std::string> nomi(const std::filesystem::path& cartella) {
+    std::set<std::string> r;
+    for (const auto& voce : std::filesystem::directory_iterator(cartella))
+        r.insert(voce.path().filename().string());
+    return r;
+}
 
 TEST(CartellaUtente, FollowsXdgDataHomeElseHome) {
     Ambiente casa("HOME", "/home/tecla");
@@ -42,6 +80,69 @@ TEST(CartellaUtente, CopiesTheShippedListsItLacksAndKeepsTheSetters) {
     ASSERT_TRUE(cartella_utente::prepara(spediti.percorso().string()).has_value());
     EXPECT_EQ(dati.leggi("selvra/dizionari/comuni.dic"), "MIA\r\n");
     EXPECT_EQ(dati.leggi("selvra/dizionari/mie.dic"), "ZETA\r\n");
+}
+
+TEST(CartellaUtente, ACopyCutShortLeavesNothingAndTheNextStartCopiesTheListWhole) {
+    CartellaTemporanea spediti, dati;
+    Ambiente xdg("XDG_DATA_HOME", dati.percorso().string());
+    std::string forme;
+    for (int i = 0; forme.size() < 300000; ++i)
+        forme += "FORMA" + std::to_string(i) + "\r\n";
+    spediti.scrivi("base.diz", "packed");
+    spediti.scrivi("forme.dic", forme);
+    const auto cartella = dati.percorso() / "selvra" / "dizionari";
+
+    std::string errore;
+    {
+        LimiteDimensioneFile disco(100000);
+        EXPECT_FALSE(cartella_utente::prepara(spediti.percorso().string(), &errore).has_value());
+    }
+    EXPECT_EQ(errore,
+              "Impossibile copiare forme.dic in " + cartella.string() + ": " + std::strerror(EFBIG) + ".");
+    // The lists go in name order: base.diz whole, and of forme.dic not a byte, nor a temporary.
+    EXPECT_EQ(nomi(cartella), (std::set<std::string>{"base.diz"}));
+    EXPECT_EQ(dati.leggi("selvra/dizionari/base.diz"), "packed");
+
+    ASSERT_TRUE(cartella_utente::prepara(spediti.percorso().string()).has_value());
+    EXPECT_EQ(nomi(cartella), (std::set<std::string>{"base.diz", "forme.dic"}));
+    const std::string copiata = dati.leggi("selvra/dizionari/forme.dic");
+    EXPECT_EQ(copiata.size(), forme.size());
+    EXPECT_TRUE(copiata == forme); // not printed: 300 kB
+}
+
+TEST(CartellaUtente, AFolderThatCannotBeMadeIsNamedWithTheSystemsReason) {
+    struct Caso {
+        const char* nome;
+        const char* file; // a plain file put in the way, under XDG_DATA_HOME
+        const char* xdg;  // XDG_DATA_HOME, under the temporary folder
+    };
+    const Caso casi[] = {
+        {"a file where a parent folder should be", "dati", "dati"},
+        {"a file where the folder should be", "selvra/dizionari", ""},
+    };
+    for (const Caso& c : casi) {
+        CartellaTemporanea radice, spediti;
+        spediti.scrivi("base.diz", "packed");
+        std::filesystem::create_directories((radice.percorso() / c.file).parent_path());
+        radice.scrivi(c.file, "in the way");
+        const std::string xdg = (radice.percorso() / c.xdg).string();
+        Ambiente dati("XDG_DATA_HOME", xdg);
+        const std::string cartella = cartella_utente::percorso();
+        std::string errore;
+        EXPECT_FALSE(cartella_utente::prepara(spediti.percorso().string(), &errore).has_value()) << c.nome;
+        EXPECT_EQ(errore, "Impossibile creare la cartella dei dizionari " + cartella + ": " +
+                              std::strerror(ENOTDIR) + ".")
+            << c.nome;
+    }
+}
+
+TEST(CartellaUtente, ShippedListsThatCannotBeReadAreNamedWithTheReason) {
+    CartellaTemporanea dati;
+    Ambiente xdg("XDG_DATA_HOME", dati.percorso().string());
+    std::string errore;
+    EXPECT_FALSE(cartella_utente::prepara((dati.percorso() / "nessuna").string(), &errore).has_value());
+    EXPECT_EQ(errore, "Impossibile leggere i dizionari forniti in " + (dati.percorso() / "nessuna").string() +
+                          ": " + std::strerror(ENOENT) + ".");
 }
 
 } // namespace

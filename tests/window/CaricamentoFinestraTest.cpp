@@ -14,6 +14,10 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <filesystem>
+
+#include <sys/stat.h>
+
 using namespace selvra;
 
 namespace {
@@ -129,6 +133,54 @@ class CaricamentoFinestraTest : public QObject {
         QCOMPARE(w.servizi.messaggi[0].icona, Servizi::Icona::Critica);
         QCOMPARE(w.servizi.terminato, 1);
         QVERIFY(!w.f.pulsante(QStringLiteral("a9"))->isEnabled());
+    }
+
+    // The documented message first, then which packed list and why.
+    void aDamagedPackedListIsNamedUnderTheMessage() {
+        test::CartellaTemporanea c;
+        impacca(c, "base.diz", "CASA\n");
+        c.scrivi("encic.diz", "RO\xFC"
+                              "MA");
+        Finestra w(c);
+        w.f.comandiDizionari().Timer0_Timer();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QCOMPARE(w.servizi.messaggi[0].testo,
+                 QStringLiteral("... errori nel richiamo dei dizionari *.diz !\r\nImpossibile espandere "
+                                "encic.diz: contiene codici fuori dal formato, è danneggiato."));
+        QCOMPARE(w.servizi.terminato, 1);
+    }
+
+    void entriesThatAreNotFilesAreNamedAndLeftOut() {
+        test::CartellaTemporanea c;
+        impacca(c, "base.diz", "CASA\n");
+        c.scrivi("mie.dic", "ZETA\r\n");
+        QCOMPARE(::mkfifo((c.percorso() / "tubo.dic").c_str(), 0600), 0);
+        std::filesystem::create_directory(c.percorso() / "cartella.dic");
+        Finestra w(c);
+        w.f.comandiDizionari().Timer0_Timer();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QCOMPARE(w.servizi.messaggi[0].testo,
+                 QStringLiteral("Dizionari che non sono file normali (cartelle, FIFO, collegamenti "
+                                "interrotti), non caricati: cartella.dic, tubo.dic"));
+        QCOMPARE(w.servizi.messaggi[0].titolo, QStringLiteral("Attenzione..."));
+        QCOMPARE(w.servizi.terminato, -1);
+        QCOMPARE(w.f.contesto().dizionari.numero(), 2);
+        QCOMPARE(w.f.azione(QStringLiteral("d2"))->text(), QStringLiteral("D2- mie.dic"));
+        QVERIFY(w.f.pulsante(QStringLiteral("a9"))->isEnabled());
+    }
+
+    void anEmptyMainDictionaryWarnsAndLoads() {
+        test::CartellaTemporanea c;
+        c.scrivi("base.diz", "");
+        Finestra w(c);
+        w.f.comandiDizionari().Timer0_Timer();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QCOMPARE(w.servizi.messaggi[0].testo,
+                 QStringLiteral("Il dizionario base.diz è vuoto: il dizionario principale non ha parole da "
+                                "proporre."));
+        QCOMPARE(w.servizi.terminato, -1);
+        QCOMPARE(w.f.azione(QStringLiteral("d1"))->text(), QStringLiteral("D1- base.diz"));
+        QVERIFY(w.f.pulsante(QStringLiteral("a9"))->isEnabled());
     }
 
     void switchesFromMenuAndPanels() {
