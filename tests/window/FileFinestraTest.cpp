@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -251,9 +252,44 @@ class FileFinestraTest : public QObject {
                                      QStringLiteral("/sotto.svr")); // a path under a file
         w.f.file().Salvacome_Click();
         QCOMPARE(w.servizi.messaggi.size(), 1);
-        QCOMPARE(w.servizi.messaggi[0].testo, erroreFile);
+        QVERIFY(w.servizi.messaggi[0].testo.startsWith(erroreFile + QStringLiteral("\r\n") +
+                                                       w.percorso("file") + QStringLiteral("/sotto.svr: ")));
         QCOMPARE(w.f.documento().modificato(), true);
         QCOMPARE(w.cartella.leggi("file"), std::string("x"));
+    }
+
+    // A save writes through a link to the file it leads to and keeps the link, keeps the
+    // replaced file's permissions, refuses to replace what is no file, and takes the longest name.
+    void aSaveWritesThroughLinksKeepsPermissionsAndTakesLongNames() {
+        const std::string griglia = "2,2\r\n\"??\"\r\n\"??\"\r\n";
+        Finestra w;
+        w.nuovo(2, 2);
+        w.cartella.scrivi("vero.svr", "vecchio");
+        ::chmod((w.cartella / "vero.svr").c_str(), 0600);
+        QVERIFY(QFile::link(w.percorso("vero.svr"), w.percorso("link.svr")));
+        w.servizi.fileScelti.enqueue(w.percorso("link.svr"));
+        w.servizi.risposte.enqueue(Servizi::Risposta::Si); // replace it
+        w.f.file().Salvacome_Click();
+        QCOMPARE(w.cartella.leggi("vero.svr"), griglia);
+        QVERIFY(QFileInfo(w.percorso("link.svr")).isSymLink());
+        struct stat info {};
+        QCOMPARE(::stat((w.cartella / "vero.svr").c_str(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, 0600u);
+
+        const QString lungo = w.percorso(std::string(251, 'n') + ".svr"); // 255 characters
+        w.servizi.fileScelti.enqueue(lungo);
+        w.f.file().Salvacome_Click();
+        QVERIFY(w.servizi.messaggi.size() == 1);
+        QCOMPARE(w.cartella.leggi(std::string(251, 'n') + ".svr"), griglia);
+
+        QVERIFY(::mkfifo((w.cartella / "fifo.svr").c_str(), 0600) == 0);
+        w.servizi.fileScelti.enqueue(w.percorso("fifo.svr"));
+        w.servizi.risposte.enqueue(Servizi::Risposta::Si);
+        w.f.file().Salvacome_Click();
+        QCOMPARE(w.servizi.messaggi.last().testo, erroreFile + QStringLiteral("\r\n") +
+                                                      w.percorso("fifo.svr") +
+                                                      QStringLiteral(": è una FIFO, non un file"));
+        QVERIFY(QFileInfo(w.percorso("fifo.svr")).isFile() == false);
     }
 
     void aSaveThatCannotWriteKeepsTheOldFileAndStopsWhatAskedForIt() {
@@ -269,7 +305,10 @@ class FileFinestraTest : public QObject {
             LimiteDimensioneFile limite(10);
             w.f.file().Salva_Click();
             QCOMPARE(w.servizi.messaggi.size(), 1);
-            QCOMPARE(w.servizi.messaggi[0].testo, erroreFile);
+            const QString nonScritto =
+                erroreFile + QStringLiteral("\r\n") + w.percorso("pieno.svr") + QStringLiteral(": ");
+            QVERIFY(w.servizi.messaggi[0].testo.startsWith(nonScritto));
+            QVERIFY(w.servizi.messaggi[0].testo.size() > nonScritto.size()); // and why
             QCOMPARE(w.f.documento().modificato(), true);
 
             // Esci, Yes, the same name: the save fails and the program goes on.
@@ -278,7 +317,7 @@ class FileFinestraTest : public QObject {
             w.f.file().menuEsci_Click();
             QCOMPARE(w.servizi.terminato, -1);
             QCOMPARE(w.f.documento().modificato(), true);
-            QCOMPARE(w.servizi.messaggi.last().testo, erroreFile);
+            QVERIFY(w.servizi.messaggi.last().testo.startsWith(nonScritto));
 
             // Nuovo..., Yes, the same name: no size dialog.
             w.servizi.risposte.enqueue(Servizi::Risposta::Si);
@@ -290,7 +329,8 @@ class FileFinestraTest : public QObject {
             QCOMPARE(w.f.documento().modificato(), true);
         }
         QCOMPARE(w.cartella.leggi("pieno.svr"), vecchio);
-        QCOMPARE(QDir(QString::fromStdString(w.cartella.percorso().string())).entryList(QDir::Files),
+        QCOMPARE(QDir(QString::fromStdString(w.cartella.percorso().string()))
+                     .entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("pieno.svr")}); // no temporary file left behind
         // With room again, the same save goes through.
         w.f.file().Salva_Click();

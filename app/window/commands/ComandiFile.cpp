@@ -1,6 +1,7 @@
 #include "window/commands/ComandiFile.h"
 
 #include "files/FileSvr.h"
+#include "files/FileUscita.h"
 #include "files/LetturaCruciverba.h"
 #include "publish/Ipuz.h"
 #include "window/Contesto.h"
@@ -20,13 +21,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QSaveFile>
 
 namespace selvra {
 
 namespace {
 
-// The documented message; a file that cannot be opened adds which and why on a line of its own.
+// The documented message; which file and why on a line of its own.
 void erroreFile(Servizi& servizi, const QString& perche = QString()) {
     servizi.messaggio(QStringLiteral("Errori in Open/Save File. Chiudere e riprovare.") +
                           (perche.isEmpty() ? QString() : QStringLiteral("\r\n") + perche),
@@ -166,17 +166,15 @@ void ComandiFile::Salva_Click() {
         }
     }
     // Written beside the target and renamed over it only when every byte is on disk: any
-    // failure leaves the old file whole. Unbuffered, so a full disk fails the write itself.
-    QSaveFile file(nomeFile());
-    const std::string testo =
-        comeIpuz ? ipuz::scrivi(c_.documento.cruciverba()) : file_svr::scrivi(c_.documento.griglia());
-    const bool scritto =
-        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-        file.write(testo.data(), static_cast<qint64>(testo.size())) == static_cast<qint64>(testo.size()) &&
-        file.flush() && file.error() == QFileDevice::NoError && file.commit();
-    if (!scritto) {
-        file.cancelWriting();
-        erroreFile(c_.servizi);
+    // failure leaves the old file whole. A link is written through, and the file keeps its
+    // permissions, as the command line's outputs do.
+    const FileUscita uscita = fileUscita(QFile::encodeName(nomeFile()).toStdString());
+    std::string perche = rifiutoUscita(uscita);
+    if (perche.empty())
+        perche = scriviFile(uscita, byteDa(comeIpuz ? ipuz::scrivi(c_.documento.cruciverba())
+                                                    : file_svr::scrivi(c_.documento.griglia())));
+    if (!perche.empty()) {
+        erroreFile(c_.servizi, nomeFile() + QStringLiteral(": ") + QString::fromStdString(perche));
         return;
     }
     // From now on the grid has a file of its own, and "Salva" writes it.
