@@ -6,6 +6,7 @@
 #include "dictionaries/LibreriaSelvdll.h"
 #include "dictionaries/TestiDizionari.h"
 #include "files/FileSvr.h"
+#include "files/FileUscita.h"
 #include "files/LetturaCruciverba.h"
 #include "fill/Lessico.h"
 #include "fill/Lettere.h"
@@ -242,55 +243,26 @@ Schema schemaDa(const std::string& percorso) {
     return std::move(*letta);
 }
 
-// A file the command reads or writes, as found before anything is written.
-struct FileUscita {
-    const char* opzione = nullptr; // "--uscita", "--ipuz", "--pdf"; null for the input
-    std::string percorso;          // as given
-    std::string bersaglio;         // the path, or the file its symbolic links lead to
-    int errore = 0;                // why the links could not be followed
-    bool esiste = false;
-    struct stat info {};  // of `bersaglio`, when it exists
-    std::string canonico; // absolute, without links or dots: the same file not yet there
+// A file the command reads or writes, and the option that names it in messages (none for
+// the input).
+struct Uscita : FileUscita {
+    const char* opzione = nullptr;
 };
 
-// All three writers replace the file a link leads to and keep the link, as writing through
-// the link in place would.
-FileUscita fileDa(const char* opzione, const std::string& percorso) {
-    namespace fs = std::filesystem;
-    FileUscita f;
-    f.opzione = opzione;
-    f.percorso = f.bersaglio = percorso;
-    for (int salti = 0;; ++salti) {
-        struct stat info {};
-        if (::lstat(f.bersaglio.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
-        std::error_code e;
-        const fs::path dove = fs::read_symlink(f.bersaglio, e);
-        if (e || salti == 40) { // the kernel's own limit of links in a row
-            f.errore = e ? e.value() : ELOOP;
-            break;
-        }
-        f.bersaglio =
-            dove.is_absolute() ? dove.string() : (fs::path(f.bersaglio).parent_path() / dove).string();
-    }
-    f.esiste = ::stat(f.bersaglio.c_str(), &f.info) == 0;
-    std::error_code e;
-    f.canonico = fs::weakly_canonical(f.bersaglio, e).string();
-    if (e) f.canonico = fs::absolute(f.bersaglio, e).lexically_normal().string();
-    return f;
-}
-
-bool stessoFile(const FileUscita& a, const FileUscita& b) {
-    if (a.esiste && b.esiste) return a.info.st_dev == b.info.st_dev && a.info.st_ino == b.info.st_ino;
-    return !a.esiste && !b.esiste && a.canonico == b.canonico;
+Uscita fileDa(const char* opzione, const std::string& percorso) {
+    Uscita u;
+    static_cast<FileUscita&>(u) = fileUscita(percorso);
+    u.opzione = opzione;
+    return u;
 }
 
 // Before anything is written: an output over the input or over another output is refused
 // (2), then one whose path holds anything but a regular file (1), which a rename would
 // replace: a folder's entry, a FIFO, a device.
-void controllaUscite(const std::vector<FileUscita>& uscite, const FileUscita* partenza) {
+void controllaUscite(const std::vector<Uscita>& uscite, const Uscita* partenza) {
     for (std::size_t i = 0; i < uscite.size(); ++i) {
-        const FileUscita& u = uscite[i];
-        const FileUscita* altro = partenza && stessoFile(u, *partenza) ? partenza : nullptr;
+        const Uscita& u = uscite[i];
+        const Uscita* altro = partenza && stessoFile(u, *partenza) ? partenza : nullptr;
         for (std::size_t j = 0; !altro && j < i; ++j)
             if (stessoFile(u, uscite[j])) altro = &uscite[j];
         if (altro) {
@@ -300,61 +272,15 @@ void controllaUscite(const std::vector<FileUscita>& uscite, const FileUscita* pa
             std::exit(2);
         }
     }
-    for (const FileUscita& u : uscite) {
-        const char* tipo = u.esiste ? nonFile(u.info.st_mode) : nullptr;
-        if (u.errore || tipo) {
-            std::cerr << "selvra: " << leggibile(u.percorso) << " non scritto: "
-                      << (u.errore ? motivoSistema(u.errore) : std::string(tipo) + ", non un file") << '\n';
+    for (const Uscita& u : uscite)
+        if (const std::string perche = rifiutoUscita(u); !perche.empty()) {
+            std::cerr << "selvra: " << leggibile(u.percorso) << " non scritto: " << perche << '\n';
             std::exit(1);
         }
-    }
-}
-
-// Fills the temporary file, given its open descriptor and its path; the reason when it cannot.
-using Contenuto = std::function<std::string(int fd, const std::string& temporaneo)>;
-
-Contenuto byteDa(std::string byte) {
-    return [byte = std::move(byte)](int fd, const std::string&) -> std::string {
-        for (std::size_t fatto = 0; fatto < byte.size();) {
-            const ssize_t n = ::write(fd, byte.data() + fatto, byte.size() - fatto);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return std::strerror(n < 0 ? errno : EIO);
-            fatto += static_cast<std::size_t>(n);
-        }
-        return {};
-    };
-}
-
-// Written beside the file it replaces and renamed over it only when every byte is on disk,
-// so a failure leaves any earlier file whole. The temporary name is short, so that a name of
-// the longest length allowed still has room beside it. The file keeps the permission bits of
-// the one it replaces; a new file gets those of any new file.
-std::string scriviFile(const FileUscita& f, const Contenuto& contenuto) {
-    std::string temporaneo = (std::filesystem::path(f.bersaglio).parent_path() / ".selvra-XXXXXX").string();
-    const int fd = ::mkstemp(temporaneo.data());
-    if (fd < 0) return std::strerror(errno);
-    mode_t modo = f.info.st_mode & 07777;
-    if (!f.esiste) {
-        const mode_t maschera = ::umask(0);
-        ::umask(maschera);
-        modo = 0666 & ~maschera;
-    }
-    std::string perche = contenuto(fd, temporaneo);
-    if (::close(fd) != 0 && perche.empty()) perche = std::strerror(errno);
-    if (perche.empty()) {
-        // Opened again by name: the PDF writer puts a file of its own at that name.
-        const int g = ::open(temporaneo.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (g < 0 || ::fchmod(g, modo) != 0 || ::fsync(g) != 0) perche = std::strerror(errno);
-        if (g >= 0) ::close(g);
-    }
-    if (perche.empty() && std::rename(temporaneo.c_str(), f.bersaglio.c_str()) != 0)
-        perche = std::strerror(errno);
-    if (!perche.empty()) ::unlink(temporaneo.c_str());
-    return perche;
 }
 
 // Writes an output file as above; 1 with the reason on stderr when it cannot.
-int scriviUscita(const FileUscita& f, const Contenuto& contenuto) {
+int scriviUscita(const Uscita& f, const Contenuto& contenuto) {
     const std::string perche = scriviFile(f, contenuto);
     if (perche.empty()) return 0;
     std::cerr << "selvra: " << leggibile(f.percorso) << " non scritto: " << perche << '\n';
@@ -400,10 +326,10 @@ int esporta(const std::string& griglia, const std::optional<std::string>& ipuzUs
             const std::optional<std::string>& pdfUscita) {
     if (!ipuzUscita && !pdfUscita) rifiuta("selvra: esporta vuole --ipuz FILE.ipuz o --pdf FILE.pdf");
     const Cruciverba cruciverba = cruciverbaDa(griglia);
-    std::vector<FileUscita> uscite;
+    std::vector<Uscita> uscite;
     if (ipuzUscita) uscite.push_back(fileDa("--ipuz", *ipuzUscita));
     if (pdfUscita) uscite.push_back(fileDa("--pdf", *pdfUscita));
-    const FileUscita partenza = fileDa(nullptr, griglia);
+    const Uscita partenza = fileDa(nullptr, griglia);
     controllaUscite(uscite, &partenza);
     int codice = 0;
     if (pdfUscita) {
@@ -551,7 +477,7 @@ int main(int argc, char* argv[]) {
         }
     }
     // So is the output file; it may be the grid itself, which it replaces with a grid.
-    std::optional<FileUscita> fileUscita;
+    std::optional<Uscita> fileUscita;
     if (comando == "riempi" && uscita) {
         fileUscita = fileDa("--uscita", *uscita);
         controllaUscite({*fileUscita}, nullptr);
