@@ -1,6 +1,6 @@
-// The fill engine on a small grid and word list: the letters of every empty cell agree with
-// the slow reference fixed point, every fill it returns keeps the rules, and a grid it calls
-// impossible has no fill a plain search finds.
+// The fill engine on a small grid and word list: the letters of every empty cell and the
+// blocked slots agree with the slow reference fixed point, every fill it returns keeps the
+// rules, and a grid it calls impossible has no fill a plain search finds.
 //
 // Input: rows, columns, sigle, seed, one byte per cell (black, empty or a letter), then the
 // words, one a line (only lines of 2-6 capitals count; at most 40 words).
@@ -51,13 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         d, [](int) { return true; }, sigle);
 
     const Lettere lettere(lessico, griglia);
-    const auto atteso = test::lettereRiferimento(griglia, parole, sigle);
-    for (int r = 0; r < righe; ++r)
-        for (int c = 0; c < colonne; ++c)
-            if (lettere.vuota(r, c) &&
-                lettere.possibili(r, c) !=
-                    atteso.maschere[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
-                std::abort();
+    std::set<std::string> bloccati;
+    for (const int s : lettere.bloccati())
+        bloccati.insert(lettere.spazi()[static_cast<std::size_t>(s)].nome());
+    if (!test::difettiLettere(griglia, parole, sigle, bloccati, [&](int r, int c) {
+             return lettere.possibili(r, c);
+         }).empty())
+        std::abort();
 
     Riempitore::Opzioni opzioni;
     opzioni.tempo = std::chrono::milliseconds(200);

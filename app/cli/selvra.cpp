@@ -6,7 +6,6 @@
 #include "dictionaries/LibreriaSelvdll.h"
 #include "dictionaries/TestiDizionari.h"
 #include "files/FileSvr.h"
-#include "files/FileUscita.h"
 #include "files/LetturaCruciverba.h"
 #include "fill/Lessico.h"
 #include "fill/Lettere.h"
@@ -18,6 +17,8 @@
 #include "search/RicercaParole.h"
 #include "search/Richiesta.h"
 #include "search/Ritmo.h"
+#include "sistema/FileUscita.h"
+#include "sistema/Motivi.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -280,8 +281,8 @@ void controllaUscite(const std::vector<Uscita>& uscite, const Uscita* partenza) 
 }
 
 // Writes an output file as above; 1 with the reason on stderr when it cannot.
-int scriviUscita(const Uscita& f, const Contenuto& contenuto) {
-    const std::string perche = scriviFile(f, contenuto);
+int scriviUscita(const Uscita& f, std::string_view byte) {
+    const std::string perche = scriviFile(f, byte);
     if (perche.empty()) return 0;
     std::cerr << "selvra: " << leggibile(f.percorso) << " non scritto: " << perche << '\n';
     return 1;
@@ -340,12 +341,14 @@ int esporta(const std::string& griglia, const std::optional<std::string>& ipuzUs
         char nome[] = "selvra";
         char* argv[] = {nome, nullptr};
         const QGuiApplication applicazione(argc, argv);
-        codice = scriviUscita(uscite.back(), [&](int, const std::string& temporaneo) -> std::string {
-            if (pagine_cruciverba::scriviPdf(QFile::decodeName(temporaneo.c_str()), cruciverba)) return {};
-            return "impossibile disegnare o salvare il PDF";
-        });
+        // The pages write their file as every output is written (a temporary file renamed).
+        QString errore;
+        if (!pagine_cruciverba::scriviPdf(QFile::decodeName(pdfUscita->c_str()), cruciverba, &errore)) {
+            std::cerr << "selvra: " << leggibile(errore.toStdString()) << '\n';
+            codice = 1;
+        }
     }
-    if (ipuzUscita) codice = std::max(codice, scriviUscita(uscite.front(), byteDa(ipuz::scrivi(cruciverba))));
+    if (ipuzUscita) codice = std::max(codice, scriviUscita(uscite.front(), ipuz::scrivi(cruciverba)));
     return codice;
 }
 
@@ -552,7 +555,7 @@ int main(int argc, char* argv[]) {
             return 4;
         }
         const std::string byte = file_svr::scrivi(fatto.griglia);
-        if (fileUscita) return scriviUscita(*fileUscita, byteDa(byte));
+        if (fileUscita) return scriviUscita(*fileUscita, byte);
         std::cout << byte << std::flush;
         return std::cout ? 0 : 1;
     }

@@ -2,11 +2,11 @@
 #include "files/LetturaCruciverba.h"
 
 #include "files/FileSvr.h"
+#include "sistema/Motivi.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
-#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -69,33 +69,6 @@ std::optional<Cruciverba> leggiCruciverba(const std::string& percorso, std::stri
         return std::nullopt;
     }
     return ipuz::leggi(*contenuto, errore);
-}
-
-std::string motivoSistema(int errore) {
-    switch (errore) {
-    case ENOENT:
-        return "non esiste";
-    case EACCES:
-    case EPERM:
-        return "permesso negato";
-    case ENOTDIR:
-        return "una parte del percorso non è una cartella";
-    case ELOOP:
-        return "troppi collegamenti simbolici";
-    case ENAMETOOLONG:
-        return "nome troppo lungo";
-    default:
-        return std::strerror(errore);
-    }
-}
-
-const char* nonFile(unsigned modo) {
-    return S_ISREG(modo)                    ? nullptr
-           : S_ISDIR(modo)                  ? "è una cartella"
-           : S_ISFIFO(modo)                 ? "è una FIFO"
-           : S_ISCHR(modo) || S_ISBLK(modo) ? "è un dispositivo"
-           : S_ISSOCK(modo)                 ? "è un socket"
-                                            : "non è un file normale";
 }
 
 } // namespace selvra

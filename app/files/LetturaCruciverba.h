@@ -17,12 +17,4 @@ std::optional<Cruciverba> leggiCruciverba(const std::string& percorso, std::stri
 /// A grid file (.svr) whatever its name; nothing, with why in `errore`, as above.
 std::optional<Schema> leggiSchema(const std::string& percorso, std::string* errore = nullptr);
 
-/// The reason of a failed system call on a file (an errno value), in Italian for those a
-/// setter meets.
-std::string motivoSistema(int errore);
-
-/// What a path holds when it is no regular file ("è una cartella", "è una FIFO", ...), from
-/// its `st_mode`; null for a regular file.
-const char* nonFile(unsigned modo);
-
 } // namespace selvra

@@ -10,9 +10,33 @@ bool eVuota(char b) {
 
 } // namespace
 
-Lettere::Lettere(const Lessico& lessico, const Schema& griglia)
-    : lessico_(lessico), griglia_(griglia), rete_(std::make_unique<Rete>(lessico, griglia, false)) {
-    rete_->propaga();
+Lettere::Lettere(const Lessico& lessico, const Schema& griglia) : lessico_(lessico), griglia_(griglia) {
+    calcola();
+}
+
+void Lettere::calcola() {
+    // Stopping at the first slot that runs out names it as the fill does.
+    rete_ = std::make_unique<Rete>(lessico_, griglia_, true);
+    const std::size_t n = rete_->spazi().size();
+    bloccati_.assign(n, false);
+    soloScritte_ = true;
+    bool nuovi = false;
+    for (std::size_t s = 0; s < n; ++s)
+        if (rete_->conta(static_cast<int>(s)) == 0) bloccati_[s] = nuovi = true;
+    for (;;) {
+        if (nuovi) {
+            std::vector<bool> attivi(n);
+            for (std::size_t s = 0; s < n; ++s)
+                attivi[s] = !bloccati_[s];
+            rete_ = std::make_unique<Rete>(lessico_, griglia_, true, attivi);
+        }
+        if (rete_->propaga()) return;
+        // Each round leaves out one more slot, so the rounds end.
+        const int s = rete_->esaurito();
+        if (s < 0 || bloccati_[static_cast<std::size_t>(s)]) return;
+        bloccati_[static_cast<std::size_t>(s)] = nuovi = true;
+        soloScritte_ = false;
+    }
 }
 
 bool Lettere::vuota(int r, int c) const {
@@ -20,26 +44,34 @@ bool Lettere::vuota(int r, int c) const {
 }
 
 std::uint32_t Lettere::possibili(int r, int c) const {
-    return vuota(r, c) ? rete_->maschera(r * griglia_.nColonne + c) : 0;
+    return vuota(r, c) && !bloccata(r, c) ? rete_->maschera(r * griglia_.nColonne + c) : 0;
 }
 
 std::vector<int> Lettere::bloccati() const {
     std::vector<int> b;
-    for (int s = 0; s < static_cast<int>(rete_->spazi().size()); ++s)
-        if (rete_->conta(s) == 0) b.push_back(s);
+    for (std::size_t s = 0; s < bloccati_.size(); ++s)
+        if (bloccati_[s]) b.push_back(static_cast<int>(s));
     return b;
+}
+
+bool Lettere::bloccata(int r, int c) const {
+    if (r < 0 || c < 0 || r >= griglia_.nRighe || c >= griglia_.nColonne) return false;
+    for (const int s : rete_->attraverso(r * griglia_.nColonne + c))
+        if (s >= 0 && bloccati_[static_cast<std::size_t>(s)]) return true;
+    return false;
 }
 
 void Lettere::cambia(int r, int c, char carattere) {
     if (r < 0 || c < 0 || r >= griglia_.nRighe || c >= griglia_.nColonne) return;
     const char prima = griglia_.cella(r, c);
     griglia_.scrivi(r, c, carattere);
-    if (eVuota(prima) && !eVuota(carattere) && !Schema::eNera(carattere)) {
+    if (soloScritte_ && eVuota(prima) && !eVuota(carattere) && !Schema::eNera(carattere)) {
         const auto x = Lessico::codice(static_cast<unsigned char>(carattere));
         rete_->scrivi(r * griglia_.nColonne + c, x ? *x : -1);
+        // A slot that runs out now is newly blocked: the fixed point is no longer this one.
+        if (rete_->esaurito() >= 0) calcola();
     } else if (prima != carattere) {
-        rete_ = std::make_unique<Rete>(lessico_, griglia_, false);
-        rete_->propaga();
+        calcola();
     }
 }
 

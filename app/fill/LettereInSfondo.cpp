@@ -105,8 +105,11 @@ void LettereInSfondo::lavora() {
                     vista->possibili[i] = lettere->possibili(r, c);
                     if (vista->possibili[i] == 0) vista->morte = true;
                 }
-            for (int s : lettere->bloccati())
-                vista->bloccati.push_back(lettere->spazi()[static_cast<std::size_t>(s)].nome());
+            for (int s : lettere->bloccati()) {
+                const Spazio& spazio = lettere->spazi()[static_cast<std::size_t>(s)];
+                vista->bloccati.push_back(spazio.nome());
+                vista->celleBloccati.push_back(spazio.caselle);
+            }
             consegna_(std::move(vista));
             blocco.lock();
         }

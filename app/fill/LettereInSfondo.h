@@ -35,6 +35,8 @@ class LettereInSfondo {
         std::vector<std::string> bloccati;    ///< "12 Orizzontale", in clue order
         bool morte = false;                   ///< some empty cell can take no letter
         bool ridotto = false;                 ///< the index left words out (Lessico::ridotto)
+        /// The cells of each of `bloccati`, as r * nColonne + c.
+        std::vector<std::vector<int>> celleBloccati;
     };
 
     /// Called on the worker thread with every answer; it must hand the answer over, not use

@@ -9,8 +9,10 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace selvra::ipuz {
 
@@ -22,6 +24,12 @@ constexpr const char* versione = "http://ipuz.org/v2";
 constexpr const char* tipo = "http://ipuz.org/crossword#1";
 constexpr const char* etichettaOrizzontali = "Across:Orizzontali";
 constexpr const char* etichettaVerticali = "Down:Verticali";
+// Marks a file whose "solution" holds the grid's bytes as they are, as Latin-1 characters:
+// its cells are read back byte for byte, without the folding other tools' files get.
+constexpr const char* campoCelle = "org.selvra:cells";
+constexpr const char* celleLatino1 = "latin1";
+// The block marker when a cell holds '#': a character no grid byte is written as.
+constexpr const char* neraAlternativa = "\u25A0";
 // A crossword's JSON is a few levels deep; deeper text is refused while it is read.
 constexpr int annidamentoMassimo = 32;
 
@@ -39,16 +47,31 @@ std::string stringa(const std::string& testo) {
 
 // ---- writing ----
 
-std::string cellaSchema(const Schema& g, const std::vector<int>& numeri, int r, int c) {
-    if (Schema::eNera(g.cella(r, c))) return "\"#\"";
+// A cell byte that the reading of other tools' files would not give back as it is: anything
+// the grid shows but an upper-case letter (a digit, a sign, a blank, a lower-case or a
+// Latin-1 letter).
+bool byteProprio(char x) {
+    const auto b = static_cast<unsigned char>(x);
+    return b >= 0x20 && !(x >= 'A' && x <= 'Z') && x != Schema::vuota && x != Schema::neraVecchia;
+}
+
+bool contiene(const Schema& g, bool (*quale)(char)) {
+    for (int r = 0; r < g.nRighe; ++r)
+        for (int c = 0; c < g.nColonne; ++c)
+            if (!Schema::eNera(g.cella(r, c)) && quale(g.cella(r, c))) return true;
+    return false;
+}
+
+std::string cellaSchema(const Schema& g, const std::vector<int>& numeri, const std::string& nera, int r,
+                        int c) {
+    if (Schema::eNera(g.cella(r, c))) return nera;
     return std::to_string(numeri[static_cast<std::size_t>(r * g.nColonne + c)]);
 }
 
-std::string cellaSoluzione(const Schema& g, int r, int c) {
+std::string cellaSoluzione(const Schema& g, const std::string& nera, int r, int c) {
     const char x = g.cella(r, c);
-    if (Schema::eNera(x)) return "\"#\"";
-    const auto b = static_cast<unsigned char>(x);
-    if (x == Schema::vuota || x == ' ' || b < 0x20 || b == 0x7F) return "null";
+    if (Schema::eNera(x)) return nera;
+    if (x == Schema::vuota || static_cast<unsigned char>(x) < 0x20) return "null";
     return stringa(utf8(x));
 }
 
@@ -187,8 +210,17 @@ CasellaSchema casellaSchema(const json& dato, const Segni& segni, int r, int c) 
     rifiuta(casella(r, c) + " non è una casella valida.");
 }
 
-// A cell of "solution": black (Schema::nera), empty (Schema::vuota) or a letter.
-char casellaSoluzione(const json& dato, const Segni& segni, int r, int c) {
+// The grid byte of a cell this program wrote as one Latin-1 character; 0 for other text.
+char byteLatino1(const std::string& s) {
+    const std::vector<char32_t> cp = codici(s);
+    if (cp.size() != 1 || cp.front() < 0x20 || cp.front() > 0xFF) return 0;
+    const char x = static_cast<char>(static_cast<unsigned char>(cp.front()));
+    return x == Schema::vuota || x == Schema::neraVecchia ? 0 : x;
+}
+
+// A cell of "solution": black (Schema::nera), empty (Schema::vuota) or a letter; with
+// `latino1`, the one character this program wrote for a byte of its grid.
+char casellaSoluzione(const json& dato, const Segni& segni, bool latino1, int r, int c) {
     const json* v = &dato;
     if (v->is_object()) {
         const auto valore = v->find("value");
@@ -201,6 +233,8 @@ char casellaSoluzione(const json& dato, const Segni& segni, int r, int c) {
     if (!v->is_string()) rifiuta(casella(r, c) + " non contiene una lettera.");
     const std::string& grezzo = v->get_ref<const std::string&>();
     if (grezzo == segni.nera) return Schema::nera;
+    if (latino1)
+        if (const char x = byteLatino1(grezzo); x != 0) return x;
     const std::string s = senzaBlank(grezzo);
     if (s.empty() || s == "0" || s == segni.vuota) return Schema::vuota;
     const std::vector<char32_t> cp = codici(s);
@@ -242,6 +276,175 @@ bool eCruciverba(const json& j) {
     return false;
 }
 
+[[noreturn]] void nonJson() {
+    rifiuta("Il file non è un cruciverba ipuz: il testo non è JSON valido.");
+}
+
+// One pass over the brackets outside strings: refuses text nested deeper than the limit
+// before the parser builds anything (the parser's own per-value callback would cost
+// quadratic time on long runs of small values). A NUL byte, which the parser takes for the end of the
+// text, is refused as any other trailing content is.
+void controllaAnnidamento(std::string_view testo) {
+    int livello = 0;
+    bool inStringa = false;
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        const char x = testo[i];
+        if (x == '\0') nonJson();
+        if (inStringa) {
+            if (x == '\\')
+                ++i; // the escaped character never ends the string
+            else if (x == '"')
+                inStringa = false;
+        } else if (x == '"') {
+            inStringa = true;
+        } else if (x == '[' || x == '{') {
+            if (livello >= annidamentoMassimo)
+                rifiuta("Il file non è un cruciverba ipuz: il testo JSON ha troppi livelli annidati.");
+            ++livello;
+        } else if ((x == ']' || x == '}') && livello > 0) {
+            --livello;
+        }
+    }
+}
+
+// What a container of the text is to the reader, which decides what of its content is kept.
+enum class Ruolo {
+    radice,      // the file's object: the members the reader uses
+    genere,      // "kind": its strings
+    dimensioni,  // "dimensions": "width" and "height"
+    griglia,     // "puzzle", "solution": the rows a grid can have
+    riga,        // a row: the cells a grid can have
+    cella,       // a cell object: "cell" and "value"
+    definizioni, // "clues": the lists of a direction
+    elenco,      // a list of clues: the entries that can be clues
+    voce,        // a clue: its number and text
+    soloTipo,    // a value the reader only tells the type of: nothing inside is kept
+};
+
+// Builds the text's value as the plain parser does, but keeps only what the reader looks at,
+// so that a file of the largest size is read in linear time and small memory whatever else it
+// carries (other members, styles, cells past any grid, lists of empty objects).
+class Costruttore : public nlohmann::json_sax<json> {
+  public:
+    json radice;
+
+    bool null() override { return valore(nullptr); }
+    bool boolean(bool b) override { return valore(b); }
+    bool number_integer(number_integer_t n) override { return valore(n); }
+    bool number_unsigned(number_unsigned_t n) override { return valore(n); }
+    bool number_float(number_float_t x, const string_t&) override { return valore(x); }
+    bool string(string_t& s) override { return valore(std::move(s)); }
+    bool binary(binary_t&) override { return false; } // JSON text has none
+    bool start_object(std::size_t) override { return apri(json::value_t::object); }
+    bool start_array(std::size_t) override { return apri(json::value_t::array); }
+    bool end_object() override { return chiudi(); }
+    bool end_array() override { return chiudi(); }
+    bool key(string_t& k) override {
+        if (saltati_ == 0) chiave_ = std::move(k);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+  private:
+    struct Aperto {
+        json* valore;
+        Ruolo ruolo;
+    };
+    std::vector<Aperto> pila_; // the open containers kept, innermost last
+    std::string chiave_;
+    std::size_t saltati_ = 0; // depth inside a value left out
+
+    // The role of the next value in the innermost container; nothing when it is left out.
+    std::optional<Ruolo> ruoloFiglio(bool contenitore) const {
+        if (pila_.empty()) return Ruolo::radice;
+        const json& c = *pila_.back().valore;
+        const std::size_t n = c.is_array() ? c.size() : 0;
+        switch (pila_.back().ruolo) {
+        case Ruolo::radice:
+            if (!c.is_object()) return std::nullopt;
+            if (chiave_ == "kind") return Ruolo::genere;
+            if (chiave_ == "dimensions") return Ruolo::dimensioni;
+            if (chiave_ == "puzzle" || chiave_ == "solution") return Ruolo::griglia;
+            if (chiave_ == "clues") return Ruolo::definizioni;
+            for (const char* nome : {"title", "author", "block", "empty", campoCelle})
+                if (chiave_ == nome) return Ruolo::soloTipo;
+            return std::nullopt;
+        case Ruolo::genere:
+            return contenitore ? std::nullopt : std::optional(Ruolo::soloTipo);
+        case Ruolo::dimensioni:
+            if (c.is_object() && (chiave_ == "width" || chiave_ == "height")) return Ruolo::soloTipo;
+            return std::nullopt;
+        case Ruolo::griglia:
+            if (c.is_array() && n < static_cast<std::size_t>(Schema::maxRighe)) return Ruolo::riga;
+            return std::nullopt;
+        case Ruolo::riga:
+            if (c.is_array() && n < static_cast<std::size_t>(Schema::maxColonne)) return Ruolo::cella;
+            return std::nullopt;
+        case Ruolo::cella:
+            if (c.is_object() && (chiave_ == "cell" || chiave_ == "value")) return Ruolo::soloTipo;
+            return std::nullopt;
+        case Ruolo::definizioni:
+            if (c.is_object() && direzione(chiave_) >= 0) return Ruolo::elenco;
+            return std::nullopt;
+        case Ruolo::elenco:
+            return contenitore && c.is_array() ? std::optional(Ruolo::voce) : std::nullopt;
+        case Ruolo::voce:
+            if (c.is_array() ? n < 2 : chiave_ == "number" || chiave_ == "clue") return Ruolo::soloTipo;
+            return std::nullopt;
+        case Ruolo::soloTipo:
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+    // A parent's earlier children are never on the stack, so growing it moves none of them.
+    json* metti(json&& v) {
+        if (pila_.empty()) {
+            radice = std::move(v);
+            return &radice;
+        }
+        json& c = *pila_.back().valore;
+        if (c.is_array()) {
+            c.push_back(std::move(v));
+            return &c.back();
+        }
+        return &(c[chiave_] = std::move(v));
+    }
+    template <typename T> bool valore(T&& v) {
+        if (saltati_ == 0 && ruoloFiglio(false)) metti(json(std::forward<T>(v)));
+        return true;
+    }
+    bool apri(json::value_t genere) {
+        const auto ruolo = saltati_ == 0 ? ruoloFiglio(true) : std::nullopt;
+        if (!ruolo) {
+            ++saltati_;
+            return true;
+        }
+        pila_.push_back({metti(json(genere)), *ruolo});
+        return true;
+    }
+    // A clue without a number and a text is never read: it is let go at once.
+    static bool eDefinizione(const json& v) {
+        if (v.is_array()) return v.size() >= 2 && v[1].is_string();
+        const auto clue = v.find("clue");
+        return v.contains("number") && clue != v.end() && clue->is_string();
+    }
+    bool chiudi() {
+        if (saltati_ > 0) {
+            --saltati_;
+            return true;
+        }
+        const Aperto chiuso = pila_.back();
+        pila_.pop_back();
+        if (chiuso.ruolo == Ruolo::voce && !eDefinizione(*chiuso.valore)) {
+            json& elenco = *pila_.back().valore;
+            elenco.erase(elenco.size() - 1);
+        }
+        return true;
+    }
+};
+
 json analizza(std::string_view testo) {
     // Some tools wrap the object as "ipuz({...})".
     const auto inizio = testo.find_first_not_of(" \t\r\n");
@@ -249,15 +452,10 @@ json analizza(std::string_view testo) {
         const auto fine = testo.find_last_not_of(" \t\r\n;");
         if (testo[fine] == ')') testo = testo.substr(inizio + 5, fine - inizio - 5);
     }
-    json::parser_callback_t profondita = [](int livello, json::parse_event_t evento, json&) {
-        if ((evento == json::parse_event_t::object_start || evento == json::parse_event_t::array_start) &&
-            livello >= annidamentoMassimo)
-            rifiuta("Il file non è un cruciverba ipuz: il testo JSON ha troppi livelli annidati.");
-        return true;
-    };
-    json j = json::parse(testo.begin(), testo.end(), profondita, false);
-    if (j.is_discarded()) rifiuta("Il file non è un cruciverba ipuz: il testo non è JSON valido.");
-    return j;
+    controllaAnnidamento(testo);
+    Costruttore costruttore;
+    if (!json::sax_parse(testo.begin(), testo.end(), &costruttore)) nonJson();
+    return std::move(costruttore.radice);
 }
 
 Cruciverba leggiCruciverba(std::string_view testo) {
@@ -304,6 +502,8 @@ Cruciverba leggiCruciverba(std::string_view testo) {
     const json* soluzione = campo(j, "solution");
     if (soluzione && soluzione->is_null()) soluzione = nullptr;
     if (soluzione) righeDi(soluzione, "solution");
+    const json* celle = campo(j, campoCelle);
+    const bool latino1 = celle && celle->is_string() && celle->get_ref<const std::string&>() == celleLatino1;
 
     Cruciverba cv;
     Schema& g = cv.griglia;
@@ -316,7 +516,7 @@ Cruciverba leggiCruciverba(std::string_view testo) {
             const CasellaSchema s = casellaSchema((*puzzle)[ur][uc], segni, r, c);
             char x = s.nera ? Schema::nera : Schema::vuota;
             if (soluzione) {
-                const char l = casellaSoluzione((*soluzione)[ur][uc], segni, r, c);
+                const char l = casellaSoluzione((*soluzione)[ur][uc], segni, latino1, r, c);
                 if (!s.nera) x = l;
             }
             g.scrivi(r, c, x);
@@ -374,13 +574,18 @@ std::string scrivi(const Cruciverba& cv) {
     const Schema& g = cv.griglia;
     const std::vector<int> numeri = numeriDefinizioni(g);
     const auto voci = cv.definizioni.voci(g);
+    const bool cancelletto = contiene(g, [](char x) { return x == '#'; });
+    const std::string nera = cancelletto ? "\"" + std::string(neraAlternativa) + "\"" : "\"#\"";
     std::string t = "{\n";
     t += "  \"version\": " + stringa(versione) + ",\n";
     t += "  \"kind\": [" + stringa(tipo) + "],\n";
     t += "  \"dimensions\": {\"width\": " + std::to_string(g.nColonne) +
          ", \"height\": " + std::to_string(g.nRighe) + "},\n";
-    t += "  \"puzzle\": " + righe(g, [&](int r, int c) { return cellaSchema(g, numeri, r, c); }) + ",\n";
-    t += "  \"solution\": " + righe(g, [&](int r, int c) { return cellaSoluzione(g, r, c); }) + ",\n";
+    if (contiene(g, byteProprio)) t += "  " + stringa(campoCelle) + ": " + stringa(celleLatino1) + ",\n";
+    if (cancelletto) t += "  \"block\": " + nera + ",\n";
+    t +=
+        "  \"puzzle\": " + righe(g, [&](int r, int c) { return cellaSchema(g, numeri, nera, r, c); }) + ",\n";
+    t += "  \"solution\": " + righe(g, [&](int r, int c) { return cellaSoluzione(g, nera, r, c); }) + ",\n";
     t += "  \"clues\": {\n";
     t += "    " + stringa(etichettaOrizzontali) + ": " + definizioni(voci, false) + ",\n";
     t += "    " + stringa(etichettaVerticali) + ": " + definizioni(voci, true) + "\n";

@@ -28,7 +28,11 @@ inline constexpr std::size_t dimensioneMassima = 4 * 1024 * 1024;
 /// cell without one, "#" for a black cell), "solution" (the letter of each cell, "#" for a
 /// black cell, null for an empty one), "clues" with the labels "Across:Orizzontali" and
 /// "Down:Verticali" (every slot of the grid, as [number, text], in number order), and
-/// "title" and "author" when not empty.
+/// "title" and "author" when not empty. A grid with cells other than upper-case letters (a
+/// digit, a sign, a blank, a lower-case or Latin-1 letter) writes each such byte as its
+/// Latin-1 character and marks the file with "org.selvra:cells": "latin1", so that `leggi`
+/// gives the same bytes back; a grid with a '#' cell writes its black cells as "\u25A0"
+/// (named in "block").
 std::string scrivi(const Cruciverba& c);
 
 /// Reads an ipuz file as other tools write it: clues as [number, text] or as objects with
@@ -36,10 +40,13 @@ std::string scrivi(const Cruciverba& c);
 /// numbers as numbers or strings; cells as values or as objects with "cell" / "value". The
 /// grid comes from "puzzle" (black cells: "#" or null) and "solution" (letters A-Z in either
 /// case, accented vowels folded to A E I O U; empty, null, 0 or a blank for an empty cell).
-/// Clues are matched to the grid's slots by number and direction; a clue whose slot is not in
-/// the grid is dropped. Nothing, with `errore` set to an Italian message, when the text is not
-/// JSON, not a crossword, of a size outside 2-25 rows x 2-35 columns, over the size limit, or
-/// when a row is missing or a cell holds what a grid cell cannot (a rebus of several letters).
+/// In a file marked "org.selvra:cells": "latin1" a cell of one character from U+0020 to U+00FF
+/// (but '?' and '@') is that grid byte as it is. Clues are matched to the grid's slots by
+/// number and direction; a clue whose slot is not in the grid is dropped. Nothing, with
+/// `errore` set to an Italian message, when the text is not JSON (a NUL byte included), nested
+/// deeper than 32 levels, not a crossword, of a size outside 2-25 rows x 2-35 columns, over the
+/// size limit, or when a row is missing or a cell holds what a grid cell cannot (a rebus of
+/// several letters). Linear in the size of the text.
 std::optional<Cruciverba> leggi(std::string_view testo, std::string* errore = nullptr);
 
 } // namespace ipuz

@@ -1,14 +1,21 @@
 #include "publish/PagineCruciverba.h"
 
 #include "grid/Numerazione.h"
+#include "sistema/FileUscita.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QRegularExpression>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace selvra::pagine_cruciverba {
 
@@ -67,32 +74,115 @@ void disegnaGriglia(const Foglio& f, const Schema& g, QPointF origine, double la
     p.drawRect(QRectF(origine, QSizeF(lato * g.nColonne, lato * g.nRighe)));
 }
 
-// A column of clues under its heading, from clue `da` on, from `y` down to the page's foot.
-// Returns the first clue that did not fit.
-std::size_t disegnaColonna(const Foglio& f, const std::vector<Definizioni::Voce>& voci, std::size_t da,
-                           QString intestazione, double x, double y, double larghezza) {
-    QPainter& p = f.p;
-    const QFont titolo = carattere(famigliaTesto, f.punti(11), true);
-    const QFont testo = carattere(famigliaTesto, f.punti(9.5));
-    if (da > 0) intestazione += QStringLiteral(" (segue)");
-    p.setPen(Qt::black);
-    p.setFont(titolo);
-    const double alto = QFontMetricsF(titolo, p.device()).height();
-    p.drawText(QRectF(x, y, larghezza, alto), Qt::AlignLeft | Qt::AlignVCenter, intestazione);
-    y += alto + f.mm(1.5);
-    p.setFont(testo);
-    const QFontMetricsF misure(testo, p.device());
-    std::size_t i = da;
-    for (; i < voci.size(); ++i) {
-        const QString riga = QStringLiteral("%1. ").arg(voci[i].numero) +
-                             QString::fromUtf8(voci[i].testo.c_str()).simplified();
-        const QRectF spazio(x, y, larghezza, f.altezza - y);
-        const QRectF serve = misure.boundingRect(spazio, Qt::TextWordWrap, riga);
-        if (y + serve.height() > f.altezza && i > da) break;
-        p.drawText(spazio, Qt::TextWordWrap, riga);
-        y += serve.height() + f.mm(0.8);
+// A paragraph laid out in lines `larghezza` wide, broken between words or, in a run too
+// long for a line, anywhere. `direzione` forces the paragraph's direction: a clue runs left to
+// right whatever its script, so that its number stays at the start of its first line.
+std::unique_ptr<QTextLayout> paragrafo(const QString& testo, const QFont& font,
+                                       const QPaintDevice* dispositivo, double larghezza,
+                                       Qt::Alignment allineamento, Qt::LayoutDirection direzione) {
+    auto l = std::make_unique<QTextLayout>(testo, font, dispositivo);
+    QTextOption opzioni(allineamento);
+    opzioni.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    opzioni.setTextDirection(direzione);
+    l->setTextOption(opzioni);
+    l->beginLayout();
+    double y = 0;
+    for (QTextLine riga = l->createLine(); riga.isValid(); riga = l->createLine()) {
+        riga.setLineWidth(larghezza);
+        riga.setPosition(QPointF(0, y));
+        y += riga.height();
     }
-    return i;
+    l->endLayout();
+    return l;
+}
+
+double altezza(const QTextLayout& l) {
+    if (l.lineCount() == 0) return 0;
+    const QTextLine ultima = l.lineAt(l.lineCount() - 1);
+    return ultima.y() + ultima.height();
+}
+
+// A title's lines as written, each with its blanks simplified; empty lines dropped.
+QString righeTitolo(const QString& testo) {
+    QStringList righe;
+    for (const QString& riga : testo.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n"))))
+        if (const QString r = riga.simplified(); !r.isEmpty()) righe.append(r);
+    return righe.join(QChar::LineSeparator);
+}
+
+// Draws the lines of a paragraph the page's width from `y` down; a line that does not fit
+// goes to the top of a new page. Returns where the next thing starts.
+double disegnaBlocco(const Foglio& f, QPagedPaintDevice& dispositivo, const QTextLayout& l, double y) {
+    for (int i = 0; i < l.lineCount(); ++i) {
+        const QTextLine riga = l.lineAt(i);
+        if (y > 0 && y + riga.height() > f.altezza) {
+            dispositivo.newPage();
+            y = 0;
+        }
+        riga.draw(&f.p, QPointF(0, y - riga.y()));
+        y += riga.height();
+    }
+    return y;
+}
+
+// Where a column of clues goes on: the clue, and its first line not yet drawn.
+struct Punto {
+    std::size_t voce = 0;
+    int riga = 0;
+};
+
+// The clue texts of one direction, "N. text", laid out for a column.
+std::vector<std::unique_ptr<QTextLayout>>
+paragrafiDefinizioni(const Foglio& f, const std::vector<Definizioni::Voce>& voci, double larghezza) {
+    const QFont testo = carattere(famigliaTesto, f.punti(9.5));
+    std::vector<std::unique_ptr<QTextLayout>> v;
+    v.reserve(voci.size());
+    for (const auto& voce : voci)
+        v.push_back(paragrafo(QStringLiteral("%1. ").arg(voce.numero) +
+                                  QString::fromStdString(voce.testo).simplified(),
+                              testo, f.p.device(), larghezza, Qt::AlignLeft, Qt::LeftToRight));
+    return v;
+}
+
+QFont fontIntestazione(const Foglio& f) {
+    return carattere(famigliaTesto, f.punti(11), true);
+}
+
+// The height a column's heading takes, with the gap under it.
+double altoIntestazione(const Foglio& f) {
+    return QFontMetricsF(fontIntestazione(f), f.p.device()).height() + f.mm(1.5);
+}
+
+// A column of clues under its heading, from `da` on, from `y` down to the page's foot.
+// A clue that would fit a whole column but not the room left waits for the next page; a
+// longer one goes on there line by line. At the top of a page at least one line is drawn.
+// Returns where the column goes on.
+Punto disegnaColonna(const Foglio& f, const std::vector<std::unique_ptr<QTextLayout>>& voci, Punto da,
+                     QString intestazione, double x, double y, double larghezza) {
+    QPainter& p = f.p;
+    const bool cima = y <= 0;
+    if (da.voce > 0 || da.riga > 0) intestazione += QStringLiteral(" (segue)");
+    p.setPen(Qt::black);
+    p.setFont(fontIntestazione(f));
+    const double alto = QFontMetricsF(fontIntestazione(f), p.device()).height();
+    p.drawText(QRectF(x, y, larghezza, alto), Qt::AlignLeft | Qt::AlignVCenter, intestazione);
+    y += altoIntestazione(f);
+    const double colonnaIntera = f.altezza - altoIntestazione(f);
+    bool primaRiga = cima; // drawn even when it does not fit, so that every page moves on
+    Punto q = da;
+    for (; q.voce < voci.size(); ++q.voce, q.riga = 0) {
+        const QTextLayout& l = *voci[q.voce];
+        if (q.riga == 0 && !primaRiga && y + altezza(l) > f.altezza && altezza(l) <= colonnaIntera) return q;
+        for (; q.riga < l.lineCount(); ++q.riga) {
+            const QTextLine riga = l.lineAt(q.riga);
+            if (!primaRiga && y + riga.height() > f.altezza) return q;
+            riga.draw(&p, QPointF(x, y - riga.y()));
+            y += riga.height();
+            primaRiga = false;
+        }
+        y += f.mm(0.8);
+    }
+    return q;
 }
 
 } // namespace
@@ -106,76 +196,98 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c) {
     const Schema& g = c.griglia;
     const int righe = std::max(g.nRighe, 1), colonne = std::max(g.nColonne, 1);
 
-    // The title, then the empty grid: at most half the page, at most 9 mm a cell.
-    const QFont titolo = carattere(famigliaTesto, f.punti(16), true);
-    p.setFont(titolo);
-    const double altoTitolo = QFontMetricsF(titolo, p.device()).height();
-    const QString nome =
-        c.titolo.empty() ? QStringLiteral("Cruciverba") : QString::fromUtf8(c.titolo.c_str());
-    p.drawText(QRectF(0, 0, f.larghezza, altoTitolo), Qt::AlignHCenter | Qt::AlignVCenter, nome);
-    double y = altoTitolo;
+    // The title and the author, wrapped, then the empty grid: at most half the page, at most
+    // 9 mm a cell.
+    const QString nome = c.titolo.empty() ? QStringLiteral("Cruciverba") : QString::fromStdString(c.titolo);
+    const auto titolo = paragrafo(righeTitolo(nome), carattere(famigliaTesto, f.punti(16), true), p.device(),
+                                  f.larghezza, Qt::AlignHCenter, Qt::LayoutDirectionAuto);
+    double y = disegnaBlocco(f, dispositivo, *titolo, 0);
     if (!c.autore.empty()) {
-        const QFont autore = carattere(famigliaTesto, f.punti(10));
-        p.setFont(autore);
-        const double alto = QFontMetricsF(autore, p.device()).height();
-        p.drawText(QRectF(0, y, f.larghezza, alto), Qt::AlignHCenter | Qt::AlignVCenter,
-                   QString::fromUtf8(c.autore.c_str()));
-        y += alto;
+        const auto autore =
+            paragrafo(righeTitolo(QString::fromStdString(c.autore)), carattere(famigliaTesto, f.punti(10)),
+                      p.device(), f.larghezza, Qt::AlignHCenter, Qt::LayoutDirectionAuto);
+        y = disegnaBlocco(f, dispositivo, *autore, y);
     }
     y += f.mm(5);
     const double lato = std::min({f.larghezza / colonne, f.altezza * 0.5 / righe, f.mm(9)});
+    if (y + lato * righe > f.altezza) {
+        dispositivo.newPage();
+        y = 0;
+    }
     disegnaGriglia(f, g, QPointF((f.larghezza - lato * colonne) / 2, y), lato, false);
     y += lato * righe + f.mm(7);
 
-    // The clues in two columns, each going on over further pages.
+    // The clues in two columns, each going on over further pages; they start on the next page
+    // when this one has no room for a heading and two lines.
     std::vector<Definizioni::Voce> orizzontali, verticali;
     for (auto& v : c.definizioni.voci(g))
         (v.chiave.verticale ? verticali : orizzontali).push_back(std::move(v));
     const double spazio = f.mm(7);
     const double colonna = (f.larghezza - spazio) / 2;
-    std::size_t o = 0, v = 0;
-    for (bool prima = true; prima || o < orizzontali.size() || v < verticali.size(); prima = false) {
+    const auto testiO = paragrafiDefinizioni(f, orizzontali, colonna);
+    const auto testiV = paragrafiDefinizioni(f, verticali, colonna);
+    const double riga = QFontMetricsF(carattere(famigliaTesto, f.punti(9.5)), p.device()).height();
+    if (y + altoIntestazione(f) + 2 * riga > f.altezza) {
+        dispositivo.newPage();
+        y = 0;
+    }
+    Punto o, v;
+    for (bool prima = true; prima || o.voce < testiO.size() || v.voce < testiV.size(); prima = false) {
         if (!prima) {
             dispositivo.newPage();
             y = 0;
         }
-        if (prima || o < orizzontali.size())
-            o = disegnaColonna(f, orizzontali, o, QStringLiteral("ORIZZONTALI"), 0, y, colonna);
-        if (prima || v < verticali.size())
-            v = disegnaColonna(f, verticali, v, QStringLiteral("VERTICALI"), colonna + spazio, y, colonna);
+        if (prima || o.voce < testiO.size())
+            o = disegnaColonna(f, testiO, o, QStringLiteral("ORIZZONTALI"), 0, y, colonna);
+        if (prima || v.voce < testiV.size())
+            v = disegnaColonna(f, testiV, v, QStringLiteral("VERTICALI"), colonna + spazio, y, colonna);
     }
 
-    // The solution on a page of its own.
+    // The solution on a page of its own, under its heading; on one more page when a long title
+    // leaves less than half of it.
     dispositivo.newPage();
-    const QFont soluzione = carattere(famigliaTesto, f.punti(13), true);
-    p.setFont(soluzione);
-    const double altoSoluzione = QFontMetricsF(soluzione, p.device()).height();
-    p.drawText(QRectF(0, 0, f.larghezza, altoSoluzione), Qt::AlignHCenter | Qt::AlignVCenter,
-               QStringLiteral("SOLUZIONE - ") + nome);
-    y = altoSoluzione + f.mm(5);
+    const auto intestazione = paragrafo(QStringLiteral("SOLUZIONE - ") + righeTitolo(nome),
+                                        carattere(famigliaTesto, f.punti(13), true), p.device(), f.larghezza,
+                                        Qt::AlignHCenter, Qt::LayoutDirectionAuto);
+    y = disegnaBlocco(f, dispositivo, *intestazione, 0) + f.mm(5);
+    if (y > f.altezza * 0.5) {
+        dispositivo.newPage();
+        y = 0;
+    }
     const double latoSoluzione = std::min({f.larghezza / colonne, (f.altezza - y) / righe, f.mm(12)});
     disegnaGriglia(f, g, QPointF((f.larghezza - latoSoluzione * colonne) / 2, y), latoSoluzione, true);
     return p.end();
 }
 
 bool scriviPdf(const QString& percorso, const Cruciverba& c, QString* errore) {
-    QSaveFile file(percorso);
-    bool fatto = file.open(QIODevice::WriteOnly);
-    if (fatto) {
-        QPdfWriter pdf(&file);
+    QByteArray dati;
+    bool disegnato = false;
+    {
+        QBuffer memoria(&dati);
+        memoria.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&memoria);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         pdf.setResolution(600);
-        pdf.setTitle(c.titolo.empty() ? QStringLiteral("Cruciverba") : QString::fromUtf8(c.titolo.c_str()));
+        pdf.setTitle(c.titolo.empty() ? QStringLiteral("Cruciverba") : QString::fromStdString(c.titolo));
         pdf.setCreator(QStringLiteral("Selvra"));
-        fatto = disegna(pdf, c);
+        disegnato = disegna(pdf, c);
     }
-    fatto = fatto && file.error() == QFileDevice::NoError && file.commit();
-    if (!fatto) {
-        file.cancelWriting();
-        if (errore) *errore = QStringLiteral("Impossibile scrivere il file PDF ") + percorso;
+    std::string perche;
+    if (disegnato) {
+        const FileUscita uscita = fileUscita(QFile::encodeName(percorso).toStdString());
+        perche = rifiutoUscita(uscita);
+        if (perche.empty())
+            perche =
+                scriviFile(uscita, std::string_view(dati.constData(), static_cast<std::size_t>(dati.size())));
+        if (perche.empty()) return true;
     }
-    return fatto;
+    if (errore)
+        *errore = disegnato
+                      ? QStringLiteral("Impossibile scrivere il file PDF %1: %2.")
+                            .arg(percorso, QString::fromStdString(perche))
+                      : QStringLiteral("Impossibile disegnare le pagine del file PDF %1.").arg(percorso);
+    return false;
 }
 
 } // namespace selvra::pagine_cruciverba

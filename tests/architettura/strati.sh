@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../../app"
 
-declare -A strato=([grid]=0 [dictionaries]=0 [wordlink]=0 [search]=1 [fill]=1 [publish]=2
+declare -A strato=([sistema]=0 [grid]=0 [dictionaries]=0 [wordlink]=0 [search]=1 [fill]=1 [publish]=2
                    [document]=3 [files]=3 [cli]=4 [window]=4)
 errori=0
 sbaglio() {
@@ -16,7 +16,7 @@ sbaglio() {
     errori=$((errori + 1))
 }
 
-for cartella in grid dictionaries wordlink search fill publish document files; do
+for cartella in sistema grid dictionaries wordlink search fill publish document files; do
     while IFS= read -r riga; do
         file=${riga%%:*}
         [[ $file == publish/PagineCruciverba.* ]] && continue

@@ -268,7 +268,7 @@ TEST_F(FileCli, ControlBytesAreShownEscaped) {
          "|Errori in Open/Save File. Chiudere e riprovare.\nselvra: " + in("m\\x1b\\xffà.svr") +
              ": non esiste\n"},
         {"esporta " + in("ala.svr") + " --ipuz " + q(in("n\x07\xC2\x9B/x.ipuz")), 1,
-         "|selvra: " + in("n\\x07\\xc2\\x9b/x.ipuz") + " non scritto: No such file or directory\n"},
+         "|selvra: " + in("n\\x07\\xc2\\x9b/x.ipuz") + " non scritto: la cartella non esiste\n"},
         {"cerca 'CA*' --max '\x1b[2J'", 2, "|selvra: --max vuole un numero, non '\\x1b[2J'\n"},
     };
     for (const auto& c : casi) {

@@ -154,7 +154,7 @@ TEST(CliEsporta, WritesIpuzFilesFromGridAndIpuzFiles) {
         {"esporta " + (lavoro / "sudoku.ipuz") + " --ipuz " + (lavoro / "x.ipuz"), 2,
          aperto + (lavoro / "sudoku.ipuz") + ": Il file ipuz non contiene un cruciverba.\n", "x.ipuz", ""},
         {"esporta " + (lavoro / "schema.svr") + " --ipuz " + (lavoro / "manca/x.ipuz"), 1,
-         "|selvra: " + (lavoro / "manca/x.ipuz") + " non scritto: No such file or directory\n", "x.ipuz", ""},
+         "|selvra: " + (lavoro / "manca/x.ipuz") + " non scritto: la cartella non esiste\n", "x.ipuz", ""},
         {"esporta " + (lavoro / "rotto.svr") + " --pdf " + (lavoro / "x.pdf"), 2,
          aperto + (lavoro / "rotto.svr") + ": non contiene uno schema valido\n", "x.pdf", ""},
         {"esporta " + (lavoro / "schema.svr"), 2,

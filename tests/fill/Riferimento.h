@@ -69,12 +69,15 @@ inline std::set<std::string> accettate(const std::set<std::string>& parole, std:
 
 struct LettereRiferimento {
     std::vector<std::vector<std::uint32_t>> maschere; // per cell; meaningful for empty ones
-    std::set<std::string> bloccati;                   // slot names
+    std::set<std::string> bloccati;                   // slot names, those left out apart
+    std::set<std::string> daSoli;                     // slots with no word before the fixed point
 };
 
 /// The letters as the rules define them, computed the slow way. Written letters are A-Z.
-inline LettereRiferimento lettereRiferimento(const Schema& g, const std::set<std::string>& parole,
-                                             int sigle) {
+/// The slots named in `fuori` take no part (as though free), though a word written whole in
+/// one of them is still taken.
+inline LettereRiferimento lettereRiferimento(const Schema& g, const std::set<std::string>& parole, int sigle,
+                                             const std::set<std::string>& fuori = {}) {
     const auto spazi = runs(g);
     LettereRiferimento r;
     r.maschere.assign(static_cast<std::size_t>(g.nRighe),
@@ -104,10 +107,15 @@ inline LettereRiferimento lettereRiferimento(const Schema& g, const std::set<std
         for (std::size_t u = 0; u < spazi.size(); ++u)
             if (u != s) cand[u].erase(t);
     }
+    for (std::size_t s = 0; s < spazi.size(); ++s)
+        if (cand[s].empty()) r.daSoli.insert(spazi[s].nome);
+    std::vector<bool> dentro;
+    for (const auto& s : spazi)
+        dentro.push_back(!fuori.count(s.nome));
     for (bool cambia = true; cambia;) {
         cambia = false;
         for (std::size_t s = 0; s < spazi.size(); ++s)
-            for (auto it = cand[s].begin(); it != cand[s].end();) {
+            for (auto it = cand[s].begin(); dentro[s] && it != cand[s].end();) {
                 bool va = true;
                 for (std::size_t p = 0; p < it->size(); ++p) {
                     auto [i, j] = spazi[s].celle[p];
@@ -124,7 +132,7 @@ inline LettereRiferimento lettereRiferimento(const Schema& g, const std::set<std
                 }
             }
         for (std::size_t s = 0; s < spazi.size(); ++s)
-            for (std::size_t p = 0; p < spazi[s].celle.size(); ++p) {
+            for (std::size_t p = 0; dentro[s] && p < spazi[s].celle.size(); ++p) {
                 auto [i, j] = spazi[s].celle[p];
                 std::uint32_t& m = r.maschere[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
                 std::uint32_t sostenute = 0;
@@ -137,8 +145,53 @@ inline LettereRiferimento lettereRiferimento(const Schema& g, const std::set<std
             }
     }
     for (std::size_t s = 0; s < spazi.size(); ++s)
-        if (cand[s].empty()) r.bloccati.insert(spazi[s].nome);
+        if (dentro[s] && cand[s].empty()) r.bloccati.insert(spazi[s].nome);
     return r;
+}
+
+/// The letters shown with the slots `bloccati` left out: the fixed point without them, and no
+/// letter in their cells. Per cell; meaningful for empty ones.
+inline std::vector<std::vector<std::uint32_t>> maschereMostrate(const Schema& g,
+                                                                const std::set<std::string>& parole,
+                                                                int sigle,
+                                                                const std::set<std::string>& bloccati) {
+    auto m = lettereRiferimento(g, parole, sigle, bloccati).maschere;
+    for (const auto& s : runs(g))
+        if (bloccati.count(s.nome))
+            for (auto [i, j] : s.celle)
+                m[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = 0;
+    return m;
+}
+
+/// Why the letters shown for a grid break the rules, or empty when they keep them. The blocked
+/// slots (`bloccati`) are every slot with no word before the fixed point, and, when the fixed
+/// point without those still empties slots, some of the slots it empties (which of them
+/// depends on the order of the work); the fixed point without all of them empties none. A
+/// blocked slot's empty cells take no letter; every other empty cell takes the letters of
+/// that last fixed point.
+inline std::string difettiLettere(const Schema& g, const std::set<std::string>& parole, int sigle,
+                                  const std::set<std::string>& bloccati,
+                                  const std::function<std::uint32_t(int, int)>& possibili) {
+    const auto prima = lettereRiferimento(g, parole, sigle);
+    for (const std::string& s : prima.daSoli)
+        if (!bloccati.count(s)) return s + " has no word but is not blocked";
+    const auto senzaDaSoli = lettereRiferimento(g, parole, sigle, prima.daSoli);
+    for (const std::string& s : bloccati)
+        if (!prima.daSoli.count(s) && !senzaDaSoli.bloccati.count(s))
+            return s + " is blocked but its crossings leave it words";
+    if (!senzaDaSoli.bloccati.empty() && bloccati == prima.daSoli)
+        return *senzaDaSoli.bloccati.begin() + " runs out but nothing more is blocked";
+    const auto l = lettereRiferimento(g, parole, sigle, bloccati);
+    if (!l.bloccati.empty()) return *l.bloccati.begin() + " still runs out";
+    const auto attese = maschereMostrate(g, parole, sigle, bloccati);
+    for (int i = 0; i < g.nRighe; ++i)
+        for (int j = 0; j < g.nColonne; ++j) {
+            if (!vuotaRif(g.cella(i, j))) continue;
+            if (possibili(i, j) != attese[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])
+                return "cell " + std::to_string(i + 1) + "," + std::to_string(j + 1) +
+                       " has the wrong letters";
+        }
+    return {};
 }
 
 /// Why a fill breaks the rules, or empty when it keeps them: the zone's empty cells filled with

@@ -160,6 +160,14 @@ TEST(Ipuz, ReadsWhatOtherToolsWrite) {
         {"the file's own numbers place the clues",
          file(R"([[7, 8, "#"], [9, 0, 0]])", solution, R"({"Across": [[9, "Ore"]], "Down": [[8, "Ara"]]})"),
          {"CA#", "ORE", "3O Ore", "2V Ara"}},
+        {"rows and cells past the grid, members and styles of no use",
+         file(R"([[1, {"cell": 2, "style": {"color": [1, {}]}}, "#", 9, {}], [3, 0, 0, [7]], [0, 0, 0]])",
+              R"([["C", "A", "#", "X"], ["O", {"value": "R", "x": [[]]}, "E", 5], 7])",
+              R"({"Across": [{}, [], 5, [1], [1, 2], {"number": 9}, [1, "Sigla", {}]], "Down": [[2, "Ara"]],
+                  "Nowhere": [[1, "Nulla"]]})",
+              R"("kind": [{}, "http://ipuz.org/crossword#1", 3], "dimensions": {"width": 3, "height": 2,
+                 "depth": [{}]}, "extra": [{}, [], {"a": [1]}], "notes": "x")"),
+         pieno},
         {"a block marker of the file's own",
          file(R"([[1, 2, "*"], [3, 0, 0]])", R"([["C", "A", "*"], ["O", "R", "E"]])", clues,
               R"("kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3, "height": 2},
@@ -227,6 +235,142 @@ TEST(Ipuz, RefusesWhatIsNotAGridWithAnItalianMessage) {
         EXPECT_NE(errore.find(c.messaggio), std::string::npos) << c.nome << ": " << errore;
     }
     EXPECT_FALSE(ipuz::leggi("nulla").has_value()); // no message asked for
+}
+
+// Every byte a grid cell can hold comes back from the file written for it, in a white cell
+// beside letters, with the clues kept.
+TEST(Ipuz, ReadsBackEveryCellByteItWrites) {
+    const struct {
+        const char* nome;
+        std::string celle; // the bytes tried, each in the middle cell of the top row
+    } casi[] = {
+        {"digits", "0123456789"},
+        {"signs", ".,;:'-!*+=()/\\\"&%$"},
+        {"a hash, the usual block marker", "#"},
+        {"a blank", " "},
+        {"lower-case letters", "aez"},
+        {"Latin-1 letters", "\xC8\xE0\xDF\xD1\xFF\xC0\xF9"},
+        {"Latin-1 signs", "\xA0\xAB\xBB\xB0\xD7"},
+        {"bytes past ASCII with no letter", "\x7F\x80\x9F"},
+    };
+    for (const auto& c : casi) {
+        for (const char b : c.celle) {
+            Cruciverba cv;
+            cv.griglia = griglia({"C?SA", "A#??", "?RE#"});
+            cv.griglia.scrivi(0, 1, b);
+            cv.griglia.scrivi(2, 0, b);
+            cv.definizioni.imposta({0, 0, false}, "Dimora");
+            cv.definizioni.imposta({0, 0, true}, "Verticale");
+            const std::string testo = ipuz::scrivi(cv);
+            std::string errore;
+            const auto letto = ipuz::leggi(testo, &errore);
+            const std::string quale =
+                std::string(c.nome) + ", byte " + std::to_string(static_cast<unsigned char>(b));
+            ASSERT_TRUE(letto.has_value()) << quale << ": " << errore << "\n" << testo;
+            // The rows of the grid, byte for byte (the spare row stays empty, as in an opened file).
+            EXPECT_EQ(
+                std::vector<std::string>(letto->griglia.schema.begin(), letto->griglia.schema.end() - 1),
+                std::vector<std::string>(cv.griglia.schema.begin(), cv.griglia.schema.end() - 1))
+                << quale;
+            EXPECT_EQ(come(*letto), come(cv)) << quale;
+            EXPECT_EQ(ipuz::scrivi(*letto), testo) << quale;
+        }
+    }
+}
+
+// The mark that keeps the bytes is written only when a cell needs it; without it, the
+// cells of other tools' files are still folded or refused.
+TEST(Ipuz, KeepsBytesOnlyInFilesMarkedSo) {
+    Cruciverba lettere;
+    lettere.griglia = griglia({"CA#", "ORE"});
+    EXPECT_EQ(ipuz::scrivi(lettere).find("org.selvra"), std::string::npos);
+    EXPECT_EQ(ipuz::scrivi(lettere).find("block"), std::string::npos);
+
+    const std::string marcato = R"("kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3,
+                                   "height": 2}, "org.selvra:cells": "latin1")";
+    const struct {
+        const char* nome;
+        std::string testo;
+        std::vector<std::string> atteso;
+    } casi[] = {
+        {"accented letters of another tool are folded",
+         file(puzzle, R"([["ì", "à", "#"], ["ò", "r", "È"]])", "{}"),
+         {"IA#", "ORE"}},
+        {"marked: accented letters kept",
+         file(puzzle, R"([["ì", "à", "#"], ["ò", "r", "È"]])", "{}", marcato),
+         {"\xEC\xE0#", "\xF2r\xC8"}},
+        {"marked: a digit, a blank, a zero",
+         file(puzzle, R"([["5", " ", "#"], ["0", null, ""]])", "{}", marcato),
+         {"5 #", "0??"}},
+        {"marked: blanks around a letter are trimmed as elsewhere",
+         file(puzzle, R"([["C", "A", "#"], ["O", " R ", "E"]])", "{}", marcato),
+         {"CA#", "ORE"}},
+        {"marked: a character past Latin-1 is still refused",
+         file(puzzle, R"([["C", "A", "#"], ["O", "Ř", "E"]])", "{}", marcato),
+         {}},
+        {"marked: '?' and '@' are not cell bytes",
+         file(puzzle, R"([["?", "A", "#"], ["O", "R", "E"]])", "{}", marcato),
+         {}},
+        {"another value of the mark keeps the folding",
+         file(puzzle, R"([["ì", "A", "#"], ["O", "R", "E"]])", "{}",
+              R"("kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3, "height": 2},
+                 "org.selvra:cells": "utf8")"),
+         {"IA#", "ORE"}},
+    };
+    for (const auto& c : casi) {
+        std::string errore;
+        const auto letto = ipuz::leggi(c.testo, &errore);
+        if (c.atteso.empty()) {
+            EXPECT_FALSE(letto.has_value()) << c.nome;
+            EXPECT_NE(errore.find("La casella "), std::string::npos) << c.nome << ": " << errore;
+            continue;
+        }
+        ASSERT_TRUE(letto.has_value()) << c.nome << ": " << errore;
+        EXPECT_EQ(come(*letto), c.atteso) << c.nome;
+    }
+}
+
+// Nesting is counted over brackets outside strings: 32 levels are read, 33 are not; a NUL
+// byte ends nothing and is refused wherever it is.
+TEST(Ipuz, ChecksNestingAndNulBytes) {
+    auto conExtra = [](const std::string& extra) {
+        std::string t = golden();
+        return t.insert(1, "\"extra\": " + extra + ",");
+    };
+    auto livelli = [](int n) {
+        return std::string(static_cast<std::size_t>(n), '[') + std::string(static_cast<std::size_t>(n), ']');
+    };
+    const struct {
+        const char* nome;
+        std::string testo;
+        const char* messaggio; // nullptr: read
+    } casi[] = {
+        {"32 levels with the file's own object", conExtra(livelli(31)), nullptr},
+        {"33 levels", conExtra(livelli(32)), "troppi livelli annidati"},
+        {"32 levels through objects", conExtra(R"({"a": )" + livelli(30) + R"(, "b": {"c": [{}]}})"),
+         nullptr},
+        {"33 levels through objects", conExtra(R"({"a": {"b": )" + livelli(30) + "}}"),
+         "troppi livelli annidati"},
+        {"brackets in strings do not count",
+         conExtra("[\"" + std::string(100, '[') + "\", \"\\\"[[[[{{{{\\\\\", \"\\\\\"]"), nullptr},
+        {"closing brackets in strings do not count",
+         conExtra("[\"" + std::string(40, ']') + "\", " + livelli(31) + "]"), "troppi livelli annidati"},
+        {"a NUL after the object", golden() + std::string(1, '\0') + "altro testo", "non è JSON valido"},
+        {"a NUL alone after the object", golden() + std::string(1, '\0'), "non è JSON valido"},
+        {"a NUL between the fields", conExtra(std::string("1") + '\0' + " "), "non è JSON valido"},
+        {"a NUL in a string", conExtra(std::string("\"a") + '\0' + "b\""), "non è JSON valido"},
+        {"a NUL after a wrapper", "ipuz(" + golden() + ")" + std::string(1, '\0'), "non è JSON valido"},
+    };
+    for (const auto& c : casi) {
+        std::string errore;
+        const auto letto = ipuz::leggi(c.testo, &errore);
+        if (!c.messaggio) {
+            EXPECT_TRUE(letto.has_value()) << c.nome << ": " << errore;
+            continue;
+        }
+        EXPECT_FALSE(letto.has_value()) << c.nome;
+        EXPECT_NE(errore.find(c.messaggio), std::string::npos) << c.nome << ": " << errore;
+    }
 }
 
 } // namespace

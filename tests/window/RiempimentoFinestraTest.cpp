@@ -11,6 +11,7 @@
 #include "window/widgets/QuadroSchema.h"
 
 #include <QAction>
+#include <QToolTip>
 #include <QtTest>
 
 #include <random>
@@ -57,9 +58,28 @@ struct Finestra {
                 if (img.pixelColor(x, y) == QColor(150, 150, 150)) return true;
         return false;
     }
+    // The colour near the bottom-right corner of a cell, clear of its letter and number.
+    QColor angolo(int r, int c) {
+        const QImage img = f.contesto().Peri->grab().toImage();
+        return img.pixelColor(f.contesto().Peri->aPixel(QPointF(c + 0.85, r + 0.85)).toPoint());
+    }
+    // The pointer's tooltip over a cell, or empty when it shows none.
+    QString suggerimento(int r, int c) {
+        QuadroSchema* peri = f.contesto().Peri;
+        QToolTip::hideText(); // the last tip goes a moment later
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000)) return QStringLiteral("?");
+        const QPoint punto = peri->aPixel(QPointF(c + 0.5, r + 0.5)).toPoint();
+        QHelpEvent evento(QEvent::ToolTip, punto, peri->mapToGlobal(punto));
+        QCoreApplication::sendEvent(peri, &evento);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
     test::ServiziFinti servizi;
     Form0g f{servizi};
 };
+
+bool rossa(const QColor& c) {
+    return c.red() == 255 && c.green() < 230 && c.blue() < 230;
+}
 
 } // namespace
 
@@ -96,6 +116,45 @@ class RiempimentoFinestraTest : public QObject {
         w.f.contesto().colCor = 2;
         w.f.modifica().Peri_KeyDown('B', 0);
         QVERIFY(!w.grigio(0, 2));
+    }
+
+    void aBlockedWordIsNamedAndOnlyItsCellsTurnRed() {
+        Finestra w(5, 5,
+                   {"ROMA", "RIO", "ALI", "OSTIA", "ALA", "ARE", "AMO", "CASA", "CASE", "CASO", "CASI"});
+        w.riga(0, "ROM?" + N);
+        w.riga(1, "?" + N + N + "?" + N);
+        w.riga(2, "?????");
+        w.riga(3, N + N + N + N + "?");
+        w.riga(4, N + "QQQ?"); // 5 Orizzontale: no word has these letters
+        w.f.riempimento().attendiLettere();
+        QCOMPARE(w.f.contesto().Stb1->testo(3), QStringLiteral(" 5 Orizzontale bloccata "));
+        const auto* vista = w.f.riempimento().lettere();
+        QVERIFY(vista);
+        QCOMPARE(vista->bloccati, std::vector<std::string>{"5 Orizzontale"});
+        QVERIFY(vista->morte);
+        // Its cells are red, written or empty; the other cells keep their letters.
+        for (int c = 1; c <= 4; ++c)
+            QVERIFY2(rossa(w.angolo(4, c)),
+                     qPrintable(QStringLiteral("5,%1 ").arg(c + 1) + w.angolo(4, c).name()));
+        QCOMPARE(vista->possibili[4 * 5 + 4], 0u);
+        QCOMPARE(vista->possibili[3 * 5 + 4],
+                 (1u << ('L' - 'A')) | (1u << ('M' - 'A')) | (1u << ('R' - 'A')));
+        QVERIFY(w.grigio(1, 0)); // I, forced by RIO
+        QVERIFY(w.grigio(2, 2)); // T, forced by OSTIA
+        for (const auto& [r, c] : {std::pair{0, 3}, {1, 0}, {2, 0}, {2, 4}, {3, 4}})
+            QVERIFY2(!rossa(w.angolo(r, c)), qPrintable(QStringLiteral("%1,%2").arg(r + 1).arg(c + 1)));
+        QCOMPARE(w.suggerimento(4, 4), QStringLiteral("Nessuna lettera possibile: 5 Orizzontale bloccata"));
+        QCOMPARE(w.suggerimento(4, 2), QStringLiteral("5 Orizzontale bloccata"));
+        QCOMPARE(w.suggerimento(3, 4), QStringLiteral("Lettere possibili: L M R"));
+        QCOMPARE(w.suggerimento(0, 0), QString()); // a written cell of no blocked word
+
+        // Rubbed out, the word blocks nothing: its name and its red go.
+        w.riga(4, N + "????");
+        w.f.riempimento().attendiLettere();
+        QCOMPARE(w.f.contesto().Stb1->testo(3), QStringLiteral(" "));
+        QVERIFY(w.f.riempimento().lettere()->bloccati.empty());
+        for (int c = 1; c <= 4; ++c)
+            QVERIFY(!rossa(w.angolo(4, c)));
     }
 
     void forcedLettersAreWrittenAsOneGroup() {

@@ -1,9 +1,9 @@
 #include "window/commands/ComandiFile.h"
 
 #include "files/FileSvr.h"
-#include "files/FileUscita.h"
 #include "files/LetturaCruciverba.h"
 #include "publish/Ipuz.h"
+#include "sistema/FileUscita.h"
 #include "window/Contesto.h"
 #include "window/Interruttore.h"
 #include "window/commands/ComandiPubblicazione.h"
@@ -171,8 +171,8 @@ void ComandiFile::Salva_Click() {
     const FileUscita uscita = fileUscita(QFile::encodeName(nomeFile()).toStdString());
     std::string perche = rifiutoUscita(uscita);
     if (perche.empty())
-        perche = scriviFile(uscita, byteDa(comeIpuz ? ipuz::scrivi(c_.documento.cruciverba())
-                                                    : file_svr::scrivi(c_.documento.griglia())));
+        perche = scriviFile(uscita, comeIpuz ? ipuz::scrivi(c_.documento.cruciverba())
+                                             : file_svr::scrivi(c_.documento.griglia()));
     if (!perche.empty()) {
         erroreFile(c_.servizi, nomeFile() + QStringLiteral(": ") + QString::fromStdString(perche));
         return;

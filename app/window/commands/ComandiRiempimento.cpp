@@ -151,8 +151,14 @@ void ComandiRiempimento::lettereArrivate(std::shared_ptr<const LettereInSfondo::
     vistaLettere = std::move(vista);
     avvisaParoleRidotte(vistaLettere->ridotto);
     if (!MostraLettere->isChecked()) return;
+    // Each cell of a blocked word, written or empty, names the words that block it.
+    std::vector<QStringList> bloccate(vistaLettere->possibili.size());
+    for (std::size_t s = 0; s < vistaLettere->bloccati.size() && s < vistaLettere->celleBloccati.size(); ++s)
+        for (const int k : vistaLettere->celleBloccati[s])
+            if (k >= 0 && static_cast<std::size_t>(k) < bloccate.size())
+                bloccate[static_cast<std::size_t>(k)] << QString::fromStdString(vistaLettere->bloccati[s]);
     c_.Peri->mostraLettere(vistaLettere->griglia.nRighe, vistaLettere->griglia.nColonne,
-                           vistaLettere->possibili, vistaLettere->vuote);
+                           vistaLettere->possibili, vistaLettere->vuote, std::move(bloccate));
     if (!vistaLettere->bloccati.empty())
         c_.Stb1->setTesto(
             3, QStringLiteral(" %1 bloccata ").arg(QString::fromStdString(vistaLettere->bloccati.front())));

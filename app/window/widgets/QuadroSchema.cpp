@@ -159,14 +159,23 @@ bool QuadroSchema::event(QEvent* e) {
             e->ignore();
             return true;
         }
+        const auto cella = static_cast<std::size_t>(k);
+        const QStringList nomi = cella < bloccate_.size() ? bloccate_[cella] : QStringList();
+        const QString bloccate =
+            nomi.join(QStringLiteral(", ")) +
+            (nomi.size() > 1 ? QStringLiteral(" bloccate") : QStringLiteral(" bloccata"));
         QString testo;
         for (int x = 0; x < 26; ++x)
-            if (possibili_[static_cast<std::size_t>(k)] >> x & 1u)
+            if (possibili_[cella] >> x & 1u)
                 testo += (testo.isEmpty() ? QString() : QStringLiteral(" ")) + QChar(u'A' + x);
-        QToolTip::showText(t->globalPos(),
-                           testo.isEmpty() ? QStringLiteral("Nessuna lettera possibile")
-                                           : QStringLiteral("Lettere possibili: ") + testo,
-                           this);
+        if (!mostrata(cella))
+            testo = bloccate; // a written cell of a blocked word
+        else if (testo.isEmpty())
+            testo = nomi.isEmpty() ? QStringLiteral("Nessuna lettera possibile")
+                                   : QStringLiteral("Nessuna lettera possibile: ") + bloccate;
+        else
+            testo = QStringLiteral("Lettere possibili: ") + testo;
+        QToolTip::showText(t->globalPos(), testo, this);
         return true;
     }
     // Tab and Shift+Tab move the cursor on the grid, not the focus.
@@ -234,11 +243,17 @@ void QuadroSchema::paintEvent(QPaintEvent*) {
     for (int i = 0; i < righeLettere_; ++i) {
         for (int j = 0; j < colonneLettere_; ++j) {
             const auto k = static_cast<std::size_t>(i * colonneLettere_ + j);
+            const QRectF cella(aPixel({double(j), double(i)}), aPixel({j + 1.0, i + 1.0}));
+            const QRectF dentro = cella.adjusted(1, 1, 0, 0);
+            if (scrittaBloccata(k)) {
+                p.setCompositionMode(QPainter::CompositionMode_Multiply);
+                p.fillRect(dentro, QColor(255, 185, 185));
+                p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                continue;
+            }
             if (!mostrata(k)) continue;
             const std::uint32_t m = possibili_[k];
             const int quante = std::popcount(m);
-            const QRectF cella(aPixel({double(j), double(i)}), aPixel({j + 1.0, i + 1.0}));
-            const QRectF dentro = cella.adjusted(1, 1, 0, 0);
             if (quante == 1) {
                 const QPointF pixel = aPixel({j + dlx_, i + dly_});
                 p.setFont(carattere_);
@@ -261,12 +276,13 @@ void QuadroSchema::paintEvent(QPaintEvent*) {
 }
 
 void QuadroSchema::mostraLettere(int righe, int colonne, std::vector<std::uint32_t> possibili,
-                                 std::vector<bool> vuote) {
+                                 std::vector<bool> vuote, std::vector<QStringList> bloccate) {
     lettere_ = true;
     righeLettere_ = righe;
     colonneLettere_ = colonne;
     possibili_ = std::move(possibili);
     vuoteLettere_ = std::move(vuote);
+    bloccate_ = std::move(bloccate);
     update();
 }
 
@@ -280,12 +296,18 @@ bool QuadroSchema::mostrata(std::size_t k) const {
            k < vuoteLettere_.size() && k < vuoteOra_.size() && vuoteLettere_[k] && vuoteOra_[k];
 }
 
+bool QuadroSchema::scrittaBloccata(std::size_t k) const {
+    return lettere_ && righeLettere_ == righe_ && colonneLettere_ == colonne_ && k < bloccate_.size() &&
+           !bloccate_[k].isEmpty() && k < vuoteLettere_.size() && !vuoteLettere_[k] &&
+           k < scritteOra_.size() && scritteOra_[k];
+}
+
 int QuadroSchema::cellaLettere(QPointF pixel) const {
     const QPointF u = daPixel(pixel);
     const int r = static_cast<int>(std::floor(u.y())), c = static_cast<int>(std::floor(u.x()));
     if (r < 0 || c < 0 || r >= righe_ || c >= colonne_) return -1;
     const auto k = static_cast<std::size_t>(r * colonne_ + c);
-    return mostrata(k) ? static_cast<int>(k) : -1;
+    return mostrata(k) || scrittaBloccata(k) ? static_cast<int>(k) : -1;
 }
 
 void QuadroSchema::rinfresca(Schema& g, const Metriche& m, bool numeri) {
@@ -293,10 +315,13 @@ void QuadroSchema::rinfresca(Schema& g, const Metriche& m, bool numeri) {
     dlx_ = m.dlx;
     dly_ = m.dly;
     vuoteOra_.assign(static_cast<std::size_t>(std::max(0, g.nRighe * g.nColonne)), false);
+    scritteOra_.assign(vuoteOra_.size(), false);
     for (int i = 0; i < g.nRighe; ++i)
         for (int j = 0; j < g.nColonne; ++j) {
             const char c = g.cella(i, j);
-            vuoteOra_[static_cast<std::size_t>(i * g.nColonne + j)] = c == Schema::vuota || c == ' ';
+            const auto k = static_cast<std::size_t>(i * g.nColonne + j);
+            vuoteOra_[k] = c == Schema::vuota || c == ' ';
+            scritteOra_[k] = !vuoteOra_[k] && !Schema::eNera(c) && c != 0;
         }
     {
         QPainter p(&immagine_);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -53,7 +54,11 @@ class QuadroSchema : public QWidget {
     /// cells shaded lightly by how few letters they take; the pointer's tooltip lists them.
     /// `possibili` (bit 0 = A) and `vuote` are per cell r * colonne + c; a cell shows only
     /// while the grid last drawn still has it empty. `togliLettere` gives the plain picture.
-    void mostraLettere(int righe, int colonne, std::vector<std::uint32_t> possibili, std::vector<bool> vuote);
+    /// `bloccate`, per cell when given, names the blocked words through it: such a cell is on
+    /// the red ground whether empty or written (a written one while the grid last drawn still
+    /// has a letter there), and the pointer's tooltip names the words.
+    void mostraLettere(int righe, int colonne, std::vector<std::uint32_t> possibili, std::vector<bool> vuote,
+                       std::vector<QStringList> bloccate = {});
     void togliLettere();
     bool lettereMostrate() const { return lettere_; }
 
@@ -104,11 +109,16 @@ class QuadroSchema : public QWidget {
     int righeLettere_ = 0, colonneLettere_ = 0;
     std::vector<std::uint32_t> possibili_;
     std::vector<bool> vuoteLettere_;
-    std::vector<bool> vuoteOra_; ///< empty cells of the grid last drawn
+    std::vector<QStringList> bloccate_;
+    std::vector<bool> vuoteOra_;   ///< empty cells of the grid last drawn
+    std::vector<bool> scritteOra_; ///< cells of the grid last drawn that hold a letter
     double dlx_ = 0.25, dly_ = 0.25;
     /// Whether cell k shows its letters: known, and empty in the grid last drawn too.
     bool mostrata(std::size_t k) const;
-    /// The cell index under a pixel whose letters are shown, or -1.
+    /// Whether cell k is shown as written into a blocked word: written when the letters were
+    /// worked out, and still written in the grid last drawn.
+    bool scrittaBloccata(std::size_t k) const;
+    /// The cell index under a pixel whose letters or blocked words are shown, or -1.
     int cellaLettere(QPointF pixel) const;
 };
 

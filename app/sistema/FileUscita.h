@@ -1,7 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <string>
+#include <string_view>
 
 #include <sys/stat.h>
 
@@ -30,17 +30,11 @@ bool stessoFile(const FileUscita& a, const FileUscita& b);
 /// collegamenti simbolici", ...); empty when it may.
 std::string rifiutoUscita(const FileUscita& f);
 
-/// Fills the temporary file, given its open descriptor and its path; the reason when it cannot.
-using Contenuto = std::function<std::string(int fd, const std::string& temporaneo)>;
-
-/// These bytes as a file's content.
-Contenuto byteDa(std::string byte);
-
 /// Writes `f`: into a temporary file beside the one it replaces, renamed over it only when
 /// every byte is on disk, so a failure leaves any earlier file whole and nothing behind. The
 /// temporary name is short, so that a name of the longest length allowed still has room
 /// beside it. The file keeps the permission bits of the one it replaces; a new file gets those
-/// of any new file. Empty when written, else the reason.
-std::string scriviFile(const FileUscita& f, const Contenuto& contenuto);
+/// of any new file. Empty when written, else the reason (see `motivoSistema`).
+std::string scriviFile(const FileUscita& f, std::string_view byte);
 
 } // namespace selvra

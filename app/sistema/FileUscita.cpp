@@ -1,6 +1,6 @@
-#include "files/FileUscita.h"
+#include "sistema/FileUscita.h"
 
-#include "files/LetturaCruciverba.h"
+#include "sistema/Motivi.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -47,40 +47,40 @@ std::string rifiutoUscita(const FileUscita& f) {
     return {};
 }
 
-Contenuto byteDa(std::string byte) {
-    return [byte = std::move(byte)](int fd, const std::string&) -> std::string {
-        for (std::size_t fatto = 0; fatto < byte.size();) {
-            const ssize_t n = ::write(fd, byte.data() + fatto, byte.size() - fatto);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return std::strerror(n < 0 ? errno : EIO);
-            fatto += static_cast<std::size_t>(n);
-        }
-        return {};
-    };
-}
-
-std::string scriviFile(const FileUscita& f, const Contenuto& contenuto) {
-    std::string temporaneo = (std::filesystem::path(f.bersaglio).parent_path() / ".selvra-XXXXXX").string();
+std::string scriviFile(const FileUscita& f, std::string_view byte) {
+    const std::filesystem::path cartella = std::filesystem::path(f.bersaglio).parent_path();
+    std::string temporaneo = (cartella / ".selvra-XXXXXX").string();
     const int fd = ::mkstemp(temporaneo.data());
-    if (fd < 0) return std::strerror(errno);
+    if (fd < 0) return motivoSistema(errno, true);
     mode_t modo = f.info.st_mode & 07777;
     if (!f.esiste) {
         const mode_t maschera = ::umask(0);
         ::umask(maschera);
         modo = 0666 & ~maschera;
     }
-    std::string perche = contenuto(fd, temporaneo);
-    if (::close(fd) != 0 && perche.empty()) perche = std::strerror(errno);
-    if (perche.empty()) {
-        // Opened again by name: the PDF writer puts a file of its own at that name.
-        const int g = ::open(temporaneo.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (g < 0 || ::fchmod(g, modo) != 0 || ::fsync(g) != 0) perche = std::strerror(errno);
-        if (g >= 0) ::close(g);
+    int errore = ::fchmod(fd, modo) == 0 ? 0 : errno;
+    for (std::size_t fatto = 0; errore == 0 && fatto < byte.size();) {
+        const ssize_t n = ::write(fd, byte.data() + fatto, byte.size() - fatto);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            errore = n < 0 ? errno : EIO;
+        else
+            fatto += static_cast<std::size_t>(n);
     }
-    if (perche.empty() && std::rename(temporaneo.c_str(), f.bersaglio.c_str()) != 0)
-        perche = std::strerror(errno);
-    if (!perche.empty()) ::unlink(temporaneo.c_str());
-    return perche;
+    if (errore == 0 && ::fsync(fd) != 0) errore = errno;
+    if (::close(fd) != 0 && errore == 0) errore = errno;
+    if (errore == 0 && std::rename(temporaneo.c_str(), f.bersaglio.c_str()) != 0) errore = errno;
+    if (errore != 0) {
+        ::unlink(temporaneo.c_str());
+        return motivoSistema(errore, true);
+    }
+    // The new name on disk too.
+    const std::string dove = cartella.empty() ? std::string(".") : cartella.string();
+    if (const int dir = ::open(dove.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
 }
 
 } // namespace selvra
