@@ -24,7 +24,8 @@ class Schema;
 ///
 /// Changes can be taken back level by level (`sali` / `scendi`), which is what a search needs.
 /// With `finoAlPrimo`, work stops at the first slot that runs out (a search only needs to know
-/// that); otherwise the emptiness spreads to the fixed point, as the letters shown need.
+/// that, and the letters shown leave that slot out and start again); otherwise the emptiness
+/// spreads to the fixed point.
 /// The `Lessico` must outlive the network.
 class Rete {
   public:
