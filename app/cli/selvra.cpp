@@ -2,6 +2,7 @@
 // loads. Prints the result lines as the result list shows them, one per line. Also the fill
 // engine: the letters of every empty cell of a grid file, and automatic filling. And a grid
 // or a crossword written out as an ipuz file.
+#include "cli/Terminale.h"
 #include "dictionaries/CaricatoreDizionari.h"
 #include "dictionaries/LibreriaSelvdll.h"
 #include "dictionaries/TestiDizionari.h"
@@ -98,64 +99,6 @@ rimaste senza scelta su stderr), 5 tempo scaduto (nulla scritto), 1 file di usci
 file di partenza rifiutato o per un'uscita che è il file di partenza o l'altra uscita (nulla
 scritto; il motivo su stderr), 1 file non scritto.
 )";
-
-// A byte a terminal would act on instead of showing, as "\x1b".
-void escape(std::string& r, unsigned char b) {
-    constexpr const char* cifre = "0123456789abcdef";
-    r += "\\x";
-    r += cifre[b >> 4];
-    r += cifre[b & 0xF];
-}
-
-// Lines are Latin-1, as in the lists; the terminal speaks UTF-8. Control bytes (C1 ones
-// too) are shown escaped, so a list cannot move the cursor or change the terminal.
-std::string utf8(std::string_view latin1) {
-    std::string r;
-    for (const char c : latin1) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || (b >= 0x7F && b < 0xA0)) {
-            escape(r, b);
-        } else if (b < 0x80) {
-            r += c;
-        } else {
-            r += static_cast<char>(0xC0 | (b >> 6));
-            r += static_cast<char>(0x80 | (b & 0x3F));
-        }
-    }
-    return r;
-}
-
-// Text meant to be UTF-8 (file names, messages holding them, arguments): its characters as
-// they are, but control characters and bytes that are no UTF-8 escaped.
-std::string leggibile(std::string_view testo) {
-    std::string r;
-    for (std::size_t i = 0; i < testo.size();) {
-        const auto b = static_cast<unsigned char>(testo[i]);
-        std::size_t n = b < 0x80                 ? 1
-                        : b >= 0xC2 && b <= 0xDF ? 2
-                        : b >= 0xE0 && b <= 0xEF ? 3
-                        : b >= 0xF0 && b <= 0xF4 ? 4
-                                                 : 0;
-        for (std::size_t k = 1; k < n; ++k) {
-            const auto c = i + k < testo.size() ? static_cast<unsigned char>(testo[i + k]) : 0;
-            // The second byte also rules out overlong forms, surrogates and code points past U+10FFFF.
-            const unsigned char da = k > 1 ? 0x80 : b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
-            const unsigned char a = k > 1 ? 0xBF : b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
-            if (c < da || c > a) n = 0;
-        }
-        const bool controllo = n == 1
-                                   ? b < 0x20 || b == 0x7F
-                                   : n == 2 && b == 0xC2 && static_cast<unsigned char>(testo[i + 1]) < 0xA0;
-        if (n == 0 || controllo) {
-            escape(r, b);
-            ++i;
-        } else {
-            r.append(testo.substr(i, n));
-            i += n;
-        }
-    }
-    return r;
-}
 
 struct Avvisi : CaricatoreDizionari::Ascolto {
     void fuoriSequenza(const std::string& parola) override {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace selvra {
+
+/// What the command line prints, made safe for a terminal: nothing it prints can move the
+/// cursor or change the terminal, whatever a list or a file name holds.
+
+/// A list line (Latin-1, as in the lists) in UTF-8, with control bytes (C1 ones too) shown
+/// escaped as "\x1b".
+std::string utf8(std::string_view latin1);
+
+/// Text meant to be UTF-8 (file names, messages holding them, arguments): its characters as
+/// they are, but control characters and bytes that are no UTF-8 escaped.
+std::string leggibile(std::string_view testo);
+
+} // namespace selvra
