@@ -63,6 +63,7 @@ Form0g::Form0g(Servizi& servizi, QWidget* padre) : QMainWindow(padre), c_(serviz
     costruisciControlli();
     costruisciParti();
     costruisciMenu();
+    c_.impostaDidascalia(QString()); // the place of the unsaved-changes mark, from the start
     area->installEventFilter(this);
     qApp->installEventFilter(this);                     // the scale keys work anywhere in the window
     c_.vistaPeri->viewport()->installEventFilter(this); // Ctrl with the wheel
