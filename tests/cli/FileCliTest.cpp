@@ -2,6 +2,7 @@
 // of a folder or a FIFO, through links to their target with its permission bits; inputs it
 // cannot read named with the reason; names and list lines shown with control bytes escaped.
 #include "CartellaTemporanea.h"
+#include "ComandoProva.h"
 #include "Impacca.h"
 
 #include <gtest/gtest.h>
@@ -18,21 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Uscita {
-    int codice;
-    std::string testo; // what went to stdout, "|", what went to stderr
-};
-
-// A grid file from rows with '#' for black cells.
-std::string svr(const std::vector<std::string>& righe) {
-    std::string t = std::to_string(righe.size()) + "," + std::to_string(righe[0].size()) + "\r\n";
-    for (std::string r : righe) {
-        for (char& c : r)
-            if (c == '#') c = '\x10';
-        t += "\"" + r + "\"\r\n";
-    }
-    return t;
-}
+using test::svr;
+using test::Uscita;
 
 std::string q(const std::string& percorso) {
     return "'" + percorso + "'";
@@ -55,11 +43,9 @@ class FileCli : public ::testing::Test {
     }
     // `prima` goes before the command: environment settings for it.
     Uscita esegui(const std::string& argomenti, const std::string& prima = "") const {
-        const std::string comando = prima + std::string(SELVRA_CLI) + " --cartella " +
-                                    cartella.percorso().string() + " " + argomenti + " >" + (esiti / "out") +
-                                    " 2>" + (esiti / "err");
-        const int stato = std::system(comando.c_str());
-        return {WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, esiti.leggi("out") + "|" + esiti.leggi("err")};
+        return test::esegui(prima + std::string(SELVRA_CLI) + " --cartella " + cartella.percorso().string() +
+                                " " + argomenti,
+                            esiti);
     }
     std::string in(const char* nome) const { return lavoro / nome; }
 

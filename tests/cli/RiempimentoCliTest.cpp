@@ -1,5 +1,6 @@
 // selvra lettere, riempi and parole end to end, on a small dictionary folder.
 #include "CartellaTemporanea.h"
+#include "ComandoProva.h"
 #include "Impacca.h"
 
 #include <gtest/gtest.h>
@@ -10,21 +11,8 @@
 namespace selvra {
 namespace {
 
-struct Uscita {
-    int codice;
-    std::string testo; // what went to stdout, "|", what went to stderr
-};
-
-// A grid file from rows with '#' for black cells.
-std::string svr(const std::vector<std::string>& righe) {
-    std::string t = std::to_string(righe.size()) + "," + std::to_string(righe[0].size()) + "\r\n";
-    for (std::string r : righe) {
-        for (char& c : r)
-            if (c == '#') c = '\x10';
-        t += "\"" + r + "\"\r\n";
-    }
-    return t;
-}
+using test::svr;
+using test::Uscita;
 
 class RiempimentoCli : public ::testing::Test {
   protected:
@@ -37,10 +25,9 @@ class RiempimentoCli : public ::testing::Test {
         lavoro.scrivi("rotto.svr", "2,4\r\n\"CAS?\"\r\n");
     }
     Uscita esegui(const std::string& argomenti) const {
-        const std::string comando = std::string(SELVRA_CLI) + " --cartella " + cartella.percorso().string() +
-                                    " " + argomenti + " >" + (lavoro / "out") + " 2>" + (lavoro / "err");
-        const int stato = std::system(comando.c_str());
-        return {WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, lavoro.leggi("out") + "|" + lavoro.leggi("err")};
+        return test::esegui(std::string(SELVRA_CLI) + " --cartella " + cartella.percorso().string() + " " +
+                                argomenti,
+                            lavoro);
     }
     std::string in(const char* nome) const { return lavoro / nome; }
 

@@ -1,5 +1,6 @@
 // The selvra command end to end, on a small dictionary folder.
 #include "CartellaTemporanea.h"
+#include "ComandoProva.h"
 #include "Impacca.h"
 
 #include <gtest/gtest.h>
@@ -10,17 +11,12 @@
 namespace selvra {
 namespace {
 
-struct Uscita {
-    int codice;
-    std::string testo; // what went to stdout, "|", what went to stderr
-};
+using test::svr;
+using test::Uscita;
 
 Uscita esegui(const std::string& argomenti) {
-    test::CartellaTemporanea lavoro;
-    const std::string comando =
-        std::string(SELVRA_CLI) + " " + argomenti + " >" + (lavoro / "out") + " 2>" + (lavoro / "err");
-    const int stato = std::system(comando.c_str());
-    return {WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, lavoro.leggi("out") + "|" + lavoro.leggi("err")};
+    const test::CartellaTemporanea esiti;
+    return test::esegui(std::string(SELVRA_CLI) + " " + argomenti, esiti);
 }
 
 class Cli : public ::testing::Test {

@@ -1,6 +1,7 @@
 // The setter's own dictionary folder: where it is, and what its first start copies into it.
 #include "dictionaries/CartellaUtente.h"
 #include "CartellaTemporanea.h"
+#include "LimiteDimensioneFile.h"
 
 #include <gtest/gtest.h>
 
@@ -14,31 +15,10 @@
 namespace selvra {
 namespace {
 
+using test::LimiteDimensioneFile;
+
 using test::Ambiente;
 using test::CartellaTemporanea;
-
-// Every write of this process past `byte` fails with EFBIG, as on a full disk, while the
-// object lives.
-class LimiteDimensioneFile {
-  public:
-    explicit LimiteDimensioneFile(rlim_t byte) {
-        ::getrlimit(RLIMIT_FSIZE, &prima_);
-        segnalePrima_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = prima_;
-        limite.rlim_cur = byte;
-        ::setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteDimensioneFile() {
-        ::setrlimit(RLIMIT_FSIZE, &prima_);
-        std::signal(SIGXFSZ, segnalePrima_);
-    }
-    LimiteDimensioneFile(const LimiteDimensioneFile&) = delete;
-    LimiteDimensioneFile& operator=(const LimiteDimensioneFile&) = delete;
-
-  private:
-    rlimit prima_{};
-    void (*segnalePrima_)(int) = nullptr;
-};
 
 // Every name in a folder, hidden ones too.
 std::set<std::string> nomi(const std::filesystem::path& cartella) {

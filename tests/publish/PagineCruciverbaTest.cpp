@@ -1,6 +1,7 @@
 // The pages of a crossword as a PDF, read back with pdftotext.
 #include "publish/PagineCruciverba.h"
 #include "CartellaTemporanea.h"
+#include "LimiteDimensioneFile.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -20,6 +21,8 @@ using namespace selvra;
 namespace fs = std::filesystem;
 
 namespace {
+
+using test::LimiteDimensioneFile;
 
 // A 3 x 4 grid: row 1 is black but for its last cell, so 1 and 2 across, 3 down.
 Cruciverba piccolo() {
@@ -67,29 +70,6 @@ QStringList mancanti(const QString& testo, const QStringList& parole) {
         if (!presenti.count(parola) && via.size() < 5) via.append(parola);
     return via;
 }
-
-// Lowers this process's file size limit for a while: writes past it fail with EFBIG (the
-// signal that would end the process is ignored meanwhile).
-class LimiteDimensioneFile {
-  public:
-    explicit LimiteDimensioneFile(rlim_t byte) {
-        ::getrlimit(RLIMIT_FSIZE, &prima_);
-        segnalePrima_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = prima_;
-        limite.rlim_cur = byte;
-        ::setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteDimensioneFile() {
-        ::setrlimit(RLIMIT_FSIZE, &prima_);
-        std::signal(SIGXFSZ, segnalePrima_);
-    }
-    LimiteDimensioneFile(const LimiteDimensioneFile&) = delete;
-    LimiteDimensioneFile& operator=(const LimiteDimensioneFile&) = delete;
-
-  private:
-    rlimit prima_{};
-    void (*segnalePrima_)(int) = nullptr;
-};
 
 std::set<std::string> nomiIn(const fs::path& cartella) {
     std::set<std::string> nomi;

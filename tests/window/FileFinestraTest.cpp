@@ -1,5 +1,6 @@
 // Open, save, save as, the save prompt, the exit and the view scale on the main window.
 #include "FinestraFile.h"
+#include "LimiteDimensioneFile.h"
 #include "window/Form0g.h"
 #include "window/commands/ComandiFile.h"
 #include "window/commands/ComandiModifica.h"
@@ -24,32 +25,11 @@ using namespace selvra;
 
 namespace {
 
+using test::LimiteDimensioneFile;
+
 using Finestra = test::FinestraFile;
 
 const QString erroreFile = QStringLiteral("Errori in Open/Save File. Chiudere e riprovare.");
-
-// Lowers this process's file size limit for a while: writes past it fail with EFBIG (the
-// signal that would end the process is ignored meanwhile).
-class LimiteDimensioneFile {
-  public:
-    explicit LimiteDimensioneFile(rlim_t byte) {
-        ::getrlimit(RLIMIT_FSIZE, &prima_);
-        segnalePrima_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = prima_;
-        limite.rlim_cur = byte;
-        ::setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteDimensioneFile() {
-        ::setrlimit(RLIMIT_FSIZE, &prima_);
-        std::signal(SIGXFSZ, segnalePrima_);
-    }
-    LimiteDimensioneFile(const LimiteDimensioneFile&) = delete;
-    LimiteDimensioneFile& operator=(const LimiteDimensioneFile&) = delete;
-
-  private:
-    rlimit prima_{};
-    void (*segnalePrima_)(int) = nullptr;
-};
 
 } // namespace
 

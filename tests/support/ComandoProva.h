@@ -1,0 +1,38 @@
+#pragma once
+
+// Running the `selvra` command from a test, and the grid files it reads.
+#include "CartellaTemporanea.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+namespace selvra::test {
+
+/// How a command ended: its exit code, and what went to stdout, "|", what went to stderr.
+struct Uscita {
+    int codice;
+    std::string testo;
+};
+
+/// Runs `comando` (a shell command line) with its output into `esiti`.
+inline Uscita esegui(const std::string& comando, const CartellaTemporanea& esiti) {
+    const std::string completo = comando + " >" + (esiti / "out") + " 2>" + (esiti / "err");
+    const int stato = std::system(completo.c_str());
+    return {WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, esiti.leggi("out") + "|" + esiti.leggi("err")};
+}
+
+/// A grid file from rows with '#' for black cells.
+inline std::string svr(const std::vector<std::string>& righe) {
+    std::string t = std::to_string(righe.size()) + "," + std::to_string(righe[0].size()) + "\r\n";
+    for (std::string r : righe) {
+        for (char& c : r)
+            if (c == '#') c = '\x10';
+        t += "\"" + r + "\"\r\n";
+    }
+    return t;
+}
+
+} // namespace selvra::test
