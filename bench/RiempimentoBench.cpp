@@ -1,13 +1,16 @@
-// The fill engine on the shipped dictionaries, every slot active: building the word index,
+// The fill engine on the shipped dictionaries, every slot active: building the word index
+// (without scores, and with the shipped scores read and the default least score applied),
 // the letters of every empty cell of an empty 25 x 35 grid with 30 % black cells (from scratch,
 // after a letter is written, after one is erased), and the memory the engine holds.
 #include "Banco.h"
+#include "dictionaries/Punteggi.h"
 #include "fill/Lessico.h"
 #include "fill/Lettere.h"
 
 #include <benchmark/benchmark.h>
 
 #include <bit>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <sys/resource.h>
@@ -63,6 +66,37 @@ void BM_Indice(benchmark::State& stato) {
     stato.counters["parole"] = static_cast<double>(lessico().elenco().size());
 }
 BENCHMARK(BM_Indice)->Unit(benchmark::kMillisecond);
+
+std::string cartellaSpedita() {
+    const char* altrove = std::getenv("SELVRA_DIZIONARI");
+    return altrove && *altrove ? altrove : SELVRA_DIZIONARI_BENCH;
+}
+
+void BM_LetturaPunteggi(benchmark::State& stato) {
+    std::size_t n = 0;
+    for (auto _ : stato) {
+        const Punteggi p = Punteggi::leggi(cartellaSpedita());
+        n = p.quante();
+        benchmark::DoNotOptimize(n);
+    }
+    stato.counters["parole"] = static_cast<double>(n);
+}
+BENCHMARK(BM_LetturaPunteggi)->Unit(benchmark::kMillisecond);
+
+void BM_IndiceConPunteggi(benchmark::State& stato) {
+    const Dizionari& d = dizionari();
+    const Punteggi p = Punteggi::leggi(cartellaSpedita());
+    std::size_t parole = 0;
+    for (auto _ : stato) {
+        const Lessico l(d, [](int) { return true; }, 2, Lessico::massimeLettere, &p, Punteggi::qualitaPredefinita);
+        parole = 0;
+        for (int k = Lessico::minimaLunghezza; k <= Lessico::massimaLunghezza; ++k)
+            parole += static_cast<std::size_t>(l.parole(k).quante);
+        benchmark::DoNotOptimize(parole);
+    }
+    stato.counters["parole"] = static_cast<double>(parole);
+}
+BENCHMARK(BM_IndiceConPunteggi)->Unit(benchmark::kMillisecond);
 
 void BM_LettereDaCapo(benchmark::State& stato) {
     const Lessico& l = lessico();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package Selvra needs to build, run and test.
-# Runs `apt-get update` only when something is missing.
+# Runs `apt-get update` only when something is missing. Then prepares the Italian text corpus
+# the dictionary builder scores the words with (scripts/corpus-italiano.sh).
 set -euo pipefail
 
 packages=(
@@ -21,15 +22,16 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if ((${#missing[@]} == 0)); then
-  exit 0
-fi
-
-echo "selvra: installazione dei pacchetti mancanti: ${missing[*]}"
 sudo=()
 if [[ $(id -u) -ne 0 ]]; then
   sudo=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if ((${#missing[@]} > 0)); then
+  echo "selvra: installazione dei pacchetti mancanti: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+"${sudo[@]}" "$(dirname "$0")/corpus-italiano.sh" /var/cache/selvra/corpus-it

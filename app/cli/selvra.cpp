@@ -5,16 +5,19 @@
 #include "cli/Terminale.h"
 #include "dictionaries/CaricatoreDizionari.h"
 #include "dictionaries/LibreriaSelvdll.h"
+#include "dictionaries/Punteggi.h"
 #include "dictionaries/TestiDizionari.h"
 #include "files/FileSvr.h"
 #include "files/LetturaCruciverba.h"
 #include "fill/Lessico.h"
 #include "fill/Lettere.h"
 #include "fill/Riempitore.h"
+#include "fill/Valutazione.h"
 #include "publish/Ipuz.h"
 #include "publish/PagineCruciverba.h"
 #include "search/Anagrammi.h"
 #include "search/Incrocio.h"
+#include "search/OrdinePunteggio.h"
 #include "search/RicercaParole.h"
 #include "search/Richiesta.h"
 #include "search/Ritmo.h"
@@ -62,6 +65,7 @@ Comandi:
       --testa N       caselle libere in testa, per una richiesta che comincia con *
       --estesa        ricerca estesa: tutti i risultati, non solo i primi 50
       --senza-libera  senza "Lunghezza Libera": nessun nuovo tentativo con la coda libera
+      --per-punteggio le parole migliori prima (punteggi.txt)
   incrocio RIGA COLONNA
                       le lettere per la casella # comune alla riga e alla colonna (es. ?#?O C#SA)
       --vocali        prova solo le vocali
@@ -72,13 +76,16 @@ Comandi:
                       casella (riga e colonna da 1; "-" per una casella morta), poi una riga
                       "N Orizzontale: nessuna parola" per ogni parola bloccata
   riempi SCHEMA.svr   riempie le caselle vuote con parole dei dizionari, senza ripetizioni e
-                      tenendo le lettere scritte; stampa lo schema nel formato dei file .svr
+                      tenendo le lettere scritte, le parole migliori prima; stampa lo schema
+                      nel formato dei file .svr e su stderr il punteggio medio e le parole
+                      più deboli
       --zona R1,C1,R2,C2  solo le caselle del rettangolo (righe e colonne da 1)
       --tempo SECONDI     tempo massimo (predefinito: 30)
       --seme N            un altro seme, un altro riempimento (predefinito: 0)
       --uscita FILE.svr   scrive lo schema nel file invece di stamparlo
   parole              le parole che usano lettere e riempi, una per riga
       --lunghezza N       solo quelle di N lettere
+      --punteggi          ogni parola col suo punteggio (1-100), dalla migliore
   esporta GRIGLIA     uno schema (.svr) o un cruciverba (.ipuz, con le definizioni) in un
                       altro formato; non usa i dizionari
       --ipuz FILE.ipuz    il cruciverba nel formato ipuz: schema, numeri, soluzione, definizioni
@@ -90,6 +97,9 @@ Opzioni comuni:
   --sigle N           in lettere e riempi, le parole di N lettere o meno possono essere
                       sigle: ogni gruppo di lettere vicine in una parola (predefinito: 2;
                       0: solo parole dei dizionari)
+  --qualita N         in lettere, riempi e parole, solo parole col punteggio almeno N
+                      (0-100, predefinito: 30; punteggi.txt, preferite.txt ed escluse.txt
+                      della cartella dei dizionari)
   --help              questo aiuto
 
 Uscita: 0 fatto (anche senza risultati), 2 richiesta o schema rifiutati, 3 dizionari non
@@ -314,6 +324,8 @@ int main(int argc, char* argv[]) {
     std::optional<std::vector<int>> zona;
     std::optional<std::string> uscita, ipuzUscita, pdfUscita;
     int sigle = 2;
+    int qualita = Punteggi::qualitaPredefinita;
+    bool perPunteggio = false, conPunteggi = false;
     double tempo = 30;
     std::uint64_t seme = 0;
     bool estesa = false, libera = true, vocali = false;
@@ -338,6 +350,12 @@ int main(int argc, char* argv[]) {
             testa = numero(valore(), "--testa", rigaPiuLunga, perRigaPiuLunga);
         } else if (a == "--sigle") {
             sigle = numero(valore(), "--sigle", Lessico::massimeSigle);
+        } else if (a == "--qualita") {
+            qualita = numero(valore(), "--qualita", Punteggi::massimo);
+        } else if (a == "--per-punteggio") {
+            perPunteggio = true;
+        } else if (a == "--punteggi") {
+            conPunteggi = true;
         } else if (a == "--lunghezza") {
             lunghezza = numero(valore(), "--lunghezza");
         } else if (a == "--zona") {
@@ -459,13 +477,33 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    std::vector<std::string> avvisiPunteggi;
+    const Punteggi punteggi = Punteggi::leggi(cartella, &avvisiPunteggi);
+    for (const std::string& a : avvisiPunteggi)
+        std::cerr << leggibile(a) << '\n';
+
     if (comando == "lettere" || comando == "riempi" || comando == "parole") {
         const Lessico lessico(
-            d, [&](int k) { return ritmo.attivo(k); }, sigle);
+            d, [&](int k) { return ritmo.attivo(k); }, sigle, Lessico::massimeLettere, &punteggi, qualita);
         if (lessico.ridotto()) std::cerr << testi::paroleRidotte << '\n';
         if (comando == "parole") {
-            for (const std::string& w : lessico.elenco(lunghezza.value_or(0)))
-                std::cout << w << '\n';
+            if (!conPunteggi) {
+                for (const std::string& w : lessico.elenco(lunghezza.value_or(0)))
+                    std::cout << w << '\n';
+                return 0;
+            }
+            std::vector<std::pair<int, std::string>> tutte;
+            for (int l = Lessico::minimaLunghezza; l <= Lessico::massimaLunghezza; ++l) {
+                if (lunghezza && l != *lunghezza) continue;
+                const Lessico::Gruppo& g = lessico.parole(l);
+                for (int i = 0; i < g.quante; ++i)
+                    tutte.emplace_back(g.punteggio[static_cast<std::size_t>(i)], g.parola(i));
+            }
+            std::stable_sort(tutte.begin(), tutte.end(), [](const auto& x, const auto& y) {
+                return x.first != y.first ? x.first > y.first : x.second < y.second;
+            });
+            for (const auto& [p, w] : tutte)
+                std::cout << w << ' ' << p << '\n';
             return 0;
         }
         if (comando == "lettere") {
@@ -497,6 +535,8 @@ int main(int argc, char* argv[]) {
                 std::cerr << nome << ": nessuna parola\n";
             return 4;
         }
+        if (const std::string t = Valutazione::di(lessico, fatto.griglia, 5).testo(); !t.empty())
+            std::cerr << "Riempito: " << t << '\n';
         const std::string byte = file_svr::scrivi(fatto.griglia);
         if (fileUscita) return scriviUscita(*fileUscita, byte);
         std::cout << byte << std::flush;
@@ -538,8 +578,13 @@ int main(int argc, char* argv[]) {
     r.testom = q;
     r.richMax = std::string(static_cast<std::size_t>(massimo.value_or(static_cast<int>(q.size()))), '?');
     r.liberaTesta = std::string(static_cast<std::size_t>(testa.value_or(0)), '?');
+    // In order of score the lines are gathered first, then printed.
+    std::vector<std::string> raccolte;
+    const std::function<void(const std::string&)> emetti =
+        perPunteggio ? std::function<void(const std::string&)>([&](const std::string& riga) { raccolte.push_back(riga); })
+                     : std::function<void(const std::string&)>(stampa);
     RicercaParole ricerca{r.richiesta, r.richMax.size(), r.liberaTesta.size(), estesa};
-    const auto trovate = ricerca.esegui(d, ritmo, stampa);
+    const auto trovate = ricerca.esegui(d, ritmo, emetti);
     if (trovate.troncata)
         std::cerr << "Troppe parole: ricerca fermata a " << ricerca.massimeRighe << " righe\n";
     // As in the window: an empty search of a request ending in an empty cell is tried once
@@ -549,8 +594,13 @@ int main(int argc, char* argv[]) {
         nuova.richiesta = r.testom;
         if (liberaCoda(nuova) == Rifiuto::Nessuno) {
             RicercaParole ancora{nuova.richiesta, nuova.richMax.size(), nuova.liberaTesta.size(), estesa};
-            ancora.esegui(d, ritmo, stampa);
+            ancora.esegui(d, ritmo, emetti);
         }
+    }
+    if (perPunteggio) {
+        ordinaPerPunteggio(raccolte, punteggi);
+        for (const std::string& riga : raccolte)
+            stampa(riga);
     }
     return 0;
 }

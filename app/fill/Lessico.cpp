@@ -1,6 +1,7 @@
 #include "fill/Lessico.h"
 
 #include "dictionaries/Dizionari.h"
+#include "dictionaries/Punteggi.h"
 
 #include <algorithm>
 #include <bit>
@@ -17,7 +18,9 @@ struct Raccolta {
     std::vector<std::uint8_t> lista;
 };
 
-Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r) {
+// Without `punteggi` (free runs, or no scores at all) every word scores `senza`.
+Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const Punteggi* punteggi, int qualita,
+                           int senza) {
     Lessico::Gruppo g;
     g.lunghezza = lunghezza;
     g.libero = libero;
@@ -25,7 +28,7 @@ Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r) {
     const std::size_t n = r.lista.size();
     auto testo = [&](std::size_t i) { return r.testo.data() + i * l; };
 
-    // One word per spelling, from its lowest list; then by list and bytes.
+    // One word per spelling, from its lowest list; then by score, list and bytes.
     std::vector<std::uint32_t> ordine(n);
     std::iota(ordine.begin(), ordine.end(), 0u);
     std::sort(ordine.begin(), ordine.end(), [&](std::uint32_t a, std::uint32_t b) {
@@ -37,18 +40,34 @@ Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r) {
                                  return std::memcmp(testo(a), testo(b), l) == 0;
                              }),
                  ordine.end());
-    std::stable_sort(ordine.begin(), ordine.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return r.lista[a] < r.lista[b]; });
+    // In byte order now: the scores come in one pass, and the words under the least go.
+    std::vector<std::uint8_t> punti(n, static_cast<std::uint8_t>(senza));
+    if (punteggi) {
+        Punteggi::Scorrimento scorri(punteggi, l);
+        std::size_t tenute = 0;
+        for (const std::uint32_t i : ordine) {
+            const int p = scorri.punteggio(testo(i));
+            if (p == Punteggi::escluso || p < qualita) continue;
+            punti[i] = static_cast<std::uint8_t>(p);
+            ordine[tenute++] = i;
+        }
+        ordine.resize(tenute);
+    }
+    std::stable_sort(ordine.begin(), ordine.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return punti[a] != punti[b] ? punti[a] > punti[b] : r.lista[a] < r.lista[b];
+    });
 
     g.quante = static_cast<int>(ordine.size());
     g.blocchi = (g.quante + 63) / 64;
     g.testo.resize(ordine.size() * l);
     g.lista.resize(ordine.size());
+    g.punteggio.resize(ordine.size());
     g.bit.assign(l * Lessico::lettere * static_cast<std::size_t>(g.blocchi), 0);
     g.usate.assign(l, 0);
     for (std::size_t i = 0; i < ordine.size(); ++i) {
         std::memcpy(g.testo.data() + i * l, testo(ordine[i]), l);
         g.lista[i] = r.lista[ordine[i]];
+        g.punteggio[i] = punti[ordine[i]];
         for (std::size_t p = 0; p < l; ++p) {
             const unsigned x = g.testo[i * l + p];
             g.bit[(p * Lessico::lettere + x) * static_cast<std::size_t>(g.blocchi) + i / 64] |=
@@ -91,8 +110,9 @@ std::optional<int> Lessico::codice(unsigned char b) {
     return std::nullopt;
 }
 
-Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int sigle, std::size_t massimo)
-    : sigle_(std::clamp(sigle, 0, massimeSigle)) {
+Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int sigle, std::size_t massimo,
+                 const Punteggi* punteggi, int qualita)
+    : sigle_(std::clamp(sigle, 0, massimeSigle)), qualita_(std::clamp(qualita, 0, Punteggi::massimo)) {
     std::vector<Raccolta> raccolte(massimaLunghezza + 1);
     std::size_t lettereRaccolte = 0;
     for (int k = 1; k <= 6 && !ridotto_; ++k) {
@@ -139,7 +159,8 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
     }
     parole_.resize(massimaLunghezza + 1);
     for (int l = minimaLunghezza; l <= massimaLunghezza; ++l)
-        parole_[static_cast<std::size_t>(l)] = costruisci(l, false, raccolte[static_cast<std::size_t>(l)]);
+        parole_[static_cast<std::size_t>(l)] =
+            costruisci(l, false, raccolte[static_cast<std::size_t>(l)], punteggi, qualita_, Punteggi::predefinito);
 
     // Free runs: every stretch of the words, from the lowest list that has it.
     libere_.resize(static_cast<std::size_t>(sigle_) + 1);
@@ -196,7 +217,7 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
                 r.lista.push_back(static_cast<std::uint8_t>(v & 7));
             }
         }
-        libere_[static_cast<std::size_t>(l)] = costruisci(l, true, r);
+        libere_[static_cast<std::size_t>(l)] = costruisci(l, true, r, nullptr, 0, 0);
     }
 }
 
@@ -209,6 +230,17 @@ const Lessico::Gruppo& Lessico::perSpazio(int lunghezza) const {
     if (lunghezza >= minimaLunghezza && lunghezza <= sigle_)
         return libere_[static_cast<std::size_t>(lunghezza)];
     return parole(lunghezza);
+}
+
+int Lessico::punteggio(std::string_view parola) const {
+    std::vector<int> l;
+    for (const char c : parola) {
+        if (c < 'A' || c > 'Z') return 0;
+        l.push_back(c - 'A');
+    }
+    const Gruppo& g = parole(static_cast<int>(l.size()));
+    const int i = g.indice(l);
+    return i < 0 ? 0 : g.punteggio[static_cast<std::size_t>(i)];
 }
 
 std::vector<std::string> Lessico::elenco(int lunghezza) const {
@@ -228,7 +260,8 @@ std::size_t Lessico::memoria() const {
     std::size_t n = sizeof(*this);
     for (const auto* gruppi : {&parole_, &libere_})
         for (const Gruppo& g : *gruppi)
-            n += sizeof(g) + g.testo.capacity() + g.lista.capacity() + g.bit.capacity() * 8 +
+            n += sizeof(g) + g.testo.capacity() + g.lista.capacity() + g.punteggio.capacity() +
+                 g.bit.capacity() * 8 +
                  g.usate.capacity() * 4;
     return n;
 }

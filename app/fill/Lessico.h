@@ -11,6 +11,7 @@
 namespace selvra {
 
 struct Dizionari;
+class Punteggi;
 
 /// The words the fill engine places, built once from the loaded dictionaries, with an index
 /// by (length, position, letter).
@@ -26,8 +27,13 @@ struct Dizionari;
 /// letters that stands side by side inside some word (for two letters: any adjacent pair).
 /// These runs are "free": they may repeat in a grid. With 0 every slot needs a word.
 ///
-/// Inside a length the words are sorted by list (main dictionary first), then by bytes, so the
-/// lower a word's index the more it is preferred. The store is not referred to after building.
+/// Scores: each word has the score `Punteggi` gives it (1-100; every word the same without
+/// scores). A word under the minimum `qualita`, or excluded by the setter (score 0), is left
+/// out; a free run has no score of its own (0).
+///
+/// Inside a length the words are sorted by score (best first), then by list (main dictionary
+/// first), then by bytes, so the lower a word's index the more it is preferred. The store and
+/// the scores are not referred to after building.
 class Lessico {
   public:
     static constexpr int minimaLunghezza = 2;
@@ -44,6 +50,7 @@ class Lessico {
         int blocchi = 0;                  ///< 64-bit words per bitset
         std::vector<std::uint8_t> testo;  ///< quante * lunghezza letters, 0 = A ... 25 = Z
         std::vector<std::uint8_t> lista;  ///< per word, the dictionary slot it comes from
+        std::vector<std::uint8_t> punteggio; ///< per word, its score; never rising with the index
         std::vector<std::uint64_t> bit;   ///< ((pos * 26) + letter) * blocchi: words with that letter there
         std::vector<std::uint32_t> usate; ///< per position, the letters some word has there
 
@@ -67,11 +74,15 @@ class Lessico {
 
     /// `attivo(k)` says whether dictionary slot k (1 to 6) takes part. `sigle` is clamped to
     /// 0 .. massimeSigle. Words are gathered list by list, in slot order, until their letters
-    /// would pass `massimo`; the rest are left out and `ridotto()` says so.
+    /// would pass `massimo`; the rest are left out and `ridotto()` says so. Without
+    /// `punteggi` every word scores `Punteggi::predefinito`.
     Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int sigle = 2,
-            std::size_t massimo = massimeLettere);
+            std::size_t massimo = massimeLettere, const Punteggi* punteggi = nullptr, int qualita = 0);
 
     int sigle() const { return sigle_; }
+    int qualita() const { return qualita_; }
+    /// The score of a word of the index spelt A-Z, 0 when it is not a word of the index.
+    int punteggio(std::string_view parola) const;
     /// Some words of the lists were left out to keep within the limit.
     bool ridotto() const { return ridotto_; }
     /// The words of the lists of that length (empty group outside 2-35).
@@ -89,6 +100,7 @@ class Lessico {
 
   private:
     int sigle_;
+    int qualita_;
     bool ridotto_ = false;
     std::vector<Gruppo> parole_; // by length
     std::vector<Gruppo> libere_; // by length, up to sigle_

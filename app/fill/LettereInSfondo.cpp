@@ -17,13 +17,15 @@ LettereInSfondo::~LettereInSfondo() {
 }
 
 void LettereInSfondo::parole(const Dizionari& d, const std::array<bool, 7>& attivi, int sigle,
-                             std::size_t massimo) {
+                             std::size_t massimo, std::shared_ptr<const Punteggi> punteggi, int qualita) {
     {
         std::lock_guard blocco(mutex_);
         dizionari_ = d;
         attivi_ = attivi;
         sigle_ = sigle;
         massimo_ = massimo;
+        punteggi_ = std::move(punteggi);
+        qualita_ = qualita;
     }
     segnale_.notify_all();
 }
@@ -62,10 +64,12 @@ void LettereInSfondo::lavora() {
             const auto attivi = attivi_;
             const int sigle = sigle_;
             const std::size_t massimo = massimo_;
+            const auto punteggi = punteggi_;
+            const int qualita = qualita_;
             blocco.unlock();
             auto nuovo = std::make_shared<const Lessico>(
                 d, [&attivi](int k) { return k >= 1 && k <= 6 && attivi[static_cast<std::size_t>(k)]; },
-                sigle, massimo);
+                sigle, massimo, punteggi.get(), qualita);
             blocco.lock();
             lessico_ = std::move(nuovo);
         } else {

@@ -49,10 +49,12 @@ class LettereInSfondo {
     LettereInSfondo(const LettereInSfondo&) = delete;
     LettereInSfondo& operator=(const LettereInSfondo&) = delete;
 
-    /// New words: slots 1-6 switched on as `attivi[k]` says, and the short-slot setting.
+    /// New words: slots 1-6 switched on as `attivi[k]` says, and the short-slot setting;
+    /// with `punteggi`, the words' scores and the least score taken (see `Lessico`).
     /// The index, of at most `massimo` letters, is rebuilt before the next answer.
     void parole(const Dizionari& d, const std::array<bool, 7>& attivi, int sigle,
-                std::size_t massimo = Lessico::massimeLettere);
+                std::size_t massimo = Lessico::massimeLettere,
+                std::shared_ptr<const Punteggi> punteggi = nullptr, int qualita = 0);
     /// Asks for the letters of `griglia`; answered once the index is built.
     void chiedi(std::uint64_t richiesta, const Schema& griglia);
     /// The newest word index, or none before the first is built.
@@ -73,6 +75,8 @@ class LettereInSfondo {
     std::array<bool, 7> attivi_{};
     int sigle_ = 2;
     std::size_t massimo_ = Lessico::massimeLettere;
+    std::shared_ptr<const Punteggi> punteggi_;
+    int qualita_ = 0;
     std::optional<std::pair<std::uint64_t, Schema>> griglia_;
     // What the thread keeps.
     std::shared_ptr<const Lessico> lessico_;

@@ -1,5 +1,6 @@
 #include "fill/Riempitore.h"
 
+#include "dictionaries/Punteggi.h"
 #include "fill/Rete.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <numeric>
 #include <random>
+#include <set>
 
 namespace selvra {
 
@@ -17,15 +19,21 @@ using Orologio = std::chrono::steady_clock;
 // Words weighed per choice: enough to find a good one, few enough to stay cheap.
 constexpr std::size_t campione = 48;
 constexpr double primoLimite = 64, crescitaLimite = 1.1;
+// What a point of score is worth against the crossings' room: a word 30 points better weighs
+// as much as one crossing with about e^1.2 = 3 times the candidates.
+constexpr double pesoPunteggio = 0.04;
 
 enum class Fine { Trovata, Impossibile, Scaduta };
 
 // The search over one network: its state lives here only for the length of one fill.
 class Ricerca {
   public:
+    /// `tetto`: failures in all after which the search gives up as if the time ran out
+    /// (negative: none).
     Ricerca(Rete& rete, std::vector<bool> daRiempire, std::uint64_t seme, Orologio::time_point scadenza,
-            const std::function<bool()>& ferma)
-        : rete_(rete), daRiempire_(std::move(daRiempire)), caso_(seme), scadenza_(scadenza), ferma_(ferma) {
+            const std::function<bool()>& ferma, long tetto = -1)
+        : rete_(rete), daRiempire_(std::move(daRiempire)), caso_(seme), scadenza_(scadenza), ferma_(ferma),
+          tetto_(tetto) {
         const int n = static_cast<int>(rete_.spazi().size());
         peso_.assign(static_cast<std::size_t>(n), 0);
         assegnato_.assign(static_cast<std::size_t>(n), false);
@@ -77,6 +85,14 @@ class Ricerca {
             bool buona = assegna(s, w) && rete_.propaga();
             while (!buona) {
                 ++fallimenti;
+                if (tetto_ >= 0 && ++totale_ > tetto_) {
+                    while (!pila.empty()) {
+                        rete_.scendi();
+                        assegnato_[static_cast<std::size_t>(pila.back().spazio)] = false;
+                        pila.pop_back();
+                    }
+                    return Fine::Scaduta;
+                }
                 if (rete_.esaurito() >= 0) ++peso_[static_cast<std::size_t>(rete_.esaurito())];
                 if (pila.empty()) return Fine::Impossibile;
                 const Scelta ultima = pila.back();
@@ -153,8 +169,8 @@ class Ricerca {
         }
     }
 
-    // A sample of the candidates, main dictionary first, weighed by what they leave the
-    // crossing slots; one of the best three, weighted 4:2:1.
+    // A sample of the candidates, best scores first and main dictionary first, weighed by what
+    // they leave the crossing slots and by their score; one of the best three, weighted 4:2:1.
     int scegliParola(int s) {
         const Lessico::Gruppo& g = rete_.gruppo(s);
         const std::uint64_t* b = rete_.candidati(s);
@@ -164,12 +180,16 @@ class Ricerca {
             for (std::uint64_t v = b[k]; v; v &= v - 1)
                 tutte_.push_back(k * 64 + std::countr_zero(v));
         if (tutte_.size() > campione) {
-            // Words are sorted by list: take the sample list by list, at random inside each.
+            // Words are sorted by score, then list: take the sample a band of ten points and a
+            // list at a time, at random inside each.
+            auto fascia = [&g](int w) {
+                return g.punteggio[static_cast<std::size_t>(w)] / 10 * 8 + g.lista[static_cast<std::size_t>(w)];
+            };
             std::size_t preso = 0;
             for (std::size_t da = 0; da < tutte_.size() && preso < campione;) {
-                const int lista = g.lista[static_cast<std::size_t>(tutte_[da])];
+                const int questa = fascia(tutte_[da]);
                 std::size_t a = da;
-                while (a < tutte_.size() && g.lista[static_cast<std::size_t>(tutte_[a])] == lista)
+                while (a < tutte_.size() && fascia(tutte_[a]) == questa)
                     ++a;
                 const std::size_t quanti = std::min(a - da, campione - preso);
                 for (std::size_t i = 0; i < quanti; ++i) {
@@ -194,7 +214,7 @@ class Ricerca {
         }
         valori_.clear();
         for (const int w : tutte_) {
-            double v = 0;
+            double v = pesoPunteggio * g.punteggio[static_cast<std::size_t>(w)];
             for (const auto& m : misure_)
                 v += std::log1p(m.n[static_cast<std::size_t>(g.lettera(w, m.pos))]);
             valori_.push_back({v, w});
@@ -250,6 +270,7 @@ class Ricerca {
     std::mt19937_64 caso_;
     Orologio::time_point scadenza_;
     const std::function<bool()>& ferma_;
+    long tetto_, totale_ = 0;
     std::vector<int> peso_;
     std::vector<bool> assegnato_, intero_;
     std::vector<std::vector<Incrocio>> incroci_;
@@ -321,21 +342,37 @@ std::vector<int> troppiPerLeParole(const Rete& rete, const std::vector<int>& spa
 
 } // namespace
 
-Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& griglia,
-                                         const Opzioni& opzioni) {
-    const auto scadenza = Orologio::now() + opzioni.tempo;
-    Risultato risultato;
+namespace {
+
+// One search: the empty cells `daRiempire` of `griglia` to fill, every slot that hangs on a
+// cell of `zona` to keep a word. `soglie`, when not empty, gives per slot the least score its
+// new word may have.
+struct Compito {
+    const Lessico& lessico;
+    const Schema& griglia;
+    const std::vector<bool>& zona;
+    const std::vector<bool>& daRiempire;
+    const std::vector<int>& soglie;
+    std::uint64_t seme;
+    Orologio::time_point scadenza;
+    const std::function<bool()>& ferma;
+    long tetto = -1;
+};
+
+bool vuota(const Schema& griglia, int c) {
+    const char b = griglia.cella(c / griglia.nColonne, c % griglia.nColonne);
+    return b == Schema::vuota || b == ' ';
+}
+
+Riempitore::Risultato cercaCelle(const Compito& compito) {
+    using Esito = Riempitore::Esito;
+    const Lessico& lessico = compito.lessico;
+    const Schema& griglia = compito.griglia;
+    const auto scadenza = compito.scadenza;
+    Riempitore::Risultato risultato;
     risultato.griglia = griglia;
     const int righe = griglia.nRighe, colonne = griglia.nColonne;
-    Zona z = opzioni.zona.value_or(Zona{0, 0, righe - 1, colonne - 1});
-    z.r1 = std::max(z.r1, 0);
-    z.c1 = std::max(z.c1, 0);
-    z.r2 = std::min(z.r2, righe - 1);
-    z.c2 = std::min(z.c2, colonne - 1);
-    auto inZona = [&](int c) {
-        const int r = c / colonne, k = c % colonne;
-        return r >= z.r1 && r <= z.r2 && k >= z.c1 && k <= z.c2;
-    };
+    auto inZona = [&](int c) { return compito.zona[static_cast<std::size_t>(c)]; };
 
     // Which slots matter: those through the rectangle, and whatever hangs on them through
     // empty cells (those must keep a candidate).
@@ -350,10 +387,7 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
         return s;
     };
     std::vector<int> primoSpazio(static_cast<std::size_t>(std::max(righe * colonne, 0)), -1);
-    auto vuota = [&](int c) {
-        const char b = griglia.cella(c / colonne, c % colonne);
-        return b == Schema::vuota || b == ' ';
-    };
+    auto vuota = [&](int c) { return selvra::vuota(griglia, c); };
     for (std::size_t s = 0; s < n; ++s)
         for (const int c : spazi[s].caselle) {
             if (!vuota(c)) continue;
@@ -370,9 +404,7 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
     for (std::size_t s = 0; s < n; ++s)
         attivi[s] = tocca[static_cast<std::size_t>(radice(static_cast<int>(s)))];
 
-    std::vector<bool> daRiempire(primoSpazio.size(), false);
-    for (int c = 0; c < righe * colonne; ++c)
-        daRiempire[static_cast<std::size_t>(c)] = inZona(c) && vuota(c);
+    const std::vector<bool>& daRiempire = compito.daRiempire;
 
     Rete rete(lessico, griglia, true, attivi);
     auto nomi = [&](const std::vector<int>& quali) {
@@ -390,9 +422,22 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
     for (std::size_t s = 0; s < n; ++s)
         if (attivi[s] && rete.conta(static_cast<int>(s)) == 0) vuoti.push_back(static_cast<int>(s));
     if (!vuoti.empty()) return impossibile(vuoti);
+    // The words under a slot's least score are the tail of its group, sorted by score.
+    for (std::size_t s = 0; s < compito.soglie.size() && s < n; ++s) {
+        const int soglia = compito.soglie[s];
+        const Lessico::Gruppo& g = rete.gruppo(static_cast<int>(s));
+        if (!attivi[s] || soglia <= 0 || g.libero) continue;
+        const auto da = static_cast<int>(
+            std::partition_point(g.punteggio.begin(), g.punteggio.end(), [&](int p) { return p >= soglia; }) -
+            g.punteggio.begin());
+        std::vector<std::uint64_t> sotto(static_cast<std::size_t>(g.blocchi), 0);
+        for (int w = da; w < g.quante; ++w)
+            sotto[static_cast<std::size_t>(w / 64)] |= std::uint64_t{1} << (w % 64);
+        if (!rete.togli(static_cast<int>(s), sotto.data())) return impossibile({static_cast<int>(s)});
+    }
     if (!rete.propaga()) return impossibile({rete.esaurito()});
 
-    Ricerca ricerca(rete, daRiempire, opzioni.seme, scadenza, opzioni.ferma);
+    Ricerca ricerca(rete, daRiempire, compito.seme, scadenza, compito.ferma, compito.tetto);
 
     // The slots to fill, and which of them need a whole word of their own.
     std::vector<int> decisioni;
@@ -460,6 +505,118 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
         risultato.griglia.scrivi(c / colonne, c % colonne, static_cast<char>('A' + x));
     }
     risultato.esito = Esito::Riempito;
+    return risultato;
+}
+
+// The score of the word a slot of a filled grid holds, 0 when it is no word of the index.
+int punteggioIn(const Lessico& lessico, const Schema& g, const Spazio& sp) {
+    std::string w;
+    for (const int c : sp.caselle)
+        w += g.cella(c / g.nColonne, c % g.nColonne);
+    return lessico.punteggio(w);
+}
+
+// Better words for a filled grid while time is left: the weakest word, with the words that
+// cross it, is filled again with a better one in its place and none worse than it was (nor
+// under the weakest's new score) among the others; the grid only ever improves. A word that
+// cannot be bettered is not tried again while it stands.
+Schema migliora(const Lessico& lessico, const Schema& pieno, const std::vector<bool>& daRiempire,
+                std::uint64_t seme, Orologio::time_point fine, const std::function<bool()>& ferma) {
+    const std::vector<Spazio> spazi = Spazio::di(pieno);
+    std::vector<int> mie;
+    for (std::size_t s = 0; s < spazi.size(); ++s) {
+        if (lessico.perSpazio(spazi[s].lunghezza()).libero) continue;
+        for (const int c : spazi[s].caselle)
+            if (daRiempire[static_cast<std::size_t>(c)]) {
+                mie.push_back(static_cast<int>(s));
+                break;
+            }
+    }
+    std::vector<std::array<int, 2>> attraverso(daRiempire.size(), {-1, -1});
+    for (std::size_t s = 0; s < spazi.size(); ++s)
+        for (const int c : spazi[s].caselle)
+            attraverso[static_cast<std::size_t>(c)][spazi[s].verticale] = static_cast<int>(s);
+
+    Schema migliore = pieno;
+    std::set<std::pair<int, std::string>> provati;
+    const std::size_t tentativi = 3 * mie.size();
+    for (std::size_t t = 0; t < tentativi && Orologio::now() < fine && !(ferma && ferma()); ++t) {
+        std::vector<int> punti(spazi.size(), 0);
+        int debole = -1;
+        std::string parola;
+        for (const int s : mie) {
+            punti[static_cast<std::size_t>(s)] = punteggioIn(lessico, migliore, spazi[static_cast<std::size_t>(s)]);
+            std::string w;
+            for (const int c : spazi[static_cast<std::size_t>(s)].caselle)
+                w += migliore.cella(c / migliore.nColonne, c % migliore.nColonne);
+            if (provati.count({s, w})) continue;
+            if (debole < 0 || punti[static_cast<std::size_t>(s)] < punti[static_cast<std::size_t>(debole)]) {
+                debole = s;
+                parola = w;
+            }
+        }
+        if (debole < 0 || punti[static_cast<std::size_t>(debole)] >= Punteggi::massimo) break;
+        const int p = punti[static_cast<std::size_t>(debole)];
+
+        // The weakest word and the words across it, as far as the fill wrote them.
+        std::vector<bool> liberi(daRiempire.size(), false);
+        Schema g = migliore;
+        auto libera = [&](const Spazio& sp) {
+            for (const int c : sp.caselle)
+                if (daRiempire[static_cast<std::size_t>(c)]) {
+                    liberi[static_cast<std::size_t>(c)] = true;
+                    g.scrivi(c / g.nColonne, c % g.nColonne, Schema::vuota);
+                }
+        };
+        const Spazio& sd = spazi[static_cast<std::size_t>(debole)];
+        libera(sd);
+        for (const int c : sd.caselle)
+            if (const int x = attraverso[static_cast<std::size_t>(c)][!sd.verticale]; x >= 0)
+                libera(spazi[static_cast<std::size_t>(x)]);
+        std::vector<int> soglie(spazi.size(), 0);
+        for (std::size_t s = 0; s < spazi.size(); ++s)
+            for (const int c : spazi[s].caselle)
+                if (liberi[static_cast<std::size_t>(c)]) {
+                    const int ora = punteggioIn(lessico, migliore, spazi[s]);
+                    soglie[s] = static_cast<int>(s) == debole ? p + 1 : std::min(ora, p + 1);
+                    break;
+                }
+        const auto nuovo = cercaCelle({lessico, g, liberi, liberi, soglie, seme * 1000003u + t, fine, ferma, 400});
+        if (nuovo.esito == Riempitore::Esito::Riempito)
+            migliore = nuovo.griglia;
+        else
+            provati.insert({debole, parola});
+    }
+    return migliore;
+}
+
+} // namespace
+
+Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& griglia, const Opzioni& opzioni) {
+    const auto inizio = Orologio::now();
+    const auto scadenza = inizio + opzioni.tempo;
+    const int righe = griglia.nRighe, colonne = griglia.nColonne;
+    Zona z = opzioni.zona.value_or(Zona{0, 0, righe - 1, colonne - 1});
+    z.r1 = std::max(z.r1, 0);
+    z.c1 = std::max(z.c1, 0);
+    z.r2 = std::min(z.r2, righe - 1);
+    z.c2 = std::min(z.c2, colonne - 1);
+    const auto celle = static_cast<std::size_t>(std::max(righe * colonne, 0));
+    std::vector<bool> zona(celle, false), daRiempire(celle, false);
+    for (int c = 0; c < righe * colonne; ++c) {
+        const int r = c / colonne, k = c % colonne;
+        zona[static_cast<std::size_t>(c)] = r >= z.r1 && r <= z.r2 && k >= z.c1 && k <= z.c2;
+        daRiempire[static_cast<std::size_t>(c)] = zona[static_cast<std::size_t>(c)] && vuota(griglia, c);
+    }
+    Risultato risultato =
+        cercaCelle({lessico, griglia, zona, daRiempire, {}, opzioni.seme, scadenza, opzioni.ferma});
+    if (risultato.esito != Esito::Riempito || opzioni.miglioramento.count() == 0) return risultato;
+    const auto durata = Orologio::now() - inizio;
+    const auto tempo = opzioni.miglioramento.count() > 0
+                           ? Orologio::duration(opzioni.miglioramento)
+                           : std::clamp<Orologio::duration>(durata, std::chrono::milliseconds(250), std::chrono::seconds(2));
+    risultato.griglia = migliora(lessico, risultato.griglia, daRiempire, opzioni.seme,
+                                 std::min(scadenza, Orologio::now() + tempo), opzioni.ferma);
     return risultato;
 }
 

@@ -28,12 +28,17 @@ class Rete;
 /// crossing slots the most candidates; restarts come after a growing number of failures; parts
 /// of the grid that share no empty cell are filled apart, smallest first.
 ///
-/// Preference: words of the main dictionary (slot 1) are sampled first; the other lists fill a
-/// sample only when the main one has too few candidates for that slot, lower-numbered lists
-/// first. So a slot gets a word of another list only when the main dictionary has few or none
-/// that fit there.
+/// Preference: the better-scored words are sampled first (a band of ten points at a time), and
+/// inside a band the words of the main dictionary (slot 1), then the other lists in order; a
+/// word's score also weighs in the choice among the sample. So a slot gets a weaker word only
+/// where the better ones leave its crossings too little room.
 ///
-/// The same grid, words and seed give the same fill, unless the time runs out.
+/// Once a fill is found, the time left for it (`miglioramento`) goes to better words: the
+/// weakest word is taken out with the words across it and filled again with a better one, the
+/// others no worse; the grid stays valid at every step. A stop or the time's end keeps the best.
+///
+/// The same grid, words and seed give the same fill, unless the time runs out (the improvement
+/// stops with its time too).
 class Riempitore {
   public:
     /// Rows and columns counted from 0, both corners included.
@@ -46,6 +51,9 @@ class Riempitore {
         std::chrono::milliseconds tempo{30000};
         std::uint64_t seme = 0;
         std::function<bool()> ferma; ///< asked every few milliseconds; true stops the work
+        /// Time to better the words of a fill once found: negative for as long as the fill
+        /// took (a quarter of a second to two seconds), 0 for none. Never past `tempo`.
+        std::chrono::milliseconds miglioramento{-1};
     };
 
     enum class Esito {

@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -27,6 +28,7 @@ inline const QString titoloFinestra = QStringLiteral("  SELVRA   ");
 
 class BarraStato;
 class BarraStrumenti;
+class Punteggi;
 class QuadroSchema;
 class Servizi;
 
@@ -42,6 +44,8 @@ struct Contesto {
     Servizi& servizi;
     Documento documento;
     Dizionari dizionari; ///< `nomeDiz`, `lunDiz`, `testoDiz`, `iniLet`
+    /// The words' scores and the setter's choices, once read with the dictionaries.
+    std::shared_ptr<const Punteggi> punteggi;
     Metriche metriche;   ///< `orx`, `ory`, `dimv`, `dimo`, fonts and offsets, `Im2`
 
     int occupato = 0; ///< busy level: 2 while a search, a crossing run or a fill works

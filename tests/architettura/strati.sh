@@ -8,8 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../../app"
 
-declare -A strato=([sistema]=0 [grid]=0 [dictionaries]=0 [wordlink]=0 [search]=1 [fill]=1 [publish]=2
-                   [document]=3 [files]=3 [cli]=4 [window]=4)
+declare -A strato=([sistema]=0 [grid]=1 [dictionaries]=1 [wordlink]=1 [search]=2 [fill]=2 [publish]=3
+                   [document]=4 [files]=4 [cli]=5 [window]=5)
 errori=0
 sbaglio() {
     echo "$1: $2"

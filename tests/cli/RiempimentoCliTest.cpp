@@ -49,7 +49,8 @@ TEST_F(RiempimentoCli, ExitCodesAndFormats) {
         // the other cells keep their letters (not "1 Orizzontale" and every cell dead).
         {"lettere " + in("lontana.svr") + " --sigle 0", 4,
          "1,4 EO\n2,4 R\n3,1 CS\n3,2 A\n3,3 LS\n3,4 AE\n4,2 LR\n5,2 -\n5 Orizzontale: nessuna parola\n|"},
-        {"riempi " + in("ala.svr"), 0, svr({"ALA", "###"}) + "|"},
+        // Every word scores the same without a scores file.
+        {"riempi " + in("ala.svr"), 0, svr({"ALA", "###"}) + "|Riempito: punteggio medio 50 su 1 parola; più deboli: ALA 50\n"},
         {"riempi " + in("cas.svr") + " --sigle 0", 4, "|2 Verticale: nessuna parola\n"},
         {"riempi " + in("cas4.svr") + " --tempo 0.0001", 5, "|Tempo scaduto: schema non riempito\n"},
         {"parole --lunghezza 2", 0, "LE\nRE\n|"},
@@ -70,7 +71,8 @@ TEST_F(RiempimentoCli, ExitCodesAndFormats) {
         {"riempi " + in("ala.svr") + " --seme -1", 2, "|selvra: --seme vuole un numero, non '-1'\n"},
         {"riempi " + in("ala.svr") + " --seme 18446744073709551616", 2,
          "|selvra: --seme vuole un numero, non '18446744073709551616'\n"},
-        {"riempi " + in("ala.svr") + " --seme 18446744073709551615", 0, svr({"ALA", "###"}) + "|"},
+        {"riempi " + in("ala.svr") + " --seme 18446744073709551615", 0,
+         svr({"ALA", "###"}) + "|Riempito: punteggio medio 50 su 1 parola; più deboli: ALA 50\n"},
         {"lettere", 2, "|selvra: comando o argomenti non validi (vedi selvra --help)\n"},
     };
     for (const auto& c : casi) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <map>
 
 namespace selvra {
 namespace {
@@ -51,6 +53,42 @@ TEST(DizionariSpediti, LoadSortedWithoutWarningsAndHoldOnlyCapitals) {
     // The inflected forms sit in a slot the searches and the fill engine read (1 to 6).
     const std::vector<std::string> attesi = {"base.diz", "encic.diz", "comuni.dic", "forme.dic"};
     EXPECT_EQ(nomi, attesi);
+}
+
+
+// punteggi.txt scores each word once, in byte order, 1 to 100; the words the fills showed to
+// be no words are gone or under the default minimum, ordinary words and names well above it.
+TEST(DizionariSpediti, ScoreOrdinaryWordsAboveAndNonWordsBelowTheMinimum) {
+    std::ifstream f(std::string(SELVRA_DIZIONARI_SPEDITI) + "/punteggi.txt", std::ios::binary);
+    ASSERT_TRUE(f);
+    std::map<std::string, int> punteggi;
+    std::string prima;
+    for (std::string riga; std::getline(f, riga);) {
+        if (riga.empty() || riga[0] == '#') continue;
+        const auto tab = riga.find('\t');
+        ASSERT_NE(tab, std::string::npos) << riga;
+        const std::string parola = riga.substr(0, tab);
+        const int p = std::stoi(riga.substr(tab + 1));
+        ASSERT_LT(prima, parola);
+        ASSERT_TRUE(p >= 1 && p <= 100) << riga;
+        prima = parola;
+        punteggi[parola] = p;
+    }
+    for (const char* p : {"SVI", "ONISSI", "ARSENTE", "PIRTLE", "ZIC", "TRIEI", "NIVIA", "SAINT", "CRENNI", "ASSERA",
+                          "STATOI", "STARI", "MDCCLIII", "CLXIV", "DCII", "CCCI", "INTARTARISSERO", "AUTOECCITARONO",
+                          "SVANTAGGERAI", "RIATTRAEVATE", "RIGAR", "SONDAR", "OSTAR", "SPICCONAR", "SCADEVASI"}) {
+        const auto i = punteggi.find(p);
+        if (i != punteggi.end()) {
+            EXPECT_LT(i->second, 30) << p;
+        }
+    }
+    for (const char* p : {"CASA",  "CANE", "AMORE", "ANDARE", "ANDATO", "BELLA", "ROMA",    "MILANO", "DANTE",
+                          "ORA",   "ETA",  "ALA",   "ARE",    "REA",    "RAS",   "AIO",     "TORO",   "LAGO",
+                          "MARE",  "PANE", "SOLE",  "LUNA",   "ITALIA", "ONU",   "VENEZIA", "NAPOLI", "PETRARCA"}) {
+        const auto i = punteggi.find(p);
+        ASSERT_NE(i, punteggi.end()) << p;
+        EXPECT_GE(i->second, 60) << p;
+    }
 }
 
 } // namespace

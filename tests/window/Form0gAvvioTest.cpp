@@ -246,10 +246,12 @@ class Form0gAvvioTest : public QObject {
                               "Dimensioni Originali Area Schema           Ctrl 0", "Adatta alla Finestra",
                               "-", "Mostra Lettere Possibili", "Definizioni"}));
         QCOMPARE(testi(f.menuBar()->actions().at(2)->menu()),
-                 (QStringList{"Lunghezza Libera", "Ricerca Estesa", "-", "Dizionari", "-",
-                              "Attivazione Funzioni MS Word", "-", "Accetta Lettere Obbligate",
+                 (QStringList{"Lunghezza Libera", "Ricerca Estesa", "Ordina per Punteggio", "-", "Dizionari",
+                              "-", "Attivazione Funzioni MS Word", "-", "Accetta Lettere Obbligate",
                               "Riempimento Automatico", "Riempi Zona", "Altro Riempimento", "Sigle Libere",
-                              "Tempo Massimo di Riempimento"}));
+                              "Tempo Massimo di Riempimento", "Qualità Minima delle Parole"}));
+        QVERIFY(!f.azione(QStringLiteral("PerPunteggio"))->isChecked());
+        QVERIFY(f.azione(QStringLiteral("qualita30"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("MostraLettere"))->isChecked());
         QCOMPARE(testi(f.findChild<QMenu*>(QStringLiteral("Dizper"))),
                  (QStringList{"Attiva/Disattiva", "Vedi Contenuto..."}));

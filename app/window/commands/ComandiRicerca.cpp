@@ -1,8 +1,10 @@
 #include "window/commands/ComandiRicerca.h"
 
 #include "dictionaries/Dizionari.h"
+#include "dictionaries/Punteggi.h"
 #include "search/Anagrammi.h"
 #include "search/Incrocio.h"
+#include "search/OrdinePunteggio.h"
 #include "search/RicercaParole.h"
 #include "search/Ritmo.h"
 #include "window/Contesto.h"
@@ -67,6 +69,8 @@ void ComandiRicerca::costruisci(QMenu* strumenti) {
     Estesa = voceMenu(strumenti, "Estesa", QStringLiteral("Ricerca Estesa"));
     collegaInterruttore(Estesa, this, [this] { Estesa_click(); });
     Estesa->setChecked(true);
+    PerPunteggio = voceMenu(strumenti, "PerPunteggio", QStringLiteral("Ordina per Punteggio"));
+    PerPunteggio->setCheckable(true);
 }
 
 void ComandiRicerca::impostaIncrocio(const QString& riga, const QString& colonna) {
@@ -109,6 +113,14 @@ void ComandiRicerca::cercaParole() {
                                       [this](const std::string& riga) { c_.Lists->addItem(latin1(riga)); });
 
     numRis = c_.Lists->count();
+    if (numRis > 1 && PerPunteggio->isChecked() && c_.punteggi) {
+        std::vector<std::string> righe;
+        for (int i = 0; i < numRis; ++i)
+            righe.push_back(c_.Lists->item(i)->text().toLatin1().toStdString());
+        ordinaPerPunteggio(righe, *c_.punteggi);
+        for (int i = 0; i < numRis; ++i)
+            c_.Lists->item(i)->setText(latin1(righe[static_cast<std::size_t>(i)]));
+    }
     if (numRis > 0) {
         c_.Stb1->setTesto(pannello::esito, QStringLiteral(" =%1 ").arg(numRis));
         c_.Stb1->setTesto(pannello::messaggio, esito.troncata

@@ -15,13 +15,14 @@ struct Contesto;
 /// Word search from the window: the pattern search of a row or column request, the crossing
 /// run of a cell, the anagrams of TEST and the four length modifiers. The scans are the
 /// core's; this part runs them with the window live, a stop from panel 2, and the results in
-/// `Lists`. It owns the request and the search switches ("Lunghezza Libera", "Ricerca Estesa").
+/// `Lists`. It owns the request and the search switches ("Lunghezza Libera", "Ricerca Estesa",
+/// "Ordina per Punteggio": the words found, best score first; off at start, the lists' order).
 class ComandiRicerca : public QObject {
     Q_OBJECT
   public:
     explicit ComandiRicerca(Contesto& contesto);
 
-    /// Adds "Lunghezza Libera" and "Ricerca Estesa" to the tools menu.
+    /// Adds "Lunghezza Libera", "Ricerca Estesa" and "Ordina per Punteggio" to the tools menu.
     void costruisci(QMenu* strumenti);
 
     void cercaParole();
@@ -54,6 +55,7 @@ class ComandiRicerca : public QObject {
     Contesto& c_;
     QAction* Accorcia = nullptr;
     QAction* Estesa = nullptr;
+    QAction* PerPunteggio = nullptr;
     Richiesta
         ric; ///< `richiesta`, `richMax`, `liberaTesta`, `liberaCoda`, `testom`, `richSalva`, `autoLibera`
     int posJolly = 0;

@@ -1,7 +1,10 @@
 #include "window/commands/ComandiRiempimento.h"
 
+#include "dictionaries/Punteggi.h"
 #include "dictionaries/TestiDizionari.h"
 #include "fill/Lettere.h"
+#include "fill/Spazio.h"
+#include "fill/Valutazione.h"
 #include "grid/Cursore.h"
 #include "window/Contesto.h"
 #include "window/Interruttore.h"
@@ -14,6 +17,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -39,7 +44,16 @@ QString elenco(const std::vector<std::string>& nomi) {
 } // namespace
 
 ComandiRiempimento::ComandiRiempimento(Contesto& contesto, ComandiModifica& modifica)
-    : c_(contesto), modifica_(modifica) {
+    : c_(contesto), modifica_(modifica), qualita_(Punteggi::qualitaPredefinita) {
+    rilettura_.setSingleShot(true);
+    rilettura_.setInterval(500);
+    connect(&osservatore_, &QFileSystemWatcher::directoryChanged, &rilettura_, qOverload<>(&QTimer::start));
+    connect(&osservatore_, &QFileSystemWatcher::fileChanged, &rilettura_, qOverload<>(&QTimer::start));
+    connect(&rilettura_, &QTimer::timeout, this, [this] {
+        if (firmaPunteggi() == firmaLetta_) return;
+        leggiPunteggi();
+        paroleRiempimento();
+    });
     lettereInSfondo =
         std::make_unique<LettereInSfondo>([this](std::shared_ptr<const LettereInSfondo::Vista> v) {
             QMetaObject::invokeMethod(
@@ -100,6 +114,21 @@ void ComandiRiempimento::costruisci(QMenu* visualizza, QMenu* strumenti) {
         gruppoTempo->addAction(a);
         connect(a, &QAction::triggered, this, [this, secondi] { tempoRiempimento = secondi; });
     }
+    menuQualita_ = strumenti->addMenu(QStringLiteral("Qualità Minima delle Parole"));
+    menuQualita_->setObjectName(QStringLiteral("QualitaMinima"));
+    auto* gruppoQualita = new QActionGroup(menuQualita_);
+    for (const auto& [valore, testo] : {std::pair{0, "Tutte le Parole"},
+                                        {10, "Bassa (punteggio 10)"},
+                                        {Punteggi::qualitaPredefinita, "Normale (punteggio 30)"},
+                                        {50, "Alta (punteggio 50)"},
+                                        {70, "Molto Alta (punteggio 70)"}}) {
+        QAction* a = menuQualita_->addAction(QString::fromUtf8(testo));
+        a->setObjectName(QStringLiteral("qualita%1").arg(valore));
+        a->setCheckable(true);
+        a->setChecked(valore == qualita_);
+        gruppoQualita->addAction(a);
+        connect(a, &QAction::triggered, this, [this, v = valore] { impostaQualita(v); });
+    }
 
     TimerRiempimento.setInterval(1000);
     connect(&TimerRiempimento, &QTimer::timeout, this, [this] {
@@ -119,7 +148,8 @@ void ComandiRiempimento::paroleRiempimento() {
     for (int k = 1; k <= 6; ++k)
         attivi[static_cast<std::size_t>(k)] = !c_.dizionari.nomeDiz[static_cast<std::size_t>(k)].empty() &&
                                               c_.Stb1->abilitato(pannello::dizionario(k));
-    lettereInSfondo->parole(c_.dizionari, attivi, sigle, massimeLettere);
+    if (!c_.punteggi) leggiPunteggi();
+    lettereInSfondo->parole(c_.dizionari, attivi, sigle, massimeLettere, c_.punteggi, qualita_);
     avvisoRidotto = true;
     grigliaChiesta = Schema{}; // the same grid needs its letters again
     aggiornaLettere();
@@ -316,13 +346,19 @@ void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, 
     opzioni.ferma = [this] { return fermaRiempimento_.load(); };
     threadRiempimento_ = std::thread([this, lessico, partenza, opzioni] {
         auto risultato = Riempitore::riempi(*lessico, partenza, opzioni);
+        std::string valutazione;
+        if (risultato.esito == Riempitore::Esito::Riempito)
+            valutazione = Valutazione::di(*lessico, risultato.griglia).testo();
         QMetaObject::invokeMethod(
-            this, [this, r = std::move(risultato)]() mutable { riempimentoFinito(std::move(r)); },
+            this,
+            [this, r = std::move(risultato), v = std::move(valutazione)]() mutable {
+                riempimentoFinito(std::move(r), v);
+            },
             Qt::QueuedConnection);
     });
 }
 
-void ComandiRiempimento::riempimentoFinito(Riempitore::Risultato risultato) {
+void ComandiRiempimento::riempimentoFinito(Riempitore::Risultato risultato, const std::string& valutazione) {
     if (threadRiempimento_.joinable()) threadRiempimento_.join();
     TimerRiempimento.stop();
     c_.occupato = 0;
@@ -341,7 +377,7 @@ void ComandiRiempimento::riempimentoFinito(Riempitore::Risultato risultato) {
         c_.Stb1->setTesto(
             2, QStringLiteral(" Riempito in %1 s ")
                    .arg(QLocale(QLocale::Italian).toString(orologioRiempimento_.elapsed() / 1000.0, 'f', 1)));
-        c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" "));
+        c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" %1 ").arg(QString::fromStdString(valutazione)));
         break;
     }
     case Riempitore::Esito::Impossibile:
@@ -370,6 +406,116 @@ void ComandiRiempimento::riempimentoFinito(Riempitore::Risultato risultato) {
         break;
     }
     AltroRiempimento->setEnabled(c_.documento.riempimentoFatto());
+}
+
+// ---------------------------------------------------------------------------------------
+// Scores and the setter's choices.
+
+QString ComandiRiempimento::firmaPunteggi() const {
+    QString firma;
+    for (const std::string_view nome : {Punteggi::filePunteggi, Punteggi::filePreferite, Punteggi::fileEscluse}) {
+        const QFileInfo f(QDir(c_.dirDiz).filePath(QString::fromLatin1(nome.data(), static_cast<int>(nome.size()))));
+        firma += QStringLiteral("%1:%2:%3;")
+                     .arg(f.exists())
+                     .arg(f.size())
+                     .arg(f.lastModified().toMSecsSinceEpoch());
+    }
+    return firma;
+}
+
+void ComandiRiempimento::leggiPunteggi() {
+    if (c_.dirDiz.isEmpty()) return;
+    firmaLetta_ = firmaPunteggi();
+    std::vector<std::string> avvisi;
+    c_.punteggi = std::make_shared<const Punteggi>(Punteggi::leggi(QFile::encodeName(c_.dirDiz).toStdString(), &avvisi));
+    if (!avvisi.empty()) {
+        QStringList righe;
+        for (const auto& a : avvisi)
+            righe << QString::fromStdString(a);
+        c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" %1 ").arg(righe.join(QStringLiteral("; "))));
+    }
+    // The folder itself tells of files coming and going; each file, of being rewritten.
+    if (!osservatore_.directories().isEmpty()) osservatore_.removePaths(osservatore_.directories());
+    if (!osservatore_.files().isEmpty()) osservatore_.removePaths(osservatore_.files());
+    osservatore_.addPath(c_.dirDiz);
+    for (const std::string_view nome : {Punteggi::filePunteggi, Punteggi::filePreferite, Punteggi::fileEscluse}) {
+        const QString f = QDir(c_.dirDiz).filePath(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
+        if (QFileInfo::exists(f)) osservatore_.addPath(f);
+    }
+}
+
+void ComandiRiempimento::impostaQualita(int valore) {
+    qualita_ = std::clamp(valore, 0, Punteggi::massimo);
+    if (menuQualita_)
+        for (QAction* a : menuQualita_->actions())
+            a->setChecked(a->objectName() == QStringLiteral("qualita%1").arg(qualita_));
+    paroleRiempimento();
+}
+
+void ComandiRiempimento::Peri_MouseDown(int Button, int, double X, double Y) {
+    const Schema& g = c_.documento.griglia();
+    if (Button != tastoMouse::destro || c_.occupato > 0 || g.nRighe == 0) return;
+    // The right button keeps its mode switch where it has one.
+    for (const char* k : {"a1", "a2", "a3", "a4"})
+        if (c_.pulsante(QString::fromLatin1(k))->isChecked()) return;
+    const int cella = cellaSotto(Y, g.nRighe) * g.nColonne + cellaSotto(X, g.nColonne);
+    delete menuParola_;
+    menuParola_ = nullptr;
+    auto* menu = new QMenu(c_.Peri);
+    menu->setObjectName(QStringLiteral("menuParola"));
+    for (const Spazio& sp : Spazio::di(g)) {
+        if (std::find(sp.caselle.begin(), sp.caselle.end(), cella) == sp.caselle.end()) continue;
+        std::string parola;
+        for (const int k : sp.caselle) {
+            const char b = g.cella(k / g.nColonne, k % g.nColonne);
+            if (b < 'A' || b > 'Z') break;
+            parola += b;
+        }
+        if (parola.size() != sp.caselle.size()) continue; // not filled
+        const int punti = c_.punteggi ? c_.punteggi->punteggio(parola) : Punteggi::predefinito;
+        QAction* titolo = menu->addAction(QStringLiteral("%1: %2 (punteggio %3)")
+                                              .arg(QString::fromStdString(sp.nome()), QString::fromStdString(parola))
+                                              .arg(punti));
+        titolo->setEnabled(false);
+        QAction* via = menu->addAction(QStringLiteral("Escludi questa parola"));
+        via->setObjectName(QStringLiteral("escludi%1").arg(QString::fromStdString(parola)));
+        connect(via, &QAction::triggered, this, [this, parola] { escludi(parola); });
+        QAction* su = menu->addAction(QStringLiteral("Preferisci questa parola"));
+        su->setObjectName(QStringLiteral("preferisci%1").arg(QString::fromStdString(parola)));
+        connect(su, &QAction::triggered, this, [this, parola] { preferisci(parola); });
+    }
+    if (menu->isEmpty()) {
+        delete menu;
+        return;
+    }
+    menuParola_ = menu;
+    menu->popup(QCursor::pos());
+}
+
+void ComandiRiempimento::escludi(const std::string& parola) {
+    scegli(parola, Punteggi::fileEscluse, Punteggi::filePreferite, Punteggi::escluso,
+           QStringLiteral(" %1 esclusa dai riempimenti ").arg(QString::fromStdString(parola)));
+}
+
+void ComandiRiempimento::preferisci(const std::string& parola) {
+    scegli(parola, Punteggi::filePreferite, Punteggi::fileEscluse, Punteggi::massimo,
+           QStringLiteral(" %1 preferita nei riempimenti ").arg(QString::fromStdString(parola)));
+}
+
+void ComandiRiempimento::scegli(const std::string& parola, std::string_view nome, std::string_view togliDa, int n,
+                                const QString& fatto) {
+    const std::string motivo = Punteggi::scegli(QFile::encodeName(c_.dirDiz).toStdString(), nome, parola, togliDa);
+    if (!motivo.empty()) {
+        c_.servizi.messaggio(QStringLiteral("La scelta non è stata salvata:\r\n") + QString::fromStdString(motivo),
+                             titoloRiempimento, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
+        return;
+    }
+    auto nuovi = std::make_shared<Punteggi>(c_.punteggi ? *c_.punteggi : Punteggi::leggi(QFile::encodeName(c_.dirDiz).toStdString()));
+    nuovi->imposta(parola, n);
+    c_.punteggi = std::move(nuovi);
+    firmaLetta_ = firmaPunteggi(); // already in memory: no need to read it back
+    paroleRiempimento();
+    c_.Stb1->setTesto(pannello::messaggio, fatto);
 }
 
 } // namespace selvra

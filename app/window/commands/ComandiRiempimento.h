@@ -5,6 +5,7 @@
 #include "grid/Schema.h"
 
 #include <QElapsedTimer>
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
 
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 class QAction;
@@ -28,6 +30,11 @@ struct Contesto;
 /// dragged zone, and another fill in place of the last. The engine runs off the window's
 /// thread (the letters on a worker of their own, the fill on a thread per run, stopped from
 /// panel 2); this part only asks and shows, and writes a result as one change.
+///
+/// The words' scores (punteggi.txt) and the setter's own choices (preferite.txt, escluse.txt)
+/// are read from the dictionary folder with the dictionaries and again whenever one of those
+/// files changes; a right click on a filled word, where the right button switches no mode,
+/// excludes or prefers it. The least score a fill takes is a choice of the tools menu.
 class ComandiRiempimento : public QObject {
     Q_OBJECT
   public:
@@ -38,6 +45,19 @@ class ComandiRiempimento : public QObject {
     /// Adds "Mostra Lettere Possibili" to the view menu and the fill commands to the tools
     /// menu; from here on a click on panel 2 also stops a fill.
     void costruisci(QMenu* visualizza, QMenu* strumenti);
+
+    /// Reads the scores and the setter's lists of the dictionary folder into the context, and
+    /// watches the folder for changes to them.
+    void leggiPunteggi();
+    /// The right button on a filled word, in a mode where it switches nothing: a menu to
+    /// exclude or prefer each filled word through the cell.
+    void Peri_MouseDown(int Button, int Shift, double X, double Y);
+    /// The menu the last right click opened, or null.
+    QMenu* menuParola() const { return menuParola_; }
+    /// Puts a word (A-Z) in the setter's excluded or preferred list, out of the other, and
+    /// rebuilds the engine's words; says why on failure.
+    void escludi(const std::string& parola);
+    void preferisci(const std::string& parola);
 
     /// Asks the background worker for the letters of the grid, when it changed since last asked.
     void aggiornaLettere();
@@ -65,6 +85,9 @@ class ComandiRiempimento : public QObject {
     void impostaMassimeLettere(std::size_t valore) { massimeLettere = valore; }
     /// Seconds a fill may run.
     void impostaTempo(int secondi) { tempoRiempimento = secondi; }
+    /// The least score of the words a fill and the letters take; rebuilds the engine's words.
+    void impostaQualita(int valore);
+    int qualita() const { return qualita_; }
     /// The newest letters shown, or null.
     const LettereInSfondo::Vista* lettere() const { return vistaLettere.get(); }
 
@@ -72,7 +95,12 @@ class ComandiRiempimento : public QObject {
     /// Says once after each rebuild of the words that the index left some out.
     void avvisaParoleRidotte(bool ridotto);
     void lettereArrivate(std::shared_ptr<const LettereInSfondo::Vista> vista);
-    void riempimentoFinito(Riempitore::Risultato risultato);
+    void riempimentoFinito(Riempitore::Risultato risultato, const std::string& valutazione);
+    /// Writes a choice of the setter: `parola` into list `nome`, out of `togliDa`, score `n`.
+    void scegli(const std::string& parola, std::string_view nome, std::string_view togliDa, int n,
+                const QString& fatto);
+    /// What identifies the scores files as last read: names, sizes and times.
+    QString firmaPunteggi() const;
 
     Contesto& c_;
     ComandiModifica& modifica_;
@@ -81,6 +109,12 @@ class ComandiRiempimento : public QObject {
 
     int sigle = 2;
     int tempoRiempimento = 30;
+    int qualita_;
+    QMenu* menuQualita_ = nullptr;
+    QMenu* menuParola_ = nullptr;
+    QFileSystemWatcher osservatore_;
+    QTimer rilettura_;    ///< a change in the folder is read once things settle
+    QString firmaLetta_;
     std::unique_ptr<LettereInSfondo> lettereInSfondo;
     std::shared_ptr<const LettereInSfondo::Vista> vistaLettere;
     std::uint64_t richiestaLettere = 0;

@@ -1,0 +1,295 @@
+#include "dictionaries/Punteggi.h"
+
+#include "sistema/FileUscita.h"
+#include "sistema/Motivi.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+
+#include <sys/stat.h>
+
+namespace selvra {
+
+namespace {
+
+// The lines of a text, without their CR.
+template <typename F> void perRiga(std::string_view testo, F&& fai) {
+    while (!testo.empty()) {
+        const std::size_t fine = std::min(testo.find('\n'), testo.size());
+        std::string_view riga = testo.substr(0, fine);
+        testo.remove_prefix(std::min(fine + 1, testo.size()));
+        if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
+        fai(riga);
+    }
+}
+
+bool vuotaOCommento(std::string_view riga) {
+    const std::size_t p = riga.find_first_not_of(" \t");
+    return p == std::string_view::npos || riga[p] == '#';
+}
+
+// The letter a byte or a UTF-8 pair stands for, folding the accented vowels; 0 for none.
+char lettera(unsigned char b) {
+    if (b >= 'A' && b <= 'Z') return static_cast<char>(b);
+    if (b >= 'a' && b <= 'z') return static_cast<char>(b - 'a' + 'A');
+    if (b >= 0xE0) b = static_cast<unsigned char>(b - 0x20);
+    if (b >= 0xC0 && b <= 0xC5) return 'A';
+    if (b >= 0xC8 && b <= 0xCB) return 'E';
+    if (b >= 0xCC && b <= 0xCF) return 'I';
+    if (b >= 0xD2 && b <= 0xD6) return 'O';
+    if (b >= 0xD9 && b <= 0xDC) return 'U';
+    return 0;
+}
+
+// The whole of a regular file of at most `massimo` bytes; empty reason when read.
+std::string leggiFile(const std::string& percorso, std::uintmax_t massimo, std::string& testo, bool& manca) {
+    struct stat info {};
+    manca = false;
+    if (::stat(percorso.c_str(), &info) != 0) {
+        manca = errno == ENOENT;
+        return motivoSistema(errno);
+    }
+    if (!S_ISREG(info.st_mode)) return nonFile(info.st_mode);
+    if (static_cast<std::uintmax_t>(info.st_size) > massimo) return "troppo grande";
+    std::ifstream f(percorso, std::ios::binary);
+    testo.resize(static_cast<std::size_t>(info.st_size));
+    if (!f.read(testo.data(), static_cast<std::streamsize>(testo.size()))) return motivoSistema(errno ? errno : EIO);
+    return {};
+}
+
+std::string unisci(const std::string& cartella, std::string_view nome) {
+    std::string p = cartella.empty() ? std::string(".") : cartella;
+    if (p.back() != '/') p += '/';
+    return p + std::string(nome);
+}
+
+} // namespace
+
+std::string Punteggi::chiave(std::string_view parola) {
+    std::string k;
+    for (std::size_t i = 0; i < parola.size(); ++i) {
+        auto b = static_cast<unsigned char>(parola[i]);
+        if (b == ' ' || b == '\'' || b == '\t') continue;
+        if (b == 0xC3 && i + 1 < parola.size()) { // UTF-8 of a Latin-1 letter
+            b = static_cast<unsigned char>(0x40 + static_cast<unsigned char>(parola[++i]));
+            if (b < 0xC0) return {};
+        }
+        const char c = lettera(b);
+        if (!c) return {};
+        k += c;
+    }
+    return k;
+}
+
+std::size_t Punteggi::quante() const {
+    std::size_t n = 0;
+    for (const Lunghezza& l : lunghezze_)
+        n += l.punti.size();
+    return n;
+}
+
+int Punteggi::punteggio(std::string_view parola) const {
+    if (parola.empty() || parola.size() > massimaLunghezza) return predefinito;
+    const Lunghezza& l = lunghezze_[parola.size()];
+    const std::size_t n = parola.size();
+    std::size_t da = 0, a = l.punti.size();
+    while (da < a) {
+        const std::size_t m = da + (a - da) / 2;
+        const int c = std::string_view(l.testo).substr(m * n, n).compare(parola);
+        if (c == 0) return l.punti[m];
+        if (c < 0)
+            da = m + 1;
+        else
+            a = m;
+    }
+    return predefinito;
+}
+
+void Punteggi::imposta(std::string_view parola, int n) {
+    if (parola.empty() || parola.size() > massimaLunghezza) return;
+    fondi({{std::string(parola), std::clamp(n, 0, massimo)}});
+}
+
+void Punteggi::ordina() {
+    for (std::size_t n = 1; n < lunghezze_.size(); ++n) {
+        Lunghezza& l = lunghezze_[n];
+        if (l.inOrdine) continue;
+        std::vector<std::uint32_t> ordine(l.punti.size());
+        for (std::size_t i = 0; i < ordine.size(); ++i)
+            ordine[i] = static_cast<std::uint32_t>(i);
+        const std::string_view t = l.testo;
+        std::stable_sort(ordine.begin(), ordine.end(),
+                         [&](std::uint32_t x, std::uint32_t y) { return t.substr(x * n, n) < t.substr(y * n, n); });
+        Lunghezza nuova;
+        for (std::size_t i = 0; i < ordine.size(); ++i) {
+            if (i + 1 < ordine.size() && t.substr(ordine[i] * n, n) == t.substr(ordine[i + 1] * n, n)) continue;
+            nuova.testo.append(t.substr(ordine[i] * n, n));
+            nuova.punti.push_back(l.punti[ordine[i]]);
+        }
+        l = std::move(nuova);
+    }
+}
+
+void Punteggi::fondi(std::vector<std::pair<std::string, int>> nuove) {
+    std::stable_sort(nuove.begin(), nuove.end(),
+                     [](const auto& x, const auto& y) {
+                         return x.first.size() != y.first.size() ? x.first.size() < y.first.size() : x.first < y.first;
+                     });
+    for (std::size_t da = 0; da < nuove.size();) {
+        const std::size_t n = nuove[da].first.size();
+        std::size_t a = da;
+        while (a < nuove.size() && nuove[a].first.size() == n)
+            ++a;
+        Lunghezza& l = lunghezze_[n];
+        Lunghezza fusa;
+        const std::string_view t = l.testo;
+        std::size_t i = 0;
+        for (std::size_t j = da; j < a; ++j) {
+            if (j + 1 < a && nuove[j + 1].first == nuove[j].first) continue; // the last of equals counts
+            const std::string_view w = nuove[j].first;
+            for (; i < l.punti.size() && t.substr(i * n, n) < w; ++i) {
+                fusa.testo.append(t.substr(i * n, n));
+                fusa.punti.push_back(l.punti[i]);
+            }
+            if (i < l.punti.size() && t.substr(i * n, n) == w) ++i;
+            fusa.testo.append(w);
+            fusa.punti.push_back(static_cast<std::uint8_t>(nuove[j].second));
+        }
+        fusa.testo.append(t.substr(i * n));
+        fusa.punti.insert(fusa.punti.end(), l.punti.begin() + static_cast<std::ptrdiff_t>(i), l.punti.end());
+        l = std::move(fusa);
+        da = a;
+    }
+}
+
+Punteggi::Scorrimento::Scorrimento(const Punteggi* punteggi, std::size_t lunghezza) : lunghezza_(lunghezza) {
+    if (punteggi && lunghezza > 0 && lunghezza <= massimaLunghezza) {
+        testo_ = &punteggi->lunghezze_[lunghezza].testo;
+        punti_ = &punteggi->lunghezze_[lunghezza].punti;
+    }
+}
+
+int Punteggi::Scorrimento::punteggio(const std::uint8_t* lettere) {
+    if (!punti_) return predefinito;
+    // Compares the stored word i with the one asked: negative, zero or positive.
+    auto confronta = [&](std::size_t i) {
+        const char* p = testo_->data() + i * lunghezza_;
+        for (std::size_t k = 0; k < lunghezza_; ++k) {
+            const int d = static_cast<unsigned char>(p[k]) - ('A' + lettere[k]);
+            if (d != 0) return d;
+        }
+        return 0;
+    };
+    while (i_ < punti_->size() && confronta(i_) < 0)
+        ++i_;
+    return i_ < punti_->size() && confronta(i_) == 0 ? (*punti_)[i_] : predefinito;
+}
+
+int Punteggi::aggiungiPunteggi(std::string_view testo) {
+    int scartate = 0;
+    perRiga(testo, [&](std::string_view riga) {
+        if (vuotaOCommento(riga)) return;
+        // The word runs to the last blank; the score follows it.
+        std::size_t fine = riga.size();
+        while (fine > 0 && riga[fine - 1] >= '0' && riga[fine - 1] <= '9')
+            --fine;
+        const std::string_view cifre = riga.substr(fine);
+        std::string_view parola = riga.substr(0, fine);
+        while (!parola.empty() && (parola.back() == ' ' || parola.back() == '\t'))
+            parola.remove_suffix(1);
+        int n = 0;
+        for (const char c : cifre.substr(0, 4))
+            n = n * 10 + (c - '0');
+        if (parola.size() == fine || parola.empty() || cifre.empty() || cifre.size() > 3 || n < 1 || n > massimo) {
+            ++scartate;
+            return;
+        }
+        // Most lines are plain A-Z already; the others are spelt as the engine spells them.
+        std::string k;
+        if (!std::all_of(parola.begin(), parola.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+            k = chiave(parola);
+            if (k.empty()) {
+                ++scartate;
+                return;
+            }
+            parola = k;
+        }
+        if (parola.size() > massimaLunghezza) return; // no slot is that long
+        Lunghezza& l = lunghezze_[parola.size()];
+        if (!l.punti.empty() && std::string_view(l.testo).substr(l.testo.size() - parola.size()) >= parola)
+            l.inOrdine = false;
+        l.testo.append(parola);
+        l.punti.push_back(static_cast<std::uint8_t>(n));
+    });
+    ordina();
+    return scartate;
+}
+
+int Punteggi::aggiungiElenco(std::string_view testo, int n) {
+    int scartate = 0;
+    std::vector<std::pair<std::string, int>> nuove;
+    perRiga(testo, [&](std::string_view riga) {
+        if (vuotaOCommento(riga)) return;
+        std::string k = chiave(riga);
+        if (k.size() < 2 || k.size() > massimaLunghezza) {
+            ++scartate;
+            return;
+        }
+        nuove.emplace_back(std::move(k), n);
+    });
+    fondi(std::move(nuove));
+    return scartate;
+}
+
+Punteggi Punteggi::leggi(const std::string& cartella, std::vector<std::string>* avvisi) {
+    Punteggi p;
+    const std::pair<std::string_view, int> file[] = {
+        {filePunteggi, -1}, {filePreferite, massimo}, {fileEscluse, escluso}};
+    for (const auto& [nome, n] : file) {
+        std::string testo;
+        bool manca = false;
+        const std::string motivo = leggiFile(unisci(cartella, nome), massimoFile, testo, manca);
+        if (manca) continue;
+        if (!motivo.empty()) {
+            if (avvisi) avvisi->push_back(std::string(nome) + " non letto: " + motivo);
+            continue;
+        }
+        const int scartate = n < 0 ? p.aggiungiPunteggi(testo) : p.aggiungiElenco(testo, n);
+        if (scartate > 0 && avvisi)
+            avvisi->push_back(std::string(nome) + ": " + std::to_string(scartate) + " righe non valide ignorate");
+    }
+    return p;
+}
+
+std::string Punteggi::scegli(const std::string& cartella, std::string_view nome, std::string_view parola,
+                             std::string_view togliDa) {
+    // Rewrites one list: every line kept but those naming the word, and the word added once.
+    auto riscrivi = [&](std::string_view file, bool aggiungi) -> std::string {
+        const std::string percorso = unisci(cartella, file);
+        std::string testo;
+        bool manca = false;
+        const std::string motivo = leggiFile(percorso, massimoFile, testo, manca);
+        if (!motivo.empty() && !manca) return std::string(file) + ": " + motivo;
+        std::string nuovo;
+        bool c_era = false;
+        perRiga(testo, [&](std::string_view riga) {
+            if (!vuotaOCommento(riga) && chiave(riga) == parola) {
+                c_era = true;
+                if (!aggiungi) return;
+            }
+            nuovo.append(riga).push_back('\n');
+        });
+        if (c_era == aggiungi) return {}; // already as asked
+        if (aggiungi) nuovo.append(parola).push_back('\n');
+        const FileUscita f = fileUscita(percorso);
+        if (const std::string no = rifiutoUscita(f); !no.empty()) return std::string(file) + ": " + no;
+        if (const std::string no = scriviFile(f, nuovo); !no.empty()) return std::string(file) + ": " + no;
+        return {};
+    };
+    if (const std::string no = riscrivi(nome, true); !no.empty()) return no;
+    if (!togliDa.empty()) return riscrivi(togliDa, false);
+    return {};
+}
+
+} // namespace selvra
