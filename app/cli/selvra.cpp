@@ -98,7 +98,7 @@ Opzioni comuni:
                       sigle: ogni gruppo di lettere vicine in una parola (predefinito: 2;
                       0: solo parole dei dizionari)
   --qualita N         in lettere, riempi e parole, solo parole col punteggio almeno N
-                      (0-100, predefinito: 30; punteggi.txt, preferite.txt ed escluse.txt
+                      (0-100, predefinito: 20; punteggi.txt, preferite.txt ed escluse.txt
                       della cartella dei dizionari)
   --help              questo aiuto
 

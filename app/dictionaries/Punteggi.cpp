@@ -50,7 +50,7 @@ std::string leggiFile(const std::string& percorso, std::uintmax_t massimo, std::
         manca = errno == ENOENT;
         return motivoSistema(errno);
     }
-    if (!S_ISREG(info.st_mode)) return nonFile(info.st_mode);
+    if (!S_ISREG(info.st_mode)) return std::string(nonFile(info.st_mode)) + ", non un file";
     if (static_cast<std::uintmax_t>(info.st_size) > massimo) return "troppo grande";
     std::ifstream f(percorso, std::ios::binary);
     testo.resize(static_cast<std::size_t>(info.st_size));

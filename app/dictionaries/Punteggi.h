@@ -22,8 +22,9 @@ class Punteggi {
     static constexpr int massimo = 100;
     static constexpr int predefinito = 50;
     static constexpr int escluso = 0;
-    /// The least score a fill takes unless told otherwise: the scale's "acceptable".
-    static constexpr int qualitaPredefinita = 30;
+    /// The least score a fill takes unless told otherwise: it keeps out the words with no
+    /// evidence but one list, and leaves the fill room enough to prefer the better ones.
+    static constexpr int qualitaPredefinita = 20;
     static constexpr std::string_view filePunteggi = "punteggi.txt";
     static constexpr std::string_view filePreferite = "preferite.txt";
     static constexpr std::string_view fileEscluse = "escluse.txt";

@@ -558,34 +558,45 @@ Schema migliora(const Lessico& lessico, const Schema& pieno, const std::vector<b
         if (debole < 0 || punti[static_cast<std::size_t>(debole)] >= Punteggi::massimo) break;
         const int p = punti[static_cast<std::size_t>(debole)];
 
-        // The weakest word and the words across it, as far as the fill wrote them.
-        std::vector<bool> liberi(daRiempire.size(), false);
-        Schema g = migliore;
-        auto libera = [&](const Spazio& sp) {
-            for (const int c : sp.caselle)
-                if (daRiempire[static_cast<std::size_t>(c)]) {
-                    liberi[static_cast<std::size_t>(c)] = true;
-                    g.scrivi(c / g.nColonne, c % g.nColonne, Schema::vuota);
-                }
-        };
-        const Spazio& sd = spazi[static_cast<std::size_t>(debole)];
-        libera(sd);
-        for (const int c : sd.caselle)
-            if (const int x = attraverso[static_cast<std::size_t>(c)][!sd.verticale]; x >= 0)
-                libera(spazi[static_cast<std::size_t>(x)]);
-        std::vector<int> soglie(spazi.size(), 0);
-        for (std::size_t s = 0; s < spazi.size(); ++s)
-            for (const int c : spazi[s].caselle)
-                if (liberi[static_cast<std::size_t>(c)]) {
-                    const int ora = punteggioIn(lessico, migliore, spazi[s]);
-                    soglie[s] = static_cast<int>(s) == debole ? p + 1 : std::min(ora, p + 1);
-                    break;
-                }
-        const auto nuovo = cercaCelle({lessico, g, liberi, liberi, soglie, seme * 1000003u + t, fine, ferma, 400});
-        if (nuovo.esito == Riempitore::Esito::Riempito)
-            migliore = nuovo.griglia;
-        else
-            provati.insert({debole, parola});
+        // The weakest word and the words across it, as far as the fill wrote them; when no
+        // better word fits so, the words across those too.
+        bool meglio = false;
+        std::vector<int> giro{debole};
+        std::vector<bool> preso(spazi.size(), false);
+        preso[static_cast<std::size_t>(debole)] = true;
+        for (int raggio = 1; raggio <= 2 && !meglio; ++raggio) {
+            const std::vector<int> prima = giro;
+            for (const int s : prima)
+                for (const int c : spazi[static_cast<std::size_t>(s)].caselle)
+                    if (const int x = attraverso[static_cast<std::size_t>(c)][!spazi[static_cast<std::size_t>(s)].verticale];
+                        x >= 0 && !preso[static_cast<std::size_t>(x)]) {
+                        preso[static_cast<std::size_t>(x)] = true;
+                        giro.push_back(x);
+                    }
+            std::vector<bool> liberi(daRiempire.size(), false);
+            Schema g = migliore;
+            for (const int s : giro)
+                for (const int c : spazi[static_cast<std::size_t>(s)].caselle)
+                    if (daRiempire[static_cast<std::size_t>(c)]) {
+                        liberi[static_cast<std::size_t>(c)] = true;
+                        g.scrivi(c / g.nColonne, c % g.nColonne, Schema::vuota);
+                    }
+            std::vector<int> soglie(spazi.size(), 0);
+            for (std::size_t s = 0; s < spazi.size(); ++s)
+                for (const int c : spazi[s].caselle)
+                    if (liberi[static_cast<std::size_t>(c)]) {
+                        const int ora = punteggioIn(lessico, migliore, spazi[s]);
+                        soglie[s] = static_cast<int>(s) == debole ? p + 1 : std::min(ora, p + 1);
+                        break;
+                    }
+            const auto nuovo =
+                cercaCelle({lessico, g, liberi, liberi, soglie, seme * 1000003u + t * 2 + raggio, fine, ferma, 400});
+            if (nuovo.esito == Riempitore::Esito::Riempito) {
+                migliore = nuovo.griglia;
+                meglio = true;
+            }
+        }
+        if (!meglio) provati.insert({debole, parola});
     }
     return migliore;
 }

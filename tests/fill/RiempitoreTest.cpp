@@ -3,7 +3,9 @@
 #include "fill/Riempitore.h"
 #include "Parole.h"
 #include "Riferimento.h"
+#include "dictionaries/Punteggi.h"
 #include "fill/Lessico.h"
+#include "fill/Valutazione.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,87 @@ TEST(Riempitore, AStopLeavesTheGridAsItWas) {
     const auto r = Riempitore::riempi(l, g, o);
     EXPECT_EQ(r.esito, Esito::TempoScaduto);
     EXPECT_EQ(r.griglia.schema, g.schema);
+}
+
+// Scores: the index holds the words best first and none under the minimum; a fill takes the
+// best word that fits, and a finished fill's weakest word only ever gets better.
+TEST(Riempitore, TakesTheBetterWordsAndNoneUnderTheMinimum) {
+    const Dizionari d = test::dizionari({{"ALA", "ARE", "ERA", "ORE", "RE"}});
+    Punteggi p;
+    p.aggiungiPunteggi("ALA\t20\nARE\t90\nERA\t60\nORE\t10\n");
+    p.aggiungiElenco("RE\n", Punteggi::escluso);
+    const auto tutte = [](int) { return true; };
+    EXPECT_EQ(Lessico(d, tutte, 0, Lessico::massimeLettere, &p, 0).elenco(3),
+              (std::vector<std::string>{"ALA", "ARE", "ERA", "ORE"}));
+    const Lessico tutteLe(d, tutte, 0, Lessico::massimeLettere, &p, 0);
+    EXPECT_EQ(tutteLe.parole(3).parola(0), "ARE");
+    EXPECT_EQ(tutteLe.parole(3).parola(3), "ORE");
+    EXPECT_EQ(tutteLe.parole(2).quante, 0); // excluded
+    EXPECT_EQ(Lessico(d, tutte, 0, Lessico::massimeLettere, &p, 20).elenco(3),
+              (std::vector<std::string>{"ALA", "ARE", "ERA"}));
+
+    const struct {
+        std::vector<std::string> righe;
+        int qualita;
+        Esito esito;
+        std::string riga; // the first row filled
+    } casi[] = {
+        {{"???", "###"}, 0, Esito::Riempito, "ARE"},      // the best of all
+        {{"?L?", "###"}, 0, Esito::Riempito, "ALA"},      // the best that fits
+        {{"?L?", "###"}, 30, Esito::Impossibile, "?L?"},  // ALA is under the minimum
+        {{"??E", "###"}, 0, Esito::Riempito, "ARE"},
+    };
+    for (const auto& c : casi)
+        for (const std::uint64_t seme : {0u, 1u, 2u, 3u, 4u, 5u}) {
+            const Lessico l(d, tutte, 0, Lessico::massimeLettere, &p, c.qualita);
+            Riempitore::Opzioni o;
+            o.seme = seme;
+            const auto r = Riempitore::riempi(l, test::griglia(c.righe), o);
+            EXPECT_EQ(r.esito, c.esito) << c.righe[0];
+            EXPECT_EQ(r.griglia.schema[0], c.riga) << c.righe[0] << " seed " << seme;
+        }
+}
+
+TEST(Riempitore, BetteringAFillKeepsItValidAndNeverLowersItsWeakestWord) {
+    const DaSoluzione liste({"CASA#ORE", "A#LAME#R", "RE#TOPO#", "OLIO#ERA"},
+                            {"CERA", "COLA", "ORA", "TOPI", "LAMA", "ARE", "REO", "CASO", "LAMI", "OLIA"});
+    // Scores spread over the words, the same every run.
+    Punteggi p;
+    std::string righe;
+    int k = 0;
+    for (const std::string& w : liste.parole)
+        righe += w + "\t" + std::to_string(5 + (k++ * 37) % 95) + "\n";
+    p.aggiungiPunteggi(righe);
+    const Lessico l(liste.d, [](int) { return true; }, 0, Lessico::massimeLettere, &p, 0);
+    const Schema g = test::griglia({"????#???", "?#????#?", "??#????#", "????#???"});
+    for (std::uint64_t seme = 0; seme < 12; ++seme) {
+        Riempitore::Opzioni senza, con;
+        senza.seme = con.seme = seme;
+        senza.miglioramento = std::chrono::milliseconds(0);
+        const auto a = Riempitore::riempi(l, g, senza), b = Riempitore::riempi(l, g, con);
+        ASSERT_EQ(a.esito, Esito::Riempito);
+        ASSERT_EQ(b.esito, Esito::Riempito);
+        EXPECT_EQ(test::difetti(g, b.griglia, liste.parole, 0, 0, 0, 3, 7), "") << righe;
+        const int prima = Valutazione::di(l, a.griglia, 1).deboli.at(0).punteggio;
+        const int dopo = Valutazione::di(l, b.griglia, 1).deboli.at(0).punteggio;
+        EXPECT_GE(dopo, prima) << "seed " << seme;
+    }
+
+    // One slot and no crossings: the first choice is one of the best three at random, and
+    // the time after it brings the best.
+    const Dizionari d = test::dizionari({{"ALA", "ARE", "ERA"}});
+    Punteggi q;
+    q.aggiungiPunteggi("ALA\t20\nARE\t90\nERA\t60\n");
+    const Lessico tre(d, [](int) { return true; }, 0, Lessico::massimeLettere, &q, 0);
+    int altre = 0;
+    for (std::uint64_t seme = 0; seme < 12; ++seme) {
+        Riempitore::Opzioni senza, con;
+        senza.seme = con.seme = seme;
+        senza.miglioramento = std::chrono::milliseconds(0);
+        altre += Riempitore::riempi(tre, test::griglia({"???"}), senza).griglia.schema[0] != "ARE";
+        EXPECT_EQ(Riempitore::riempi(tre, test::griglia({"???"}), con).griglia.schema[0], "ARE") << seme;
+    }
+    EXPECT_GT(altre, 0);
 }
 
 } // namespace

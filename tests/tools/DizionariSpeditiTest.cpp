@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 
 namespace selvra {
 namespace {
@@ -30,6 +31,7 @@ TEST(DizionariSpediti, LoadSortedWithoutWarningsAndHoldOnlyCapitals) {
     EXPECT_TRUE(ascolto.avvisi.empty()) << ascolto.avvisi.front();
 
     std::vector<std::string> nomi;
+    std::set<std::string> parole; // every word of every list, the marked lines spelt out
     for (int k = 1; k <= d.numero(); ++k) {
         const auto i = static_cast<std::size_t>(k);
         nomi.push_back(d.nomeDiz[i]);
@@ -48,11 +50,22 @@ TEST(DizionariSpediti, LoadSortedWithoutWarningsAndHoldOnlyCapitals) {
                 << d.nomeDiz[i] << ": " << riga;
             ASSERT_LT(prima, riga) << d.nomeDiz[i];
             prima = riga;
+            if (marcata) {
+                for (const char v : vocaliDiMarca(riga.back()))
+                    parole.insert(lettere + v);
+            } else {
+                parole.insert(riga);
+            }
         }
     }
     // The inflected forms sit in a slot the searches and the fill engine read (1 to 6).
     const std::vector<std::string> attesi = {"base.diz", "encic.diz", "comuni.dic", "forme.dic"};
     EXPECT_EQ(nomi, attesi);
+    // No list holds a verb with a pronoun attached, whichever source gave it.
+    for (const char* p : {"AIUTATEMELO", "CHIEDERMI", "FARLO", "DAMMI", "DIMMELO", "ANDARSENE"})
+        EXPECT_EQ(parole.count(p), 0u) << p;
+    for (const char* p : {"CASA", "CANE", "AMAVI", "ANIMALI", "PAROLA", "CAVALLO", "GIALLO", "BELLA"})
+        EXPECT_EQ(parole.count(p), 1u) << p;
 }
 
 

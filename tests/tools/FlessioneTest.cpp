@@ -1,4 +1,4 @@
-// How the builder tells a regular form, a numeral and a fragment apart.
+// How the builder tells a regular form, a numeral, a fragment and a verb with a pronoun apart.
 #include "Corpus.h"
 #include "Flessione.h"
 
@@ -48,6 +48,56 @@ TEST(Flessione, FindsAttachedPronounsAndClippedInfinitives) {
     };
     for (const auto& c : casi)
         EXPECT_EQ(difetto(c.lemma, c.forme, c.forma), c.atteso) << c.forma;
+}
+
+// A few verbs and words as the builder would gather them from the lists.
+Ospiti ospitiDiProva() {
+    Ospiti o;
+    o.infiniti = {"CHIEDERE", "FARE", "DIRE", "ANDARE", "GUARDARE", "VEDERE", "PARLARE", "DARE",
+                  "PRENDERE", "AIUTARE", "ALZARE", "SCADERE", "AMARE", "PORRE", "ANIMARE", "PARARE",
+                  "CAVARE", "SALIRE", "TEMERE"};
+    o.verbali = {"PRENDENDO", "PRENDI", "PRENDE", "AIUTATE", "AIUTA", "ALZATE", "ALZA", "SCADEVA", "AMA",
+                 "AMI", "AMAVI", "ANIMA", "PARO", "CAVO", "FACENDO", "GUARDA", "DICE", "PONE", "SA", "STA",
+                 "FA", "DA", "DI", "VA", "TEMI", "DETTO", "SALI", "MANDO", "TENDO", "CAPITA", "DECIMA"};
+    o.sane = {"AMAVI", "PONE", "VENNE", "TEMI", "ANIMALI", "ANIMALE", "CAVALLO", "SALI", "PARLA", "AMICI",
+              "PAROLE", "PAROLA", "CAVOLI", "FACILE", "PRESI", "CORSI", "VOLTI", "DIVINE"};
+    o.lemmi = {"CAPITALE", "VALLE", "FALLO"};
+    o.parole = {"SECONDARE", "SECONDATO", "GUARDAMI", "GUARDALO", "PRENDIMI", "MANDOLA", "TENDONE", "CAPITAMI", "DECIMATI"};
+    return o;
+}
+
+TEST(Flessione, DropsVerbFormsWithAttachedPronounsAndKeepsWords) {
+    const Ospiti o = ospitiDiProva();
+    const struct {
+        const char* parola;
+        bool tolta;
+    } casi[] = {
+        // An infinitive without its E, a gerund, a second person or imperative, a past form with SI.
+        {"CHIEDERMI", true}, {"FARLO", true}, {"DIRGLIELO", true}, {"ANDARSENE", true}, {"GUARDARLO", true},
+        {"VEDERTI", true}, {"DIRTI", true}, {"PARLARNE", true}, {"DARSI", true}, {"PORLO", true},
+        {"SECONDARLA", true}, {"PRENDENDOLO", true}, {"FACENDOLE", true}, {"AIUTATEMELO", true},
+        {"ALZATEVI", true}, {"SCADEVASI", true}, {"PRENDILO", true}, {"GUARDALA", true},
+        // One syllable, the consonant doubled.
+        {"DAMMI", true}, {"DIMMELO", true}, {"VATTENE", true}, {"FAMMI", true}, {"DACCI", true},
+        {"STAMMI", true}, {"DILLO", true}, {"DIGLI", true}, {"DAGLIELO", true},
+        // Words of their own.
+        {"AMAVI", false}, {"PONE", false}, {"VENNE", false}, {"TEMI", false}, {"ANIMALI", false},
+        {"ANIMALE", false}, {"CAVALLO", false}, {"SALI", false}, {"PARLA", false}, {"MELO", false},
+        {"TELO", false}, {"CIELO", false}, {"FINE", false}, {"BENE", false}, {"CANE", false},
+        {"STELLE", false}, {"AMICI", false}, {"ORMAI", false}, {"OGGI", false}, {"VOLTI", false},
+        {"SCALE", false}, {"DIVINE", false}, {"MANI", false}, {"MONTI", false}, {"RISOTTO", false},
+        {"POSSIBILE", false}, {"PAROLE", false}, {"PELLE", false}, {"BOLLE", false}, {"VILLE", false},
+        {"NOVELLE", false}, {"CAMICI", false}, {"PERSINO", false}, {"DONNE", false}, {"SUOLE", false},
+        {"GALLO", false}, {"GIALLO", false}, {"CAVOLI", false}, {"PAROLA", false}, {"CAPELLI", false},
+        {"FRATELLI", false}, {"UCCELLI", false}, {"DIECI", false}, {"FACILE", false}, {"VISI", false},
+        {"CASI", false}, {"CORSI", false}, {"PRESI", false}, {"DESSI", false}, {"STESSI", false},
+        {"DISSI", false}, {"CAPITALE", false}, {"CAPITALI", false}, {"DECIMALE", false},
+        {"DALLA", false}, {"DALLO", false}, {"DAGLI", false}, {"VALLE", false}, {"FALLO", false},
+        {"STALLA", false}, {"MANDOLA", false}, {"TENDONE", false}, {"CARNE", false},
+        {"DICESI", false}, {"DETTOLO", false}, {"APRILE", false},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(enclitica(c.parola, o), c.tolta) << c.parola;
 }
 
 TEST(Corpus, CountsItalianLinesAndNotTheHyphenatedParts) {

@@ -251,7 +251,7 @@ class Form0gAvvioTest : public QObject {
                               "Riempimento Automatico", "Riempi Zona", "Altro Riempimento", "Sigle Libere",
                               "Tempo Massimo di Riempimento", "Qualità Minima delle Parole"}));
         QVERIFY(!f.azione(QStringLiteral("PerPunteggio"))->isChecked());
-        QVERIFY(f.azione(QStringLiteral("qualita30"))->isChecked());
+        QVERIFY(f.azione(QStringLiteral("qualita20"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("MostraLettere"))->isChecked());
         QCOMPARE(testi(f.findChild<QMenu*>(QStringLiteral("Dizper"))),
                  (QStringList{"Attiva/Disattiva", "Vedi Contenuto..."}));

@@ -1,5 +1,6 @@
 // The search procedures of the main window, driven from the request state.
 #include "DizionariProva.h"
+#include "dictionaries/Punteggi.h"
 #include "FinestraProva.h"
 #include "ServiziFinti.h"
 #include "window/Form0g.h"
@@ -89,6 +90,18 @@ class RicercaFinestraTest : public QObject {
         w.f.contesto().Stb1->setAbilitato(12, false); // dictionary 2 off
         w.f.ricerca().cercaParole();
         QCOMPARE(w.f.ricerca().numeroRisultati(), 3);
+
+        // "Ordina per Punteggio": the same words, the best first; off again, the lists' order.
+        auto punteggi = std::make_shared<Punteggi>();
+        punteggi->aggiungiPunteggi("CASA\t40\nCASO\t30\nCOSA\t90\n");
+        w.f.contesto().punteggi = punteggi;
+        w.f.contesto().Stb1->setAbilitato(12, true);
+        w.f.azione(QStringLiteral("PerPunteggio"))->trigger();
+        w.f.ricerca().cercaParole();
+        QCOMPARE(righe(w.f.contesto().Lists), (QStringList{"COSA -1", "CESA -2", "CASA -1", "CASO -1"}));
+        w.f.azione(QStringLiteral("PerPunteggio"))->trigger();
+        w.f.ricerca().cercaParole();
+        QCOMPARE(righe(w.f.contesto().Lists), (QStringList{"CASA -1", "CASO -1", "COSA -1", "CESA -2"}));
     }
 
     void refusedAndEmptySearches() {

@@ -1,5 +1,6 @@
 // The fill engine in the real main window: live letters over the grid, forced letters, the
 // automatic fill with its undo, its stop and its refusals.
+#include "CartellaTemporanea.h"
 #include "DizionariProva.h"
 #include "FinestraProva.h"
 #include "ServiziFinti.h"
@@ -11,10 +12,12 @@
 #include "window/widgets/QuadroSchema.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QToolTip>
 #include <QtTest>
 
 #include <random>
+#include <set>
 
 using namespace selvra;
 
@@ -220,6 +223,75 @@ class RiempimentoFinestraTest : public QObject {
         QCOMPARE(w.riga(2).find(Schema::nera), std::string::npos); // mode 0 blackened nothing
         QCOMPARE(w.riga(0), std::string("????"));
         QVERIFY(w.riga(2) != "????");
+    }
+
+    void scoresTheMinimumAndTheSettersChoicesReachTheFill() {
+        test::CartellaTemporanea cartella;
+        cartella.scrivi("punteggi.txt", "ALFA\t90\nBETA\t15\nRETE\t70\nVELA\t40\n");
+        Finestra w(3, 4, {"ALFA", "BETA", "RETE", "VELA"});
+        w.f.contesto().dirDiz = QString::fromStdString(cartella.percorso().string()) + QLatin1Char('/');
+        w.f.riempimento().leggiPunteggi();
+        w.f.riempimento().paroleRiempimento();
+        w.riga(1, N + N + N + N);
+        auto riempi = [&] {
+            w.f.azione(QStringLiteral("Riempimento"))->trigger();
+            return w.finito();
+        };
+        auto usate = [&] { return std::set<std::string>{w.riga(0), w.riga(2)}; };
+        // BETA is under the least score: never in a fill; the report names the weakest word.
+        for (int i = 0; i < 4; ++i) {
+            w.premi("a7");
+            QVERIFY(riempi());
+            QVERIFY(!usate().count("BETA"));
+        }
+        QVERIFY(w.f.contesto().Stb1->testo(3).startsWith(QStringLiteral(" punteggio medio ")));
+        QVERIFY(w.f.contesto().Stb1->testo(3).contains(QStringLiteral("più deboli: ")));
+        // With every word allowed, the best two are ALFA and RETE.
+        w.f.azione(QStringLiteral("qualita0"))->trigger();
+        QCOMPARE(w.f.riempimento().qualita(), 0);
+        w.premi("a7");
+        QVERIFY(riempi());
+        QCOMPARE(usate(), (std::set<std::string>{"ALFA", "RETE"}));
+
+        // A right click on a filled word, where the right button switches no mode, excludes it:
+        // the list is written and the next fill does without it.
+        w.premi("a0");
+        auto destro = [&](int r, int c) {
+            const QPoint p = w.f.contesto().Peri->aPixel(QPointF(c + 0.5, r + 0.5)).toPoint();
+            QMouseEvent e(QEvent::MouseButtonPress, p, w.f.contesto().Peri->mapToGlobal(p), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w.f.contesto().Peri, &e);
+        };
+        const std::string primo = w.riga(0);
+        destro(0, 1);
+        QMenu* menu = w.f.riempimento().menuParola();
+        QVERIFY(menu);
+        const QString escludi = QStringLiteral("escludi") + QString::fromStdString(primo);
+        QAction* via = menu->findChild<QAction*>(escludi);
+        QVERIFY(via);
+        QCOMPARE(via->text(), QStringLiteral("Escludi questa parola"));
+        via->trigger();
+        QCOMPARE(cartella.leggi("escluse.txt"), primo + "\n");
+        QCOMPARE(w.f.contesto().Stb1->testo(3),
+                 QStringLiteral(" %1 esclusa dai riempimenti ").arg(QString::fromStdString(primo)));
+        for (int i = 0; i < 3; ++i) {
+            w.f.azione(QStringLiteral("AltroRiempimento"))->trigger();
+            QVERIFY(w.finito());
+            QVERIFY(!usate().count(primo));
+        }
+        // Preferring it again takes it out of the excluded list.
+        destro(2, 0);
+        QVERIFY(w.f.riempimento().menuParola()->findChild<QAction*>(QStringLiteral("preferisci") +
+                                                                    QString::fromStdString(w.riga(2))));
+        w.f.riempimento().menuParola()->close();
+        w.f.riempimento().preferisci(primo);
+        QCOMPARE(cartella.leggi("escluse.txt"), std::string());
+        QCOMPARE(cartella.leggi("preferite.txt"), primo + "\n");
+        // In a writing mode the right button switches the direction and opens no menu.
+        w.premi("a3");
+        destro(0, 1);
+        QVERIFY(w.f.pulsante(QStringLiteral("a4"))->isChecked());
+        QVERIFY(!w.f.riempimento().menuParola()->isVisible());
     }
 
     void aCutDownIndexIsReportedOncePerRebuild() {

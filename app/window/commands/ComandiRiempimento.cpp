@@ -119,10 +119,12 @@ void ComandiRiempimento::costruisci(QMenu* visualizza, QMenu* strumenti) {
     auto* gruppoQualita = new QActionGroup(menuQualita_);
     for (const auto& [valore, testo] : {std::pair{0, "Tutte le Parole"},
                                         {10, "Bassa (punteggio 10)"},
-                                        {Punteggi::qualitaPredefinita, "Normale (punteggio 30)"},
-                                        {50, "Alta (punteggio 50)"},
-                                        {70, "Molto Alta (punteggio 70)"}}) {
-        QAction* a = menuQualita_->addAction(QString::fromUtf8(testo));
+                                        {Punteggi::qualitaPredefinita, "Normale (punteggio %1)"},
+                                        {40, "Alta (punteggio 40)"},
+                                        {60, "Molto Alta (punteggio 60)"}}) {
+        QString voce = QString::fromUtf8(testo);
+        if (voce.contains(QLatin1String("%1"))) voce = voce.arg(valore);
+        QAction* a = menuQualita_->addAction(voce);
         a->setObjectName(QStringLiteral("qualita%1").arg(valore));
         a->setCheckable(true);
         a->setChecked(valore == qualita_);
