@@ -96,6 +96,33 @@ TEST_F(RiempimentoCli, TheOutputFileIsWrittenOnlyWhenFilled) {
     EXPECT_EQ(u.codice, 1);
 }
 
+// The scores of the folder: the fill takes the better word, leaves out those under the least
+// score or excluded, and says how good its words are; `parole` and `cerca` show and use them.
+TEST_F(RiempimentoCli, ScoresAndTheSettersListsOfTheFolder) {
+    cartella.scrivi("punteggi.txt", "# punteggi\nALA\t15\nARE\t90\nERA\t60\nORE\t40\nCASE\t30\nCASO\t80\n");
+    cartella.scrivi("escluse.txt", "ere\nORE\n");
+    lavoro.scrivi("tre.svr", svr({"???", "###"}));
+    const struct {
+        std::string argomenti;
+        int codice;
+        std::string testo;
+    } casi[] = {
+        {"riempi " + in("tre.svr"), 0, svr({"ARE", "###"}) + "|Riempito: punteggio medio 90 su 1 parola; più deboli: ARE 90\n"},
+        {"riempi " + in("ala.svr"), 4, "|1 Orizzontale: nessuna parola\n"}, // ALA is under 20
+        {"riempi " + in("ala.svr") + " --qualita 0", 0, svr({"ALA", "###"}) + "|Riempito: punteggio medio 15 su 1 parola; più deboli: ALA 15\n"},
+        {"riempi " + in("ala.svr") + " --qualita 101", 2, "|selvra: --qualita vuole un numero da 0 a 100\n"},
+        {"parole --lunghezza 3 --punteggi", 0, "ARE 90\nERA 60\n|"},
+        {"parole --punteggi --lunghezza 4 --qualita 50", 0, "CASO 80\nSALA 50\n|"},
+        {"cerca 'CAS?' --per-punteggio", 0, "CAS(EO) -1\n|"},
+        {"cerca '?R?' --per-punteggio", 0, "ARE -1\nERA -1\nORE -1\n|"},
+    };
+    for (const auto& c : casi) {
+        const Uscita u = esegui(c.argomenti);
+        EXPECT_EQ(u.codice, c.codice) << c.argomenti;
+        EXPECT_EQ(u.testo, c.testo) << c.argomenti;
+    }
+}
+
 TEST(RiempimentoCliSenzaDizionari, AFolderWithoutTheMainDictionaryExitsThree) {
     test::CartellaTemporanea vuota, lavoro;
     lavoro.scrivi("g.svr", svr({"??", "??"}));
