@@ -164,3 +164,124 @@ Difetto difetto(std::string_view lemma, const std::vector<std::string>& forme, s
 }
 
 } // namespace selvra::vocabolario
+
+namespace selvra::vocabolario {
+
+namespace {
+
+// The pronouns a verb form may take, alone or in pairs: the first of a pair ends in E.
+constexpr std::string_view pronomiSoli[] = {"MI", "TI", "CI", "VI", "SI", "LO", "LA", "LI", "LE", "NE", "GLI"};
+constexpr std::string_view primiDiCoppia[] = {"ME", "TE", "CE", "VE", "SE", "GLIE"};
+constexpr std::string_view secondiDiCoppia[] = {"LO", "LA", "LI", "LE", "NE"};
+
+// The imperatives of one syllable that double the pronoun's consonant: DAMMI, DILLO.
+constexpr std::string_view monosillabi[] = {"DA", "DI", "FA", "STA", "VA"};
+
+// Listed words that are a verb form and a pronoun but have a life of their own.
+constexpr std::string_view lessicalizzate[] = {"APRILE", "APRILI"};
+
+// Syllables, roughly: the runs of vowels (DIE, PUO one; AMA two).
+std::size_t sillabe(std::string_view s) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        n += vocale(s[i]) && (i == 0 || !vocale(s[i - 1]));
+    return n;
+}
+
+bool contiene(const std::unordered_set<std::string>& insieme, std::string_view s) {
+    return insieme.count(std::string(s)) > 0;
+}
+
+// Whether the lists know `infinito` as a verb.
+bool infinitoNoto(const std::string& infinito, const Ospiti& o) {
+    if (contiene(o.infiniti, infinito)) return true;
+    if (infinito.size() < 6 || !verbo(infinito) || !contiene(o.parole, infinito)) return false;
+    const std::string tema = infinito.substr(0, infinito.size() - 3);
+    const char c = infinito[infinito.size() - 3];
+    const std::string_view gerundio = c == 'A' ? "ANDO" : "ENDO",
+                           participio = c == 'A' ? "ATO" : c == 'I' ? "ITO" : "UTO";
+    return contiene(o.parole, tema + std::string(gerundio)) || contiene(o.parole, tema + std::string(participio));
+}
+
+// How surely `ospite` + `pronome` is a verb form with the pronoun attached.
+Pronome conPronome(std::string_view ospite, std::string_view pronome, const Ospiti& o) {
+    if (ospite.size() < 2) return Pronome::Nessuno;
+    // DAMMI, DIMMELO, VATTENE; DIGLI, DAGLIELO.
+    const bool gli = pronome.substr(0, 3) == "GLI";
+    const std::string_view base = gli ? ospite : ospite.substr(0, ospite.size() - 1);
+    if (std::find(std::begin(monosillabi), std::end(monosillabi), base) != std::end(monosillabi)) {
+        if (gli ? !(base == "DA" && pronome == "GLI")
+                : ospite.back() == pronome.front() && pronome.front() != 'S' &&
+                      (pronome.front() != 'L' || base == "DI"))
+            return Pronome::Certo;
+    }
+    if (ospite.back() == 'R') {
+        // CHIEDER-MI for CHIEDERE; POR-LO for PORRE.
+        return infinitoNoto(std::string(ospite) + "E", o) ||
+                       (!finisceCon(ospite, "RR") && contiene(o.infiniti, std::string(ospite) + "RE"))
+                   ? Pronome::Certo
+                   : Pronome::Nessuno;
+    }
+    // PRENDENDO-LO, COMPIACENDO-MI (COMPIACERE makes no gerund of its own); FACENDO-LO. Not
+    // MANDO-LA, TENDO-NE: a present on a short stem is no gerund, and MANDOLA, TENDONE are nouns.
+    if (finisceCon(ospite, "ANDO") || finisceCon(ospite, "ENDO")) {
+        const std::string tema(ospite.substr(0, ospite.size() - 4));
+        if (!tema.empty() && ((tema.size() >= 3 && contiene(o.verbali, ospite)) ||
+                              (ospite[ospite.size() - 4] == 'A' ? infinitoNoto(tema + "ARE", o)
+                                                                : infinitoNoto(tema + "ERE", o) ||
+                                                                      infinitoNoto(tema + "IRE", o))))
+            return Pronome::Certo;
+    }
+    if (!vocale(ospite.back()) || sillabe(ospite) < 2 || !contiene(o.verbali, ospite)) return Pronome::Nessuno;
+    const bool coppia = pronome.size() > 3; // MELO, SENE, GLIELO
+    if (finisceCon(ospite, "ATE") ||
+        finisceCon(ospite, "ETE") || finisceCon(ospite, "ITE") || finisceCon(ospite, "IAMO") || coppia ||
+        (pronome == "SI" && (finisceCon(ospite, "AVA") || finisceCon(ospite, "EVA") || finisceCon(ospite, "IVA"))))
+        return Pronome::Certo;
+    // AMA-VI, UNI-VI are far more often the imperfect AMAVI, UNIVI.
+    if ((ospite.back() != 'A' && ospite.back() != 'I' && pronome != "SI") || pronome == "VI") return Pronome::Nessuno;
+    // The same host with a pronoun no noun or adjective ends in: GUARDA-LO beside GUARDA-MI,
+    // where DECIMA-LE has no DECIMA-MI.
+    const auto serie = [&](std::string_view altro) {
+        return altro != pronome && contiene(o.parole, std::string(ospite) + std::string(altro));
+    };
+    for (const auto altro : {"MI", "GLI"}) // not CI: SPINA-CI are SPINACI
+        if (serie(altro)) return Pronome::Forse;
+    for (const auto primo : primiDiCoppia)
+        for (const auto secondo : secondiDiCoppia)
+            if (serie(std::string(primo) + std::string(secondo))) return Pronome::Forse;
+    return Pronome::Nessuno;
+}
+
+} // namespace
+
+Pronome pronome(std::string_view parola, const Ospiti& o) {
+    Pronome r = Pronome::Nessuno;
+    const auto prova = [&](std::string_view p) {
+        if (parola.size() > p.size() && finisceCon(parola, p))
+            r = std::max(r, conPronome(parola.substr(0, parola.size() - p.size()), p, o));
+    };
+    for (const auto p : pronomiSoli)
+        prova(p);
+    for (const auto primo : primiDiCoppia)
+        for (const auto secondo : secondiDiCoppia)
+            prova(std::string(primo) + std::string(secondo));
+    return r;
+}
+
+bool enclitica(std::string_view parola, const Ospiti& o) {
+    const Pronome p = pronome(parola, o);
+    if (p == Pronome::Nessuno || contiene(o.sane, parola) ||
+        std::find(std::begin(lessicalizzate), std::end(lessicalizzate), parola) != std::end(lessicalizzate))
+        return false;
+    if (p == Pronome::Certo) return true;
+    if (contiene(o.lemmi, parola)) return false;
+    std::string altra(parola);
+    for (const char v : std::string_view("AEIO")) {
+        altra.back() = v;
+        if (contiene(o.lemmi, altra)) return false;
+    }
+    return true;
+}
+
+} // namespace selvra::vocabolario

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace selvra::vocabolario {
@@ -52,5 +53,51 @@ enum class Difetto {
 /// (the verb's infinitive). Elisa: a form ending in a consonant other than L, N, R (those end truncated
 /// words: BUON, QUAL, AMOR), or in a doubled consonant, whose form + a vowel is among `forme`.
 Difetto difetto(std::string_view lemma, const std::vector<std::string>& forme, std::string_view forma);
+
+} // namespace selvra::vocabolario
+
+namespace selvra::vocabolario {
+
+/// What the lists say about the words a pronoun may follow, for `enclitica`.
+struct Ospiti {
+    std::unordered_set<std::string> infiniti; // the verbs: entries ending as infinitives that
+                                              // conjugate (make a gerund) or take pronouns
+    std::unordered_set<std::string> verbali;  // every sound form of those verbs, and of the
+                                              // entries that take pronouns (PRENDENDO)
+    std::unordered_set<std::string> sane;     // every sound form of an entry that is itself no
+                                              // `Certo` verb with a pronoun: AMAVI, ANIMALI
+    std::unordered_set<std::string> lemmi;    // the thesaurus head-words: CAPITALE, PORTALE
+    std::unordered_set<std::string> parole;   // every common word and form of the lists
+};
+
+/// How surely a word (A-Z, accents dropped) is a verb form with one or two pronouns attached:
+/// the host followed by MI, TI, CI, VI, SI, LO, LA, LI, LE, NE or GLI, or by a pair
+/// ME/TE/CE/VE/SE/GLIE + LO/LA/LI/LE/NE (MELO, GLIENE, SENE).
+enum class Pronome {
+    Nessuno,
+    Forse, // a form among `verbali` of two syllables or more, ending in A or I (an imperative
+           // or a second person: PRENDI-LO, but also ANIMA-LE), with one pronoun but VI (AMAVI
+           // is an imperfect); or ending otherwise, with SI (DICE-SI, but also PARENTE-SI); in
+           // both cases only when `parole` holds the same host with MI, GLI or a pair as well
+           // (GUARDA-LO beside GUARDA-MI; DECIMA-LE has no DECIMA-MI)
+    Certo, // an infinitive without its final E whose infinitive is a verb: among `infiniti`, or
+           // among `parole` with six letters or more and its gerund or past participle there
+           // too (SECONDARE, SECONDATO: witalian only) (CHIEDER-MI, FAR-LO, ANDAR-SENE, SECONDAR-LA;
+           // POR-LO for PORRE); a gerund among `verbali`, or of a verb
+           // (PRENDENDO-LO); a form among `verbali` ending in -ATE, -ETE, -ITE or -IAMO
+           // (ALZATE-VI), or any with a pair (AIUTATE-MELO), or an imperfect with SI
+           // (SCADEVA-SI); DA, DI, FA, STA or VA with the pronoun's consonant doubled (DAMMI,
+           // DIMMELO, VATTENE; the L only after DI, as DALLA, FALLO, VALLE, STALLA are words)
+           // or with GLI (DIGLI, DAGLIELO; DAGLI is a preposition)
+};
+
+/// The most telling reading of `parola` as host + pronoun, going by the structure alone.
+Pronome pronome(std::string_view parola, const Ospiti& ospiti);
+
+/// True when `parola` is to be left out of a list as a verb form with a pronoun attached:
+/// a `Certo` one that is not among `sane`, or a `Forse` one that is not among `sane` nor
+/// `lemmi` and whose sibling with another final vowel is not among `lemmi` either (PORTALI
+/// beside PORTALE). A few words of a life of their own are kept all the same (APRILE).
+bool enclitica(std::string_view parola, const Ospiti& ospiti);
 
 } // namespace selvra::vocabolario

@@ -9,7 +9,9 @@
 // (th_it_IT_v2.idx), CORPUS the folder scripts/corpus-italiano.sh fills (corpus.txt and
 // VERSIONI), BREVI the short entries the grids need (tools/brevi.txt). Every list leaves out
 // Roman numerals, forms with an attached pronoun, elided forms and clipped infinitives (see
-// `Pulizia`). Writes into CARTELLA:
+// `regola`); every list of common words also leaves out any verb form with an attached pronoun
+// (CHIEDERMI, DAMMI), whichever source gave it (see `enclitica` in Flessione.h). Writes into
+// CARTELLA:
 //   base.diz    common words, final-vowel variants merged, the shortest that fit the format
 //   encic.diz   proper names, the shortest that fit
 //   comuni.dic  every common word that did not fit base.diz, written out in full
@@ -90,6 +92,7 @@ struct Fonti {
     std::unordered_set<std::string> elenco, voci, tesauro, brevi;
     vocabolario::Corpus corpus;
     std::unordered_map<std::string, Forma> forme;
+    vocabolario::Ospiti ospiti; // the verbs and their forms, from the entries and their forms
 };
 
 // The inflected forms of the hunspell entries that no list holds yet, with what was left out.
@@ -108,9 +111,16 @@ bool leggiForme(const char* dic, const char* aff, const std::set<std::string>& c
                 gia = 0, ripetute = 0;
     std::string riga;
     std::vector<std::string> formeVoce;
+    struct FormaVoce {
+        const std::string* testo;
+        Forma* info;
+        bool sana;
+    };
     struct Voce {
+        std::string lemma;
         bool tesauro = false;
-        std::vector<std::pair<Forma*, bool>> forme; // and whether the form is sound
+        bool verbo = false; // takes pronouns (PRENDENDO), or is a verb that makes a gerund
+        std::vector<FormaVoce> forme;
     };
     std::vector<Voce> elencoVoci;
     std::getline(fd, riga); // the entry count
@@ -122,6 +132,7 @@ bool leggiForme(const char* dic, const char* aff, const std::set<std::string>& c
         if (radice.empty()) continue;
         ++voci;
         formeVoce.clear();
+        std::size_t conPronomi = 0;
         affissi.forme(radice,
                       barra == std::string::npos ? std::string_view()
                                                  : std::string_view(voce).substr(barra + 1),
@@ -133,6 +144,7 @@ bool leggiForme(const char* dic, const char* aff, const std::set<std::string>& c
                           case vocabolario::Scarto::Maiuscola:
                               return void(++maiuscole);
                           case vocabolario::Scarto::Clitica:
+                              ++conPronomi;
                               return void(++clitiche);
                           case vocabolario::Scarto::FuoriAZ:
                               return void(++fuori);
@@ -147,7 +159,12 @@ bool leggiForme(const char* dic, const char* aff, const std::set<std::string>& c
         formeVoce.erase(std::unique(formeVoce.begin(), formeVoce.end()), formeVoce.end());
         const std::string lemma = vocabolario::normalizza(radice).value_or(std::string());
         Voce& v = elencoVoci.emplace_back();
+        v.lemma = lemma;
         v.tesauro = fonti.tesauro.count(lemma) > 0;
+        v.verbo = conPronomi > 0 ||
+                  (vocabolario::verbo(lemma) && std::any_of(formeVoce.begin(), formeVoce.end(), [](const std::string& f) {
+                       return f.size() > 4 && f.compare(f.size() - 3, 3, "NDO") == 0;
+                   }));
         for (const auto& f : formeVoce) {
             using vocabolario::Modo;
             const Modo modo = f == lemma ? Modo::Voce
@@ -165,7 +182,7 @@ bool leggiForme(const char* dic, const char* aff, const std::set<std::string>& c
             } else {
                 info.difetto = difetto;
             }
-            v.forme.emplace_back(&info, difetto == vocabolario::Difetto::Nessuno);
+            v.forme.push_back({&i->first, &info, difetto == vocabolario::Difetto::Nessuno});
             if (comuni.count(f)) {
                 ++gia;
             } else if (!nuove.insert(f).second) {
@@ -177,11 +194,29 @@ bool leggiForme(const char* dic, const char* aff, const std::set<std::string>& c
     // that SVANTAGGIO (a noun) does not vouch for the verb SVANTAGGIARE.
     for (const Voce& v : elencoVoci) {
         std::uint32_t corpusLemma = 0;
-        for (const auto& [f, sana] : v.forme)
-            if (f->voci == 1) corpusLemma += f->corpus;
-        for (const auto& [f, sana] : v.forme)
-            if (sana) f->corpusLemma = std::max(f->corpusLemma, corpusLemma);
+        for (const auto& f : v.forme)
+            if (f.info->voci == 1) corpusLemma += f.info->corpus;
+        for (const auto& f : v.forme)
+            if (f.sana) f.info->corpusLemma = std::max(f.info->corpusLemma, corpusLemma);
     }
+    // The verbs and their forms, then the sound forms of every entry that is surely no verb
+    // with a pronoun itself (DIMMELO makes DIMMELA, DIMMENE: none of them counts).
+    vocabolario::Ospiti& ospiti = fonti.ospiti;
+    ospiti.lemmi = fonti.tesauro;
+    ospiti.parole.insert(comuni.begin(), comuni.end());
+    ospiti.parole.insert(nuove.begin(), nuove.end());
+    for (const Voce& v : elencoVoci) {
+        if (!v.verbo) continue;
+        if (vocabolario::verbo(v.lemma)) ospiti.infiniti.insert(v.lemma);
+        for (const auto& f : v.forme)
+            if (f.sana) ospiti.verbali.insert(*f.testo);
+    }
+    std::vector<const Voce*> sane;
+    for (const Voce& v : elencoVoci)
+        if (vocabolario::pronome(v.lemma, ospiti) != vocabolario::Pronome::Certo) sane.push_back(&v);
+    for (const Voce* v : sane)
+        for (const auto& f : v->forme)
+            if (f.sana) ospiti.sane.insert(*f.testo);
     std::cout << aff << ": " << prodotte << " forme da " << voci << " voci; lasciate fuori: " << clitiche
               << " con pronomi attaccati, " << elise << " con apostrofo, " << maiuscole << " con maiuscole, "
               << fuori << " fuori A-Z o di una lettera, " << lunghe << " più lunghe di " << massimaForma
@@ -190,31 +225,35 @@ bool leggiForme(const char* dic, const char* aff, const std::set<std::string>& c
     return true;
 }
 
-// Why a word is left out of every list, or nothing.
-enum class Regola { Numero, Enclitica, Elisa, Troncata, Nessuna };
+// Why a word is left out of a list, or nothing: Pronome is the verb form with a pronoun
+// attached that the lists themselves hold (CHIEDERMI, DAMMI), for the common words only.
+enum class Regola { Numero, Enclitica, Elisa, Troncata, Pronome, Nessuna };
+using Tolte = std::array<std::size_t, 5>;
 
-Regola regola(const std::string& parola, const Fonti& fonti) {
+Regola regola(const std::string& parola, const Fonti& fonti, bool nomi) {
     if (fonti.brevi.count(parola)) return Regola::Nessuna;
     if (vocabolario::numeroRomano(parola)) return Regola::Numero;
     const auto i = fonti.forme.find(parola);
-    if (i == fonti.forme.end() || i->second.sana || fonti.voci.count(parola)) return Regola::Nessuna;
-    switch (i->second.difetto) {
-    case vocabolario::Difetto::Enclitica:
-        return Regola::Enclitica;
-    case vocabolario::Difetto::Elisa:
-        return Regola::Elisa;
-    case vocabolario::Difetto::Troncata: // witalian keeps a few on purpose: ANDAR, POTER, STAR
-        return fonti.elenco.count(parola) ? Regola::Nessuna : Regola::Troncata;
-    case vocabolario::Difetto::Nessuno:
-        break;
+    if (i != fonti.forme.end() && !i->second.sana && !fonti.voci.count(parola)) {
+        switch (i->second.difetto) {
+        case vocabolario::Difetto::Enclitica:
+            return Regola::Enclitica;
+        case vocabolario::Difetto::Elisa:
+            return Regola::Elisa;
+        case vocabolario::Difetto::Troncata: // witalian keeps a few on purpose: ANDAR, POTER, STAR
+            if (!fonti.elenco.count(parola)) return Regola::Troncata;
+            break;
+        case vocabolario::Difetto::Nessuno:
+            break;
+        }
     }
-    return Regola::Nessuna;
+    return !nomi && vocabolario::enclitica(parola, fonti.ospiti) ? Regola::Pronome : Regola::Nessuna;
 }
 
-// Leaves out of `parole` what a rule drops, counting it in `tolte`.
-void pulisci(std::set<std::string>& parole, const Fonti& fonti, std::array<std::size_t, 4>& tolte) {
+// Leaves out of `parole` (proper names when `nomi`) what a rule drops, counting it in `tolte`.
+void pulisci(std::set<std::string>& parole, bool nomi, const Fonti& fonti, Tolte& tolte) {
     for (auto i = parole.begin(); i != parole.end();) {
-        const Regola r = regola(*i, fonti);
+        const Regola r = regola(*i, fonti, nomi);
         if (r == Regola::Nessuna) {
             ++i;
             continue;
@@ -413,13 +452,19 @@ int main(int argc, char* argv[]) {
     }
     std::set<std::string> forme;
     if (!leggiForme(argv[2], argv[3], comuni, forme, fonti)) return 1;
-    std::array<std::size_t, 4> tolte{};
-    pulisci(comuni, fonti, tolte);
-    pulisci(nomi, fonti, tolte);
-    pulisci(forme, fonti, tolte);
+    Tolte tolteComuni{}, tolteNomi{}, tolteForme{}, tolte{};
+    pulisci(comuni, false, fonti, tolteComuni);
+    pulisci(nomi, true, fonti, tolteNomi);
+    pulisci(forme, false, fonti, tolteForme);
+    for (std::size_t r = 0; r < tolte.size(); ++r)
+        tolte[r] = tolteComuni[r] + tolteNomi[r] + tolteForme[r];
     std::cout << "tolte da tutti gli elenchi: " << tolte[0] << " numeri romani, " << tolte[1]
               << " forme con pronome attaccato, " << tolte[2] << " forme elise, " << tolte[3]
               << " infiniti tronchi\n";
+    constexpr auto pronome = static_cast<std::size_t>(Regola::Pronome);
+    std::cout << "verbi con pronomi attaccati tolti dagli elenchi: " << tolteComuni[pronome]
+              << " dalle parole comuni (base.diz e comuni.dic), " << tolteForme[pronome]
+              << " dalle forme (forme.dic); i nomi propri ne sono esenti\n";
     const std::filesystem::path cartella = argv[7];
     std::error_code errore;
     std::filesystem::create_directories(cartella, errore);

@@ -98,8 +98,9 @@ Opzioni comuni:
                       sigle: ogni gruppo di lettere vicine in una parola (predefinito: 2;
                       0: solo parole dei dizionari)
   --qualita N         in lettere, riempi e parole, solo parole col punteggio almeno N
-                      (0-100, predefinito: 20; punteggi.txt, preferite.txt ed escluse.txt
-                      della cartella dei dizionari)
+                      (0-100; punteggi.txt, preferite.txt ed escluse.txt della cartella dei
+                      dizionari). Senza: riempi usa parole di punteggio almeno 20, e tutte
+                      solo quando lo schema non si riempie altrimenti (lo dice su stderr)
   --help              questo aiuto
 
 Uscita: 0 fatto (anche senza risultati), 2 richiesta o schema rifiutati, 3 dizionari non
@@ -325,6 +326,7 @@ int main(int argc, char* argv[]) {
     std::optional<std::string> uscita, ipuzUscita, pdfUscita;
     int sigle = 2;
     int qualita = Punteggi::qualitaPredefinita;
+    bool qualitaScelta = false; // strict when given; by default, every word when the grid needs it
     bool perPunteggio = false, conPunteggi = false;
     double tempo = 30;
     std::uint64_t seme = 0;
@@ -352,6 +354,7 @@ int main(int argc, char* argv[]) {
             sigle = numero(valore(), "--sigle", Lessico::massimeSigle);
         } else if (a == "--qualita") {
             qualita = numero(valore(), "--qualita", Punteggi::massimo);
+            qualitaScelta = true;
         } else if (a == "--per-punteggio") {
             perPunteggio = true;
         } else if (a == "--punteggi") {
@@ -484,7 +487,8 @@ int main(int argc, char* argv[]) {
 
     if (comando == "lettere" || comando == "riempi" || comando == "parole") {
         const Lessico lessico(
-            d, [&](int k) { return ritmo.attivo(k); }, sigle, Lessico::massimeLettere, &punteggi, qualita);
+            d, [&](int k) { return ritmo.attivo(k); }, sigle, Lessico::massimeLettere, &punteggi,
+            qualitaScelta ? qualita : 0);
         if (lessico.ridotto()) std::cerr << testi::paroleRidotte << '\n';
         if (comando == "parole") {
             if (!conPunteggi) {
@@ -525,6 +529,8 @@ int main(int argc, char* argv[]) {
         opzioni.zona = rettangolo;
         opzioni.tempo = std::chrono::milliseconds(static_cast<long long>(std::min(tempo, 1e9) * 1000));
         opzioni.seme = seme;
+        opzioni.qualita = qualita;
+        opzioni.ripiego = !qualitaScelta;
         const auto fatto = Riempitore::riempi(lessico, griglia, opzioni);
         if (fatto.esito == Riempitore::Esito::TempoScaduto) {
             std::cerr << "Tempo scaduto: schema non riempito\n";
@@ -536,7 +542,8 @@ int main(int argc, char* argv[]) {
             return 4;
         }
         if (const std::string t = Valutazione::di(lessico, fatto.griglia, 5).testo(); !t.empty())
-            std::cerr << "Riempito: " << t << '\n';
+            std::cerr << "Riempito" << (fatto.ripiego ? " anche con parole sotto il punteggio " + std::to_string(qualita) : "")
+                      << ": " << t << '\n';
         const std::string byte = file_svr::scrivi(fatto.griglia);
         if (fileUscita) return scriviUscita(*fileUscita, byte);
         std::cout << byte << std::flush;

@@ -19,9 +19,12 @@ using Orologio = std::chrono::steady_clock;
 // Words weighed per choice: enough to find a good one, few enough to stay cheap.
 constexpr std::size_t campione = 48;
 constexpr double primoLimite = 64, crescitaLimite = 1.1;
-// What a point of score is worth against the crossings' room: a word 30 points better weighs
-// as much as one crossing with about e^1.2 = 3 times the candidates.
-constexpr double pesoPunteggio = 0.04;
+// What a point of score is worth against the crossings' room: a word 50 points better weighs
+// as much as one crossing with about e = 2.7 times the candidates. The sample is drawn from the
+// words of 50 and over first, then the rest. A finer preference finds fills no better once the
+// weakest words are replaced, and finds them more slowly on dense grids.
+constexpr double pesoPunteggio = 0.02;
+constexpr int largaFascia = 50;
 
 enum class Fine { Trovata, Impossibile, Scaduta };
 
@@ -180,10 +183,10 @@ class Ricerca {
             for (std::uint64_t v = b[k]; v; v &= v - 1)
                 tutte_.push_back(k * 64 + std::countr_zero(v));
         if (tutte_.size() > campione) {
-            // Words are sorted by score, then list: take the sample a band of ten points and a
-            // list at a time, at random inside each.
+            // Words are sorted by score, then list: take the sample a band of scores and a list
+            // at a time, at random inside each.
             auto fascia = [&g](int w) {
-                return g.punteggio[static_cast<std::size_t>(w)] / 10 * 8 + g.lista[static_cast<std::size_t>(w)];
+                return g.punteggio[static_cast<std::size_t>(w)] / largaFascia * 8 + g.lista[static_cast<std::size_t>(w)];
             };
             std::size_t preso = 0;
             for (std::size_t da = 0; da < tutte_.size() && preso < campione;) {
@@ -353,6 +356,7 @@ struct Compito {
     const std::vector<bool>& zona;
     const std::vector<bool>& daRiempire;
     const std::vector<int>& soglie;
+    int qualita; // the least score of every slot with a cell to fill
     std::uint64_t seme;
     Orologio::time_point scadenza;
     const std::function<bool()>& ferma;
@@ -423,10 +427,13 @@ Riempitore::Risultato cercaCelle(const Compito& compito) {
         if (attivi[s] && rete.conta(static_cast<int>(s)) == 0) vuoti.push_back(static_cast<int>(s));
     if (!vuoti.empty()) return impossibile(vuoti);
     // The words under a slot's least score are the tail of its group, sorted by score.
-    for (std::size_t s = 0; s < compito.soglie.size() && s < n; ++s) {
-        const int soglia = compito.soglie[s];
+    for (std::size_t s = 0; s < n; ++s) {
+        const int soglia = std::max(s < compito.soglie.size() ? compito.soglie[s] : 0, compito.qualita);
         const Lessico::Gruppo& g = rete.gruppo(static_cast<int>(s));
-        if (!attivi[s] || soglia <= 0 || g.libero) continue;
+        if (!attivi[s] || soglia <= 0 || g.libero ||
+            std::none_of(spazi[s].caselle.begin(), spazi[s].caselle.end(),
+                         [&](int c) { return daRiempire[static_cast<std::size_t>(c)]; }))
+            continue;
         const auto da = static_cast<int>(
             std::partition_point(g.punteggio.begin(), g.punteggio.end(), [&](int p) { return p >= soglia; }) -
             g.punteggio.begin());
@@ -520,7 +527,7 @@ int punteggioIn(const Lessico& lessico, const Schema& g, const Spazio& sp) {
 // cross it, is filled again with a better one in its place and none worse than it was (nor
 // under the weakest's new score) among the others; the grid only ever improves. A word that
 // cannot be bettered is not tried again while it stands.
-Schema migliora(const Lessico& lessico, const Schema& pieno, const std::vector<bool>& daRiempire,
+Schema migliora(const Lessico& lessico, const Schema& pieno, const std::vector<bool>& daRiempire, int qualita,
                 std::uint64_t seme, Orologio::time_point fine, const std::function<bool()>& ferma) {
     const std::vector<Spazio> spazi = Spazio::di(pieno);
     std::vector<int> mie;
@@ -590,7 +597,7 @@ Schema migliora(const Lessico& lessico, const Schema& pieno, const std::vector<b
                         break;
                     }
             const auto nuovo =
-                cercaCelle({lessico, g, liberi, liberi, soglie, seme * 1000003u + t * 2 + raggio, fine, ferma, 400});
+                cercaCelle({lessico, g, liberi, liberi, soglie, qualita, seme * 1000003u + t * 2 + raggio, fine, ferma, 400});
             if (nuovo.esito == Riempitore::Esito::Riempito) {
                 migliore = nuovo.griglia;
                 meglio = true;
@@ -619,14 +626,21 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
         zona[static_cast<std::size_t>(c)] = r >= z.r1 && r <= z.r2 && k >= z.c1 && k <= z.c2;
         daRiempire[static_cast<std::size_t>(c)] = zona[static_cast<std::size_t>(c)] && vuota(griglia, c);
     }
-    Risultato risultato =
-        cercaCelle({lessico, griglia, zona, daRiempire, {}, opzioni.seme, scadenza, opzioni.ferma});
+    const bool ripiego = opzioni.ripiego && opzioni.qualita > 0;
+    Risultato risultato = cercaCelle({lessico, griglia, zona, daRiempire, {}, opzioni.qualita, opzioni.seme,
+                                      ripiego ? inizio + opzioni.tempo / 2 : scadenza, opzioni.ferma});
+    int qualita = opzioni.qualita;
+    if (ripiego && risultato.esito != Esito::Riempito && !(opzioni.ferma && opzioni.ferma())) {
+        risultato = cercaCelle({lessico, griglia, zona, daRiempire, {}, 0, opzioni.seme, scadenza, opzioni.ferma});
+        risultato.ripiego = risultato.esito == Esito::Riempito;
+        qualita = 0;
+    }
     if (risultato.esito != Esito::Riempito || opzioni.miglioramento.count() == 0) return risultato;
     const auto durata = Orologio::now() - inizio;
     const auto tempo = opzioni.miglioramento.count() > 0
                            ? Orologio::duration(opzioni.miglioramento)
                            : std::clamp<Orologio::duration>(durata, std::chrono::milliseconds(250), std::chrono::seconds(2));
-    risultato.griglia = migliora(lessico, risultato.griglia, daRiempire, opzioni.seme,
+    risultato.griglia = migliora(lessico, risultato.griglia, daRiempire, qualita, opzioni.seme,
                                  std::min(scadenza, Orologio::now() + tempo), opzioni.ferma);
     return risultato;
 }

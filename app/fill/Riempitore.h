@@ -28,7 +28,7 @@ class Rete;
 /// crossing slots the most candidates; restarts come after a growing number of failures; parts
 /// of the grid that share no empty cell are filled apart, smallest first.
 ///
-/// Preference: the better-scored words are sampled first (a band of ten points at a time), and
+/// Preference: the better-scored words are sampled first (those of 50 and over, then the rest), and
 /// inside a band the words of the main dictionary (slot 1), then the other lists in order; a
 /// word's score also weighs in the choice among the sample. So a slot gets a weaker word only
 /// where the better ones leave its crossings too little room.
@@ -54,6 +54,12 @@ class Riempitore {
         /// Time to better the words of a fill once found: negative for as long as the fill
         /// took (a quarter of a second to two seconds), 0 for none. Never past `tempo`.
         std::chrono::milliseconds miglioramento{-1};
+        /// The least score of the words the fill writes (see `Lessico`); the words already
+        /// written count whatever their score.
+        int qualita = 0;
+        /// When no fill keeps to `qualita` (proved, or half the time gone), the rest of the
+        /// time goes to a fill with every word of the index; `Risultato::ripiego` says so.
+        bool ripiego = false;
     };
 
     enum class Esito {
@@ -66,6 +72,7 @@ class Riempitore {
         Esito esito = Esito::TempoScaduto;
         Schema griglia;
         std::vector<std::string> esauriti; ///< "12 Orizzontale", "3 Verticale"
+        bool ripiego = false;              ///< filled with words under `qualita`
     };
 
     /// The `Lessico` is only read; the grid is never changed.

@@ -108,10 +108,15 @@ TEST_F(RiempimentoCli, ScoresAndTheSettersListsOfTheFolder) {
         std::string testo;
     } casi[] = {
         {"riempi " + in("tre.svr"), 0, svr({"ARE", "###"}) + "|Riempito: punteggio medio 90 su 1 parola; più deboli: ARE 90\n"},
-        {"riempi " + in("ala.svr"), 4, "|1 Orizzontale: nessuna parola\n"}, // ALA is under 20
+        // ALA is under 20: by default the fill falls back on every word and says so; a minimum
+        // asked for holds.
+        {"riempi " + in("ala.svr"), 0,
+         svr({"ALA", "###"}) + "|Riempito anche con parole sotto il punteggio 20: punteggio medio 15 su 1 parola; "
+                               "più deboli: ALA 15\n"},
+        {"riempi " + in("ala.svr") + " --qualita 20", 4, "|1 Orizzontale: nessuna parola\n"},
         {"riempi " + in("ala.svr") + " --qualita 0", 0, svr({"ALA", "###"}) + "|Riempito: punteggio medio 15 su 1 parola; più deboli: ALA 15\n"},
         {"riempi " + in("ala.svr") + " --qualita 101", 2, "|selvra: --qualita vuole un numero da 0 a 100\n"},
-        {"parole --lunghezza 3 --punteggi", 0, "ARE 90\nERA 60\n|"},
+        {"parole --lunghezza 3 --punteggi", 0, "ARE 90\nERA 60\nALA 15\n|"},
         {"parole --punteggi --lunghezza 4 --qualita 50", 0, "CASO 80\nSALA 50\n|"},
         {"cerca 'CAS?' --per-punteggio", 0, "CAS(EO) -1\n|"},
         {"cerca '?R?' --per-punteggio", 0, "ARE -1\nERA -1\nORE -1\n|"},

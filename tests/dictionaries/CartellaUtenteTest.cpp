@@ -49,11 +49,13 @@ TEST(CartellaUtente, CopiesTheShippedListsItLacksAndKeepsTheSetters) {
     spediti.scrivi("base.diz", "packed");
     spediti.scrivi("comuni.dic", "CASA\r\n");
     spediti.scrivi("leggimi.txt", "not a list");
+    spediti.scrivi("punteggi.txt", "CASA\t90\n");
     const auto cartella = cartella_utente::prepara(spediti.percorso().string());
     ASSERT_TRUE(cartella.has_value());
     EXPECT_EQ(*cartella, (dati.percorso() / "selvra" / "dizionari").string());
     EXPECT_TRUE(dati.esiste("selvra/dizionari/base.diz"));
     EXPECT_FALSE(dati.esiste("selvra/dizionari/leggimi.txt"));
+    EXPECT_EQ(dati.leggi("selvra/dizionari/punteggi.txt"), "CASA\t90\n");
 
     dati.scrivi("selvra/dizionari/comuni.dic", "MIA\r\n");
     dati.scrivi("selvra/dizionari/mie.dic", "ZETA\r\n");

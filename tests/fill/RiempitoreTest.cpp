@@ -159,6 +159,20 @@ TEST(Riempitore, TakesTheBetterWordsAndNoneUnderTheMinimum) {
             EXPECT_EQ(r.esito, c.esito) << c.righe[0];
             EXPECT_EQ(r.griglia.schema[0], c.riga) << c.righe[0] << " seed " << seme;
         }
+
+    // The minimum as the fill's own constraint, over an index of every word: it holds, unless
+    // the fill may fall back on every word when nothing else fits, and then it says so.
+    const Lessico ogni(d, tutte, 0, Lessico::massimeLettere, &p, 0);
+    Riempitore::Opzioni o;
+    o.qualita = 30;
+    EXPECT_EQ(Riempitore::riempi(ogni, test::griglia({"?L?", "###"}), o).esito, Esito::Impossibile);
+    EXPECT_EQ(Riempitore::riempi(ogni, test::griglia({"???", "###"}), o).griglia.schema[0], "ARE");
+    o.ripiego = true;
+    const auto r = Riempitore::riempi(ogni, test::griglia({"?L?", "###"}), o);
+    EXPECT_EQ(r.esito, Esito::Riempito);
+    EXPECT_TRUE(r.ripiego);
+    EXPECT_EQ(r.griglia.schema[0], "ALA");
+    EXPECT_FALSE(Riempitore::riempi(ogni, test::griglia({"???", "###"}), o).ripiego);
 }
 
 TEST(Riempitore, BetteringAFillKeepsItValidAndNeverLowersItsWeakestWord) {

@@ -151,7 +151,9 @@ void ComandiRiempimento::paroleRiempimento() {
         attivi[static_cast<std::size_t>(k)] = !c_.dizionari.nomeDiz[static_cast<std::size_t>(k)].empty() &&
                                               c_.Stb1->abilitato(pannello::dizionario(k));
     if (!c_.punteggi) leggiPunteggi();
-    lettereInSfondo->parole(c_.dizionari, attivi, sigle, massimeLettere, c_.punteggi, qualita_);
+    // With the usual minimum a fill may fall back on every word: so may the letters.
+    lettereInSfondo->parole(c_.dizionari, attivi, sigle, massimeLettere, c_.punteggi,
+                            qualita_ == Punteggi::qualitaPredefinita ? 0 : qualita_);
     avvisoRidotto = true;
     grigliaChiesta = Schema{}; // the same grid needs its letters again
     aggiornaLettere();
@@ -346,11 +348,17 @@ void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, 
     opzioni.tempo = std::chrono::seconds(tempoRiempimento);
     opzioni.seme = seme;
     opzioni.ferma = [this] { return fermaRiempimento_.load(); };
+    opzioni.qualita = qualita_;
+    opzioni.ripiego = qualita_ == Punteggi::qualitaPredefinita;
     threadRiempimento_ = std::thread([this, lessico, partenza, opzioni] {
         auto risultato = Riempitore::riempi(*lessico, partenza, opzioni);
         std::string valutazione;
-        if (risultato.esito == Riempitore::Esito::Riempito)
+        if (risultato.esito == Riempitore::Esito::Riempito) {
             valutazione = Valutazione::di(*lessico, risultato.griglia).testo();
+            if (risultato.ripiego && !valutazione.empty())
+                valutazione = "anche con parole sotto il punteggio " + std::to_string(opzioni.qualita) + ": " +
+                              valutazione;
+        }
         QMetaObject::invokeMethod(
             this,
             [this, r = std::move(risultato), v = std::move(valutazione)]() mutable {
