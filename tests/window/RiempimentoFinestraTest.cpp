@@ -246,6 +246,8 @@ class RiempimentoFinestraTest : public QObject {
         }
         QVERIFY(w.f.contesto().Stb1->testo(3).startsWith(QStringLiteral(" punteggio medio ")));
         QVERIFY(w.f.contesto().Stb1->testo(3).contains(QStringLiteral("più deboli: ")));
+        QVERIFY(w.f.contesto().Stb1->suggerimento(3).startsWith(QStringLiteral("punteggio medio ")));
+        QVERIFY(w.f.contesto().Stb1->suggerimento(3).contains(QStringLiteral(" su 2 parole")));
         // With every word allowed, the best two are ALFA and RETE.
         w.f.azione(QStringLiteral("qualita0"))->trigger();
         QCOMPARE(w.f.riempimento().qualita(), 0);

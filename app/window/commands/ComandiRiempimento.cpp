@@ -338,6 +338,7 @@ void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, 
     c_.Stb1->setTesto(pannello::esito, QStringLiteral(" Riempimento: 0 s "));
     c_.Stb1->setTesto(pannello::messaggio,
                       QStringLiteral(" ... attendere (click qui a sinistra per fermare) "));
+    c_.Stb1->setSuggerimento(pannello::messaggio, QString());
     c_.Stb1->setRilievo(pannello::esito, BarraStato::Rilievo::Sporgente);
     TimerRiempimento.start();
     zonaUltimo_ = zona;
@@ -352,12 +353,19 @@ void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, 
     opzioni.ripiego = qualita_ == Punteggi::qualitaPredefinita;
     threadRiempimento_ = std::thread([this, lessico, partenza, opzioni] {
         auto risultato = Riempitore::riempi(*lessico, partenza, opzioni);
+        // The status panel gives the average and the two weakest words; its tooltip, five.
         std::string valutazione;
         if (risultato.esito == Riempitore::Esito::Riempito) {
-            valutazione = Valutazione::di(*lessico, risultato.griglia).testo();
-            if (risultato.ripiego && !valutazione.empty())
-                valutazione = "anche con parole sotto il punteggio " + std::to_string(opzioni.qualita) + ": " +
-                              valutazione;
+            const Valutazione v = Valutazione::di(*lessico, risultato.griglia, 5);
+            if (v.parole > 0) {
+                valutazione = "punteggio medio " + std::to_string(std::lround(v.media));
+                for (std::size_t i = 0; i < v.deboli.size() && i < 2; ++i)
+                    valutazione += (i == 0 ? "; più deboli: " : ", ") + v.deboli[i].parola + ' ' +
+                                   std::to_string(v.deboli[i].punteggio);
+                if (risultato.ripiego)
+                    valutazione += " (anche parole sotto " + std::to_string(opzioni.qualita) + ")";
+                valutazione += '\n' + v.testo();
+            }
         }
         QMetaObject::invokeMethod(
             this,
@@ -387,7 +395,9 @@ void ComandiRiempimento::riempimentoFinito(Riempitore::Risultato risultato, cons
         c_.Stb1->setTesto(
             2, QStringLiteral(" Riempito in %1 s ")
                    .arg(QLocale(QLocale::Italian).toString(orologioRiempimento_.elapsed() / 1000.0, 'f', 1)));
-        c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" %1 ").arg(QString::fromStdString(valutazione)));
+        const QString v = QString::fromStdString(valutazione);
+        c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" %1 ").arg(v.section(QLatin1Char('\n'), 0, 0)));
+        c_.Stb1->setSuggerimento(pannello::messaggio, v.section(QLatin1Char('\n'), 1));
         break;
     }
     case Riempitore::Esito::Impossibile:
