@@ -1,5 +1,6 @@
 // The fill engine on the shipped dictionaries, every slot active: building the word index
-// (without scores, and with the shipped scores read and the default least score applied),
+// (without scores, and with the shipped scores read, as the program builds it by default: every
+// word but those the setter excluded, the best first),
 // the letters of every empty cell of an empty 25 x 35 grid with 30 % black cells (from scratch,
 // after a letter is written, after one is erased), and the memory the engine holds.
 #include "Banco.h"
@@ -88,7 +89,7 @@ void BM_IndiceConPunteggi(benchmark::State& stato) {
     const Punteggi p = Punteggi::leggi(cartellaSpedita());
     std::size_t parole = 0;
     for (auto _ : stato) {
-        const Lessico l(d, [](int) { return true; }, 2, Lessico::massimeLettere, &p, Punteggi::qualitaPredefinita);
+        const Lessico l(d, [](int) { return true; }, 2, Lessico::massimeLettere, &p, 0);
         parole = 0;
         for (int k = Lessico::minimaLunghezza; k <= Lessico::massimaLunghezza; ++k)
             parole += static_cast<std::size_t>(l.parole(k).quante);

@@ -34,9 +34,9 @@ class Ricerca {
     /// `tetto`: failures in all after which the search gives up as if the time ran out
     /// (negative: none).
     Ricerca(Rete& rete, std::vector<bool> daRiempire, std::uint64_t seme, Orologio::time_point scadenza,
-            const std::function<bool()>& ferma, long tetto = -1)
+            const std::function<bool()>& ferma, long tetto = -1, bool preferenza = true)
         : rete_(rete), daRiempire_(std::move(daRiempire)), caso_(seme), scadenza_(scadenza), ferma_(ferma),
-          tetto_(tetto) {
+          tetto_(tetto), preferenza_(preferenza) {
         const int n = static_cast<int>(rete_.spazi().size());
         peso_.assign(static_cast<std::size_t>(n), 0);
         assegnato_.assign(static_cast<std::size_t>(n), false);
@@ -185,8 +185,9 @@ class Ricerca {
         if (tutte_.size() > campione) {
             // Words are sorted by score, then list: take the sample a band of scores and a list
             // at a time, at random inside each.
-            auto fascia = [&g](int w) {
-                return g.punteggio[static_cast<std::size_t>(w)] / largaFascia * 8 + g.lista[static_cast<std::size_t>(w)];
+            const int larga = preferenza_ ? largaFascia : Punteggi::massimo + 1;
+            auto fascia = [&g, larga](int w) {
+                return g.punteggio[static_cast<std::size_t>(w)] / larga * 8 + g.lista[static_cast<std::size_t>(w)];
             };
             std::size_t preso = 0;
             for (std::size_t da = 0; da < tutte_.size() && preso < campione;) {
@@ -217,7 +218,7 @@ class Ricerca {
         }
         valori_.clear();
         for (const int w : tutte_) {
-            double v = pesoPunteggio * g.punteggio[static_cast<std::size_t>(w)];
+            double v = preferenza_ ? pesoPunteggio * g.punteggio[static_cast<std::size_t>(w)] : 0.0;
             for (const auto& m : misure_)
                 v += std::log1p(m.n[static_cast<std::size_t>(g.lettera(w, m.pos))]);
             valori_.push_back({v, w});
@@ -274,6 +275,7 @@ class Ricerca {
     Orologio::time_point scadenza_;
     const std::function<bool()>& ferma_;
     long tetto_, totale_ = 0;
+    bool preferenza_; // the scores weigh in the choice of a word; else the lists' order only
     std::vector<int> peso_;
     std::vector<bool> assegnato_, intero_;
     std::vector<std::vector<Incrocio>> incroci_;
@@ -361,6 +363,7 @@ struct Compito {
     Orologio::time_point scadenza;
     const std::function<bool()>& ferma;
     long tetto = -1;
+    bool preferenza = true;
 };
 
 bool vuota(const Schema& griglia, int c) {
@@ -444,7 +447,7 @@ Riempitore::Risultato cercaCelle(const Compito& compito) {
     }
     if (!rete.propaga()) return impossibile({rete.esaurito()});
 
-    Ricerca ricerca(rete, daRiempire, compito.seme, scadenza, compito.ferma, compito.tetto);
+    Ricerca ricerca(rete, daRiempire, compito.seme, scadenza, compito.ferma, compito.tetto, compito.preferenza);
 
     // The slots to fill, and which of them need a whole word of their own.
     std::vector<int> decisioni;
@@ -626,12 +629,15 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
         zona[static_cast<std::size_t>(c)] = r >= z.r1 && r <= z.r2 && k >= z.c1 && k <= z.c2;
         daRiempire[static_cast<std::size_t>(c)] = zona[static_cast<std::size_t>(c)] && vuota(griglia, c);
     }
+    // The fallback gets most of the time: a grid the minimum makes hard is left to every word
+    // early, in the lists' order (which reaches furthest), and its words are bettered after.
     const bool ripiego = opzioni.ripiego && opzioni.qualita > 0;
     Risultato risultato = cercaCelle({lessico, griglia, zona, daRiempire, {}, opzioni.qualita, opzioni.seme,
-                                      ripiego ? inizio + opzioni.tempo / 2 : scadenza, opzioni.ferma});
+                                      ripiego ? inizio + opzioni.tempo / 10 : scadenza, opzioni.ferma});
     int qualita = opzioni.qualita;
     if (ripiego && risultato.esito != Esito::Riempito && !(opzioni.ferma && opzioni.ferma())) {
-        risultato = cercaCelle({lessico, griglia, zona, daRiempire, {}, 0, opzioni.seme, scadenza, opzioni.ferma});
+        risultato = cercaCelle(
+            {lessico, griglia, zona, daRiempire, {}, 0, opzioni.seme, scadenza, opzioni.ferma, -1, false});
         risultato.ripiego = risultato.esito == Esito::Riempito;
         qualita = 0;
     }

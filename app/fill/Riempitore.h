@@ -57,8 +57,9 @@ class Riempitore {
         /// The least score of the words the fill writes (see `Lessico`); the words already
         /// written count whatever their score.
         int qualita = 0;
-        /// When no fill keeps to `qualita` (proved, or half the time gone), the rest of the
-        /// time goes to a fill with every word of the index; `Risultato::ripiego` says so.
+        /// When no fill keeps to `qualita` (proved, or a tenth of the time gone), the rest of
+        /// the time goes to a fill with every word of the index, sampled in the lists' order;
+        /// `Risultato::ripiego` says so.
         bool ripiego = false;
     };
 
