@@ -183,12 +183,24 @@ class Ricerca {
             for (std::uint64_t v = b[k]; v; v &= v - 1)
                 tutte_.push_back(k * 64 + std::countr_zero(v));
         if (tutte_.size() > campione) {
-            // Words are sorted by score, then list: take the sample a band of scores and a list
-            // at a time, at random inside each.
-            const int larga = preferenza_ ? largaFascia : Punteggi::massimo + 1;
-            auto fascia = [&g, larga](int w) {
-                return g.punteggio[static_cast<std::size_t>(w)] / larga * 8 + g.lista[static_cast<std::size_t>(w)];
+            // The candidates grouped by band of scores (best first) and list (main first), in
+            // index order inside each group; the sample takes a group at a time, at random
+            // inside it. Without the preference, by list alone, as the lists come.
+            const int bande = Punteggi::massimo / largaFascia;
+            auto fascia = [&](int w) {
+                const int lista = g.lista[static_cast<std::size_t>(w)];
+                return preferenza_ ? (bande - g.punteggio[static_cast<std::size_t>(w)] / largaFascia) * 8 + lista
+                                   : lista;
             };
+            std::array<std::size_t, 8 * (Punteggi::massimo / largaFascia + 2)> inizi{};
+            for (const int w : tutte_)
+                ++inizi[static_cast<std::size_t>(fascia(w)) + 1];
+            for (std::size_t k = 1; k < inizi.size(); ++k)
+                inizi[k] += inizi[k - 1];
+            ordinati_.resize(tutte_.size());
+            for (const int w : tutte_)
+                ordinati_[inizi[static_cast<std::size_t>(fascia(w))]++] = w;
+            tutte_.swap(ordinati_);
             std::size_t preso = 0;
             for (std::size_t da = 0; da < tutte_.size() && preso < campione;) {
                 const int questa = fascia(tutte_[da]);
@@ -279,7 +291,7 @@ class Ricerca {
     std::vector<int> peso_;
     std::vector<bool> assegnato_, intero_;
     std::vector<std::vector<Incrocio>> incroci_;
-    std::vector<int> tutte_;
+    std::vector<int> tutte_, ordinati_;
     std::vector<std::pair<double, int>> valori_;
     struct MisuraPos {
         int pos;
