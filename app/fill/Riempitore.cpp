@@ -581,12 +581,12 @@ Schema migliora(const Lessico& lessico, const Schema& pieno, const std::vector<b
         const int p = punti[static_cast<std::size_t>(debole)];
 
         // The weakest word and the words across it, as far as the fill wrote them; when no
-        // better word fits so, the words across those too.
+        // better word fits so, the words across those too, and once more.
         bool meglio = false;
         std::vector<int> giro{debole};
         std::vector<bool> preso(spazi.size(), false);
         preso[static_cast<std::size_t>(debole)] = true;
-        for (int raggio = 1; raggio <= 2 && !meglio; ++raggio) {
+        for (int raggio = 1; raggio <= 3 && !meglio; ++raggio) {
             const std::vector<int> prima = giro;
             for (const int s : prima)
                 for (const int c : spazi[static_cast<std::size_t>(s)].caselle)
