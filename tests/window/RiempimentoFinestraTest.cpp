@@ -2,6 +2,7 @@
 // automatic fill with its undo, its stop and its refusals.
 #include "CartellaTemporanea.h"
 #include "DizionariProva.h"
+#include "dictionaries/Punteggi.h"
 #include "FinestraProva.h"
 #include "ServiziFinti.h"
 #include "window/Form0g.h"
@@ -289,7 +290,10 @@ class RiempimentoFinestraTest : public QObject {
         w.f.riempimento().preferisci(primo);
         QCOMPARE(cartella.leggi("escluse.txt"), std::string());
         QCOMPARE(cartella.leggi("preferite.txt"), primo + "\n");
-        // In a writing mode the right button switches the direction and opens no menu.
+        // A list edited outside the program is read again once it changes.
+        cartella.scrivi("escluse.txt", "vela\n");
+        QVERIFY(QTest::qWaitFor([&] { return w.f.contesto().punteggi->punteggio("VELA") == 0; }, 10000));
+                // In a writing mode the right button switches the direction and opens no menu.
         w.premi("a3");
         destro(0, 1);
         QVERIFY(w.f.pulsante(QStringLiteral("a4"))->isChecked());
