@@ -4,9 +4,11 @@
 #include "dictionaries/Punteggi.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <numeric>
+#include <thread>
 
 namespace selvra {
 
@@ -53,9 +55,23 @@ Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const 
         }
         ordine.resize(tenute);
     }
-    std::stable_sort(ordine.begin(), ordine.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return punti[a] != punti[b] ? punti[a] > punti[b] : r.lista[a] < r.lista[b];
-    });
+    // Best score first, then the main list first, byte order kept inside: a counting sort,
+    // since both keys are small.
+    {
+        constexpr std::size_t liste = 8;
+        auto chiave = [&](std::uint32_t i) {
+            return static_cast<std::size_t>(Punteggi::massimo - punti[i]) * liste + (r.lista[i] & (liste - 1));
+        };
+        std::vector<std::uint32_t> inizi((Punteggi::massimo + 1) * liste + 1, 0);
+        for (const std::uint32_t i : ordine)
+            ++inizi[chiave(i) + 1];
+        for (std::size_t k = 1; k < inizi.size(); ++k)
+            inizi[k] += inizi[k - 1];
+        std::vector<std::uint32_t> ordinato(ordine.size());
+        for (const std::uint32_t i : ordine)
+            ordinato[inizi[chiave(i)]++] = i;
+        ordine.swap(ordinato);
+    }
 
     g.quante = static_cast<int>(ordine.size());
     g.blocchi = (g.quante + 63) / 64;
@@ -157,10 +173,25 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
             }
         }
     }
+    // The lengths are independent: two threads share them, the largest first, each taking the
+    // next length as it finishes one.
     parole_.resize(massimaLunghezza + 1);
+    std::vector<int> lunghezze;
     for (int l = minimaLunghezza; l <= massimaLunghezza; ++l)
-        parole_[static_cast<std::size_t>(l)] =
-            costruisci(l, false, raccolte[static_cast<std::size_t>(l)], punteggi, qualita_, Punteggi::predefinito);
+        lunghezze.push_back(l);
+    std::sort(lunghezze.begin(), lunghezze.end(), [&](int a, int b) {
+        return raccolte[static_cast<std::size_t>(a)].lista.size() > raccolte[static_cast<std::size_t>(b)].lista.size();
+    });
+    std::atomic<std::size_t> prossima{0};
+    auto lavora = [&] {
+        for (std::size_t i; (i = prossima++) < lunghezze.size();) {
+            const auto l = static_cast<std::size_t>(lunghezze[i]);
+            parole_[l] = costruisci(lunghezze[i], false, raccolte[l], punteggi, qualita_, Punteggi::predefinito);
+        }
+    };
+    std::thread altro(lavora);
+    lavora();
+    altro.join();
 
     // Free runs: every stretch of the words, from the lowest list that has it.
     libere_.resize(static_cast<std::size_t>(sigle_) + 1);
