@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,20 @@ inline std::int32_t fineRiga(std::string_view testo, std::int32_t pos) {
     const char* fine = inizio + testo.size();
     const char* da = inizio + std::min<std::size_t>(static_cast<std::size_t>(pos - 1), testo.size());
     return static_cast<std::int32_t>(fineRiga(da, fine) - inizio) + 1;
+}
+
+/// The letter (0 = A ... 25 = Z) a byte of a list stands for: A-Z, a-z, and the accented Latin-1
+/// vowels folded to plain ones. Nothing for any other byte.
+inline std::optional<int> codiceLettera(unsigned char b) {
+    if (b >= 'A' && b <= 'Z') return b - 'A';
+    if (b >= 'a' && b <= 'z') return b - 'a';
+    if (b >= 0xE0) b = static_cast<unsigned char>(b - 0x20); // Latin-1 lower case sits 32 above
+    if (b >= 0xC0 && b <= 0xC5) return 'A' - 'A';
+    if (b >= 0xC8 && b <= 0xCB) return 'E' - 'A';
+    if (b >= 0xCC && b <= 0xCF) return 'I' - 'A';
+    if (b >= 0xD2 && b <= 0xD6) return 'O' - 'A';
+    if (b >= 0xD9 && b <= 0xDC) return 'U' - 'A';
+    return std::nullopt;
 }
 
 /// Text with leading and trailing blanks removed (blanks only, as the lists use them).

@@ -1,5 +1,7 @@
 #include "dictionaries/Punteggi.h"
 
+#include "dictionaries/Dizionari.h"
+
 #include "sistema/FileUscita.h"
 #include "sistema/Motivi.h"
 
@@ -27,19 +29,6 @@ template <typename F> void perRiga(std::string_view testo, F&& fai) {
 bool vuotaOCommento(std::string_view riga) {
     const std::size_t p = riga.find_first_not_of(" \t");
     return p == std::string_view::npos || riga[p] == '#';
-}
-
-// The letter a byte or a UTF-8 pair stands for, folding the accented vowels; 0 for none.
-char lettera(unsigned char b) {
-    if (b >= 'A' && b <= 'Z') return static_cast<char>(b);
-    if (b >= 'a' && b <= 'z') return static_cast<char>(b - 'a' + 'A');
-    if (b >= 0xE0) b = static_cast<unsigned char>(b - 0x20);
-    if (b >= 0xC0 && b <= 0xC5) return 'A';
-    if (b >= 0xC8 && b <= 0xCB) return 'E';
-    if (b >= 0xCC && b <= 0xCF) return 'I';
-    if (b >= 0xD2 && b <= 0xD6) return 'O';
-    if (b >= 0xD9 && b <= 0xDC) return 'U';
-    return 0;
 }
 
 // The whole of a regular file of at most `massimo` bytes; empty reason when read.
@@ -75,9 +64,9 @@ std::string Punteggi::chiave(std::string_view parola) {
             b = static_cast<unsigned char>(0x40 + static_cast<unsigned char>(parola[++i]));
             if (b < 0xC0) return {};
         }
-        const char c = lettera(b);
-        if (!c) return {};
-        k += c;
+        const auto x = codiceLettera(b);
+        if (!x) return {};
+        k += static_cast<char>('A' + *x);
     }
     return k;
 }

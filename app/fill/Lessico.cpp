@@ -115,15 +115,7 @@ int Lessico::Gruppo::indice(const std::vector<int>& l) const {
 }
 
 std::optional<int> Lessico::codice(unsigned char b) {
-    if (b >= 'A' && b <= 'Z') return b - 'A';
-    if (b >= 'a' && b <= 'z') return b - 'a';
-    if (b >= 0xE0) b = static_cast<unsigned char>(b - 0x20); // Latin-1 lower case sits 32 above
-    if (b >= 0xC0 && b <= 0xC5) return 'A' - 'A';
-    if (b >= 0xC8 && b <= 0xCB) return 'E' - 'A';
-    if (b >= 0xCC && b <= 0xCF) return 'I' - 'A';
-    if (b >= 0xD2 && b <= 0xD6) return 'O' - 'A';
-    if (b >= 0xD9 && b <= 0xDC) return 'U' - 'A';
-    return std::nullopt;
+    return codiceLettera(b);
 }
 
 Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int sigle, std::size_t massimo,

@@ -530,12 +530,17 @@ Riempitore::Risultato cercaCelle(const Compito& compito) {
     return risultato;
 }
 
-// The score of the word a slot of a filled grid holds, 0 when it is no word of the index.
-int punteggioIn(const Lessico& lessico, const Schema& g, const Spazio& sp) {
+// The letters a slot of a grid holds.
+std::string parolaIn(const Schema& g, const Spazio& sp) {
     std::string w;
     for (const int c : sp.caselle)
         w += g.cella(c / g.nColonne, c % g.nColonne);
-    return lessico.punteggio(w);
+    return w;
+}
+
+// The score of the word a slot of a filled grid holds, 0 when it is no word of the index.
+int punteggioIn(const Lessico& lessico, const Schema& g, const Spazio& sp) {
+    return lessico.punteggio(parolaIn(g, sp));
 }
 
 // Better words for a filled grid while time is left: the weakest word, with the words that
@@ -567,10 +572,8 @@ Schema migliora(const Lessico& lessico, const Schema& pieno, const std::vector<b
         int debole = -1;
         std::string parola;
         for (const int s : mie) {
-            punti[static_cast<std::size_t>(s)] = punteggioIn(lessico, migliore, spazi[static_cast<std::size_t>(s)]);
-            std::string w;
-            for (const int c : spazi[static_cast<std::size_t>(s)].caselle)
-                w += migliore.cella(c / migliore.nColonne, c % migliore.nColonne);
+            std::string w = parolaIn(migliore, spazi[static_cast<std::size_t>(s)]);
+            punti[static_cast<std::size_t>(s)] = lessico.punteggio(w);
             if (provati.count({s, w})) continue;
             if (debole < 0 || punti[static_cast<std::size_t>(s)] < punti[static_cast<std::size_t>(debole)]) {
                 debole = s;

@@ -431,10 +431,17 @@ void ComandiRiempimento::riempimentoFinito(Riempitore::Risultato risultato, cons
 // ---------------------------------------------------------------------------------------
 // Scores and the setter's choices.
 
+QStringList ComandiRiempimento::filePunteggi() const {
+    QStringList percorsi;
+    for (const std::string_view nome : {Punteggi::filePunteggi, Punteggi::filePreferite, Punteggi::fileEscluse})
+        percorsi << QDir(c_.dirDiz).filePath(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
+    return percorsi;
+}
+
 QString ComandiRiempimento::firmaPunteggi() const {
     QString firma;
-    for (const std::string_view nome : {Punteggi::filePunteggi, Punteggi::filePreferite, Punteggi::fileEscluse}) {
-        const QFileInfo f(QDir(c_.dirDiz).filePath(QString::fromLatin1(nome.data(), static_cast<int>(nome.size()))));
+    for (const QString& percorso : filePunteggi()) {
+        const QFileInfo f(percorso);
         firma += QStringLiteral("%1:%2:%3;")
                      .arg(f.exists())
                      .arg(f.size())
@@ -458,10 +465,8 @@ void ComandiRiempimento::leggiPunteggi() {
     if (!osservatore_.directories().isEmpty()) osservatore_.removePaths(osservatore_.directories());
     if (!osservatore_.files().isEmpty()) osservatore_.removePaths(osservatore_.files());
     osservatore_.addPath(c_.dirDiz);
-    for (const std::string_view nome : {Punteggi::filePunteggi, Punteggi::filePreferite, Punteggi::fileEscluse}) {
-        const QString f = QDir(c_.dirDiz).filePath(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
+    for (const QString& f : filePunteggi())
         if (QFileInfo::exists(f)) osservatore_.addPath(f);
-    }
 }
 
 void ComandiRiempimento::impostaQualita(int valore) {

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 
 #include <atomic>
@@ -99,6 +100,8 @@ class ComandiRiempimento : public QObject {
     /// Writes a choice of the setter: `parola` into list `nome`, out of `togliDa`, score `n`.
     void scegli(const std::string& parola, std::string_view nome, std::string_view togliDa, int n,
                 const QString& fatto);
+    /// The scores file and the setter's two lists, in the dictionary folder.
+    QStringList filePunteggi() const;
     /// What identifies the scores files as last read: names, sizes and times.
     QString firmaPunteggi() const;
 
