@@ -43,6 +43,9 @@ void Documento::nuovo(int righe, int colonne) {
     definizioni_.azzera();
     titolo_.clear();
     autore_.clear();
+    copyright_.clear();
+    note_.clear();
+    conservato_.clear();
     // Only the positions: slots past them are written again before they count.
     memoria_.posMod = 0;
     memoria_.fineMod = 0;
@@ -57,6 +60,9 @@ void Documento::apri(Cruciverba letto, std::string nome) {
     definizioni_ = std::move(letto.definizioni);
     titolo_ = std::move(letto.titolo);
     autore_ = std::move(letto.autore);
+    copyright_ = std::move(letto.copyright);
+    note_ = std::move(letto.note);
+    conservato_ = std::move(letto.conservato);
     nomeFile_ = std::move(nome);
     fileProprio_ = true;
     segnaModificato(false);
@@ -72,9 +78,25 @@ void Documento::segnaModificato(bool si) {
 }
 
 Cruciverba Documento::cruciverba() const {
-    Cruciverba c{griglia_, definizioni_, titolo_, autore_};
+    Cruciverba c{griglia_, definizioni_, titolo_, autore_, copyright_, note_, conservato_};
     if (c.titolo.empty() && !nomeFile_.empty()) c.titolo = senzaEstensione(nomeFile_);
     return c;
+}
+
+bool Documento::impostaDettagli(std::string titolo, std::string autore, std::string copyright,
+                                std::string note) {
+    if (titolo == titolo_ && autore == autore_ && copyright == copyright_ && note == note_) return false;
+    titolo_ = std::move(titolo);
+    autore_ = std::move(autore);
+    copyright_ = std::move(copyright);
+    note_ = std::move(note);
+    segnaModificato(true);
+    return true;
+}
+
+bool Documento::oltreLoSchema() const {
+    return definizioni_.presenti(griglia_) || !titolo_.empty() || !autore_.empty() || !copyright_.empty() ||
+           !note_.empty() || !conservato_.empty();
 }
 
 Documento::Scrittura Documento::scrivi(int riga, int colonna, char carattere) {

@@ -96,6 +96,13 @@ class Documento {
     const Definizioni& definizioni() const { return definizioni_; }
     const std::string& titolo() const { return titolo_; }
     const std::string& autore() const { return autore_; }
+    const std::string& copyright() const { return copyright_; }
+    const std::string& note() const { return note_; }
+    /// Sets the details; true (and unsaved changes set) when one of them changed.
+    bool impostaDettagli(std::string titolo, std::string autore, std::string copyright, std::string note);
+    /// Whether the crossword holds what a .svr file cannot: clues, details, or what an ipuz file
+    /// brought that the program keeps without using.
+    bool oltreLoSchema() const;
 
     // --- unsaved changes and the file ---------------------------------------------------------
     bool modificato() const { return modificato_; }
@@ -114,7 +121,8 @@ class Documento {
     Schema griglia_;
     MemoriaModifiche memoria_;
     Definizioni definizioni_;
-    std::string titolo_, autore_;
+    std::string titolo_, autore_, copyright_, note_;
+    std::string conservato_; // what the ipuz file held that the program does not use
     bool modificato_ = false;
     std::function<void(bool)> osservatore_;
     std::string nomeFile_;

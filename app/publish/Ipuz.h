@@ -10,12 +10,18 @@
 namespace selvra {
 
 /// A crossword as an ipuz file holds it: the grid (its letters as the grid bytes hold them),
-/// the clues, and a title and an author when set (UTF-8).
+/// the clues, and its details when set (UTF-8): title, author, copyright line and notes.
 struct Cruciverba {
     Schema griglia;
     Definizioni definizioni;
     std::string titolo;
     std::string autore;
+    std::string copyright{};
+    std::string note{};
+    /// What an ipuz file held that the program does not use (unknown fields, publisher, intro,
+    /// difficulty, origin, enumerations, cell styles, extensions...), kept as `ipuz::leggi`
+    /// found it for `ipuz::scrivi` to write back; empty for a crossword of another origin.
+    std::string conservato{};
 };
 
 /// The published ipuz crossword format (JSON, version 2, kind crossword#1).

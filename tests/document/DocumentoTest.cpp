@@ -428,7 +428,7 @@ TEST(Documento, TheModifiedMarkHearsEveryChangeOfTheFlag) {
     d.segnaModificato(false);                                             // saved: false
     d.scriviBlocco(test::griglia({"AB", "??"}));                          // nothing changes
     d.scriviBlocco(test::griglia({"AB", "CD"}));                          // true
-    d.apri(Cruciverba{test::griglia({"??", "??"}), {}, "", ""}, "x.svr"); // false
+    d.apri(Cruciverba{test::griglia({"??", "??"}), {}, "", "", "", "", ""}, "x.svr"); // false
     d.segnaModificato(true);                                              // a clue typed: true
     d.nuovo(3, 3);                                                        // false
     EXPECT_EQ(sentiti, (std::vector<bool>{true, false, true, false, true, false}));
