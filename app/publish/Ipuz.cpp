@@ -22,8 +22,9 @@ namespace {
 
 constexpr const char* versione = "http://ipuz.org/v2";
 constexpr const char* tipo = "http://ipuz.org/crossword#1";
-constexpr const char* etichettaOrizzontali = "Across:Orizzontali";
-constexpr const char* etichettaVerticali = "Down:Verticali";
+// The plain direction names: the ones every reader looks for.
+constexpr const char* etichettaOrizzontali = "Across";
+constexpr const char* etichettaVerticali = "Down";
 // Marks a file whose "solution" holds the grid's bytes as they are, as Latin-1 characters:
 // its cells are read back byte for byte, without the folding other tools' files get.
 constexpr const char* campoCelle = "org.selvra:cells";
@@ -86,15 +87,71 @@ template <typename Cella> std::string righe(const Schema& g, Cella cella) {
     return t + "  ]";
 }
 
-std::string definizioni(const std::vector<Definizioni::Voce>& voci, bool verticale) {
+// What a file read held that the program does not use, as `leggi` kept it (see there).
+struct Conservato {
+    json campi = json::object();
+    std::map<std::pair<int, int>, json> stili;                 // by cell
+    std::map<Definizioni::Chiave, std::pair<int, json>> voci; // by slot: its length then, the members
+    json direzioni = json::object();
+    std::string letto;
+
+    explicit Conservato(const std::string& testo) {
+        if (testo.empty()) return;
+        const json j = json::parse(testo, nullptr, false);
+        if (!j.is_object()) return; // not this program's own: nothing to give back
+        if (const auto c = j.find("campi"); c != j.end() && c->is_object()) campi = *c;
+        if (const auto s = j.find("stili"); s != j.end() && s->is_array())
+            for (const json& v : *s)
+                if (v.is_array() && v.size() == 3 && v[0].is_number_integer() && v[1].is_number_integer())
+                    stili[{v[0].get<int>(), v[1].get<int>()}] = v[2];
+        if (const auto e = j.find("voci"); e != j.end() && e->is_array())
+            for (const json& v : *e)
+                if (v.is_array() && v.size() == 5 && v[4].is_object() && v[0].is_number_integer() &&
+                    v[1].is_number_integer() && v[2].is_number_integer() && v[3].is_number_integer())
+                    voci[{v[1].get<int>(), v[2].get<int>(), v[0].get<int>() == 1}] = {v[3].get<int>(), v[4]};
+        if (const auto d = j.find("direzioni"); d != j.end() && d->is_object()) direzioni = *d;
+        if (const auto l = j.find("letto"); l != j.end() && l->is_string()) letto = l->get<std::string>();
+    }
+};
+
+std::string definizioni(const std::vector<Definizioni::Voce>& voci, bool verticale, const Conservato& k) {
     std::string t = "[";
     bool prima = true;
     for (const auto& v : voci) {
         if (v.chiave.verticale != verticale) continue;
-        t += (prima ? "\n      [" : ",\n      [") + std::to_string(v.numero) + ", " + stringa(v.testo) + "]";
+        t += prima ? "\n      " : ",\n      ";
         prima = false;
+        const auto extra = k.voci.find(v.chiave);
+        if (extra == k.voci.end()) {
+            t += "[" + std::to_string(v.numero) + ", " + stringa(v.testo) + "]";
+            continue;
+        }
+        // An object as the file had it, its number and text brought up to date; an enumeration
+        // that no longer matches the slot's length is left out.
+        json o = extra->second.second;
+        o.erase("number");
+        o.erase("clue");
+        if (extra->second.first != v.lunghezza) o.erase("enumeration");
+        t += "{\"number\": " + std::to_string(v.numero) + ", \"clue\": " + stringa(v.testo);
+        for (const auto& [nome, valore] : o.items())
+            t += ", " + stringa(nome) + ": " + valore.dump(-1, ' ', false, json::error_handler_t::replace);
+        t += "}";
     }
     return t + (prima ? "]" : "\n    ]");
+}
+
+// The grid's cells as one string of hex digits: what a kept checksum was computed for.
+std::string impronta(const Schema& g) {
+    static constexpr char cifre[] = "0123456789abcdef";
+    std::string t;
+    for (int r = 0; r < g.nRighe; ++r)
+        for (int c = 0; c < g.nColonne; ++c) {
+            const char x = Schema::eNera(g.cella(r, c)) ? Schema::nera : g.cella(r, c);
+            const auto b = static_cast<unsigned char>(x);
+            t += cifre[b >> 4];
+            t += cifre[b & 15];
+        }
+    return std::to_string(g.nRighe) + "x" + std::to_string(g.nColonne) + ":" + t;
 }
 
 // ---- reading ----
@@ -319,7 +376,16 @@ enum class Ruolo {
     elenco,      // a list of clues: the entries that can be clues
     voce,        // a clue: its number and text
     soloTipo,    // a value the reader only tells the type of: nothing inside is kept
+    tutto,       // a value kept whole, to be written back: an unknown member, a style
 };
+
+// The members of the file's object this program writes itself; any other is kept as it is.
+bool membroProprio(const std::string& nome) {
+    for (const char* p : {"version", "kind", "dimensions", "puzzle", "solution", "clues", "title", "author",
+                          "copyright", "notes", "block", "empty", campoCelle})
+        if (nome == p) return true;
+    return false;
+}
 
 // Builds the text's value as the plain parser does, but keeps only what the reader looks at,
 // so that a file of the largest size is read in linear time and small memory whatever else it
@@ -368,9 +434,8 @@ class Costruttore : public nlohmann::json_sax<json> {
             if (chiave_ == "dimensions") return Ruolo::dimensioni;
             if (chiave_ == "puzzle" || chiave_ == "solution") return Ruolo::griglia;
             if (chiave_ == "clues") return Ruolo::definizioni;
-            for (const char* nome : {"title", "author", "block", "empty", campoCelle})
-                if (chiave_ == nome) return Ruolo::soloTipo;
-            return std::nullopt;
+            if (chiave_ == "version") return std::nullopt;
+            return membroProprio(chiave_) ? Ruolo::soloTipo : Ruolo::tutto;
         case Ruolo::genere:
             return contenitore ? std::nullopt : std::optional(Ruolo::soloTipo);
         case Ruolo::dimensioni:
@@ -384,17 +449,20 @@ class Costruttore : public nlohmann::json_sax<json> {
             return std::nullopt;
         case Ruolo::cella:
             if (c.is_object() && (chiave_ == "cell" || chiave_ == "value")) return Ruolo::soloTipo;
+            if (c.is_object() && chiave_ == "style") return Ruolo::tutto;
             return std::nullopt;
         case Ruolo::definizioni:
-            if (c.is_object() && direzione(chiave_) >= 0) return Ruolo::elenco;
-            return std::nullopt;
+            if (!c.is_object()) return std::nullopt;
+            return direzione(chiave_) >= 0 ? Ruolo::elenco : Ruolo::tutto;
         case Ruolo::elenco:
             return contenitore && c.is_array() ? std::optional(Ruolo::voce) : std::nullopt;
         case Ruolo::voce:
-            if (c.is_array() ? n < 2 : chiave_ == "number" || chiave_ == "clue") return Ruolo::soloTipo;
-            return std::nullopt;
+            if (c.is_array()) return n < 2 ? std::optional(Ruolo::soloTipo) : std::nullopt;
+            return chiave_ == "number" || chiave_ == "clue" ? Ruolo::soloTipo : Ruolo::tutto;
         case Ruolo::soloTipo:
             return std::nullopt;
+        case Ruolo::tutto:
+            return Ruolo::tutto;
         }
         return std::nullopt;
     }
@@ -510,10 +578,14 @@ Cruciverba leggiCruciverba(std::string_view testo) {
     g.nuovo(righe, colonne);
     g.schema.back().clear();            // the spare row of an opened grid stays empty, as with a grid file
     std::map<long long, int> etichette; // the file's clue numbers: the first cell of each
+    json stili = json::array();         // [row, column, style] of the white cells with one
     for (int r = 0; r < righe; ++r) {
         for (int c = 0; c < colonne; ++c) {
             const auto ur = static_cast<std::size_t>(r), uc = static_cast<std::size_t>(c);
-            const CasellaSchema s = casellaSchema((*puzzle)[ur][uc], segni, r, c);
+            const json& datoSchema = (*puzzle)[ur][uc];
+            const CasellaSchema s = casellaSchema(datoSchema, segni, r, c);
+            if (const json* stile = campo(datoSchema, "style"); stile && !s.nera)
+                stili.push_back(json::array({r, c, *stile}));
             char x = s.nera ? Schema::nera : Schema::vuota;
             if (soluzione) {
                 const char l = casellaSoluzione((*soluzione)[ur][uc], segni, latino1, r, c);
@@ -527,15 +599,23 @@ Cruciverba leggiCruciverba(std::string_view testo) {
     // Clues go to the slot that starts at the cell carrying their number in the file, or else
     // to the slot with that number here.
     std::map<std::pair<long long, bool>, int> perNumero;
-    std::set<std::pair<int, bool>> inizi;
+    std::map<std::pair<int, bool>, std::size_t> inizi; // a slot's first cell: its length
     for (const Spazio& s : Spazio::di(g)) {
         perNumero.emplace(std::pair<long long, bool>(s.numero, s.verticale), s.caselle.front());
-        inizi.emplace(s.caselle.front(), s.verticale);
+        inizi.emplace(std::pair(s.caselle.front(), s.verticale), s.caselle.size());
     }
+    // What a clue object carries besides its number and text (an enumeration, references...),
+    // by slot, with the slot's length.
+    std::map<Definizioni::Chiave, json> extraVoci;
+    json direzioni = json::object(); // clue lists of other directions, kept whole
     if (const json* clues = campo(j, "clues"); clues && clues->is_object()) {
         for (const auto& [etichetta, elenco] : clues->items()) {
             const int d = direzione(etichetta);
-            if (d < 0 || !elenco.is_array()) continue;
+            if (d < 0) {
+                direzioni[etichetta] = elenco;
+                continue;
+            }
+            if (!elenco.is_array()) continue;
             const bool verticale = d == 1;
             for (const json& voce : elenco) {
                 const json* numero = nullptr;
@@ -558,13 +638,44 @@ Cruciverba leggiCruciverba(std::string_view testo) {
                     inizio = p->second;
                 if (inizio < 0) continue;
                 const Definizioni::Chiave chiave{inizio / colonne, inizio % colonne, verticale};
-                if (cv.definizioni.testo(chiave).empty())
-                    cv.definizioni.imposta(chiave, testoVoce->get<std::string>());
+                if (!cv.definizioni.testo(chiave).empty()) continue;
+                cv.definizioni.imposta(chiave, testoVoce->get<std::string>());
+                extraVoci.erase(chiave);
+                if (!voce.is_object() || voce.size() <= 2) continue;
+                json extra = voce;
+                extra.erase("number");
+                extra.erase("clue");
+                extraVoci[chiave] = json::array(
+                    {verticale ? 1 : 0, chiave.riga, chiave.colonna, inizi.at({inizio, verticale}), std::move(extra)});
             }
         }
     }
-    if (const json* t = campo(j, "title"); t && t->is_string()) cv.titolo = t->get<std::string>();
-    if (const json* a = campo(j, "author"); a && a->is_string()) cv.autore = a->get<std::string>();
+    auto leggiTesto = [&](const char* nome, std::string& dove) {
+        if (const json* t = campo(j, nome); t && t->is_string()) dove = t->get<std::string>();
+    };
+    leggiTesto("title", cv.titolo);
+    leggiTesto("author", cv.autore);
+    leggiTesto("copyright", cv.copyright);
+    leggiTesto("notes", cv.note);
+
+    // What the program does not use, for the writer to give back.
+    json conservato = json::object();
+    json campi = json::object();
+    for (const auto& [nome, valore] : j.items())
+        if (!membroProprio(nome) && nome != "version") campi[nome] = valore;
+    if (!campi.empty()) conservato["campi"] = std::move(campi);
+    if (!stili.empty()) conservato["stili"] = std::move(stili);
+    if (!extraVoci.empty()) {
+        json voci = json::array();
+        for (auto& [chiave, v] : extraVoci)
+            voci.push_back(std::move(v));
+        conservato["voci"] = std::move(voci);
+    }
+    if (!direzioni.empty()) conservato["direzioni"] = std::move(direzioni);
+    // A checksum vouches for the solution as read: it is written back only for the same letters.
+    if (conservato.contains("campi") && conservato["campi"].contains("checksum"))
+        conservato["letto"] = impronta(g);
+    if (!conservato.empty()) cv.conservato = conservato.dump();
     return cv;
 }
 
@@ -574,6 +685,8 @@ std::string scrivi(const Cruciverba& cv) {
     const Schema& g = cv.griglia;
     const std::vector<int> numeri = numeriDefinizioni(g);
     const auto voci = cv.definizioni.voci(g);
+    const Conservato conservato(cv.conservato);
+    auto valore = [](const json& v) { return v.dump(-1, ' ', false, json::error_handler_t::replace); };
     const bool cancelletto = contiene(g, [](char x) { return x == '#'; });
     const std::string nera = cancelletto ? "\"" + std::string(neraAlternativa) + "\"" : "\"#\"";
     std::string t = "{\n";
@@ -583,15 +696,29 @@ std::string scrivi(const Cruciverba& cv) {
          ", \"height\": " + std::to_string(g.nRighe) + "},\n";
     if (contiene(g, byteProprio)) t += "  " + stringa(campoCelle) + ": " + stringa(celleLatino1) + ",\n";
     if (cancelletto) t += "  \"block\": " + nera + ",\n";
-    t +=
-        "  \"puzzle\": " + righe(g, [&](int r, int c) { return cellaSchema(g, numeri, nera, r, c); }) + ",\n";
+    t += "  \"puzzle\": " + righe(g, [&](int r, int c) {
+             std::string cella = cellaSchema(g, numeri, nera, r, c);
+             const auto stile = conservato.stili.find({r, c});
+             if (stile == conservato.stili.end() || Schema::eNera(g.cella(r, c))) return cella;
+             return "{\"cell\": " + cella + ", \"style\": " + valore(stile->second) + "}";
+         }) + ",\n";
     t += "  \"solution\": " + righe(g, [&](int r, int c) { return cellaSoluzione(g, nera, r, c); }) + ",\n";
     t += "  \"clues\": {\n";
-    t += "    " + stringa(etichettaOrizzontali) + ": " + definizioni(voci, false) + ",\n";
-    t += "    " + stringa(etichettaVerticali) + ": " + definizioni(voci, true) + "\n";
-    t += "  }";
+    t += "    " + stringa(etichettaOrizzontali) + ": " + definizioni(voci, false, conservato) + ",\n";
+    t += "    " + stringa(etichettaVerticali) + ": " + definizioni(voci, true, conservato);
+    for (const auto& [etichetta, elenco] : conservato.direzioni.items())
+        if (direzione(etichetta) < 0) t += ",\n    " + stringa(etichetta) + ": " + valore(elenco);
+    t += "\n  }";
     if (!cv.titolo.empty()) t += ",\n  \"title\": " + stringa(cv.titolo);
     if (!cv.autore.empty()) t += ",\n  \"author\": " + stringa(cv.autore);
+    if (!cv.copyright.empty()) t += ",\n  \"copyright\": " + stringa(cv.copyright);
+    if (!cv.note.empty()) t += ",\n  \"notes\": " + stringa(cv.note);
+    // Everything else the file held, as it held it; a checksum only for the letters it was made for.
+    for (const auto& [nome, v] : conservato.campi.items()) {
+        if (membroProprio(nome) || nome == "version") continue;
+        if (nome == "checksum" && conservato.letto != impronta(g)) continue;
+        t += ",\n  " + stringa(nome) + ": " + valore(v);
+    }
     return t + "\n}\n";
 }
 

@@ -32,20 +32,28 @@ inline constexpr std::size_t dimensioneMassima = 4 * 1024 * 1024;
 
 /// The file's text: "version", "kind", "dimensions", "puzzle" (clue numbers, 0 for a white
 /// cell without one, "#" for a black cell), "solution" (the letter of each cell, "#" for a
-/// black cell, null for an empty one), "clues" with the labels "Across:Orizzontali" and
-/// "Down:Verticali" (every slot of the grid, as [number, text], in number order), and
-/// "title" and "author" when not empty. A grid with cells other than upper-case letters (a
+/// black cell, null for an empty one), "clues" under the plain labels "Across" and "Down"
+/// (every slot of the grid, as [number, text], in number order), and "title", "author",
+/// "copyright" and "notes" when not empty. A grid with cells other than upper-case letters (a
 /// digit, a sign, a blank, a lower-case or Latin-1 letter) writes each such byte as its
 /// Latin-1 character and marks the file with "org.selvra:cells": "latin1", so that `leggi`
 /// gives the same bytes back; a grid with a '#' cell writes its black cells as "\u25A0"
 /// (named in "block").
+/// What `c.conservato` keeps of a file read is written back over the grid as it is now: the
+/// file's other members after the program's own (a "checksum" only while the letters are the
+/// ones it was read with), the style of a cell that is still white, a clue's other members
+/// (its "enumeration" only while its slot keeps its length), clue lists of other directions.
 std::string scrivi(const Cruciverba& c);
 
 /// Reads an ipuz file as other tools write it: clues as [number, text] or as objects with
 /// "number" and "clue"; labels "Across"/"Down" with or without a name after the colon;
+/// "title", "author", "copyright", "notes";
 /// numbers as numbers or strings; cells as values or as objects with "cell" / "value". The
 /// grid comes from "puzzle" (black cells: "#" or null) and "solution" (letters A-Z in either
 /// case, accented vowels folded to A E I O U; empty, null, 0 or a blank for an empty cell).
+/// Every member the program does not use (publisher, intro, difficulty, origin, enumerations,
+/// styles, extensions, any other) is kept in `conservato`, with the cells' styles, the clue
+/// objects' other members and the clue lists of other directions; "version" is not kept.
 /// In a file marked "org.selvra:cells": "latin1" a cell of one character from U+0020 to U+00FF
 /// (but '?' and '@') is that grid byte as it is. Clues are matched to the grid's slots by
 /// number and direction; a clue whose slot is not in the grid is dropped. Nothing, with

@@ -3,6 +3,7 @@
 #include "SchemaProva.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <iterator>
@@ -12,9 +13,13 @@
 namespace selvra {
 namespace {
 
-std::string golden() {
-    std::ifstream f(std::string(SELVRA_PUBLISH_FIXTURES) + "/golden.ipuz", std::ios::binary);
+std::string fixture(const char* nome) {
+    std::ifstream f(std::string(SELVRA_PUBLISH_FIXTURES) + "/" + nome, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::string golden() {
+    return fixture("golden.ipuz");
 }
 
 using test::griglia;
@@ -86,10 +91,10 @@ TEST(Ipuz, WritesNoTitleOrAuthorWhenNoneIsSet) {
                                 "    [null, null]\n"
                                 "  ],\n"
                                 "  \"clues\": {\n"
-                                "    \"Across:Orizzontali\": [\n"
+                                "    \"Across\": [\n"
                                 "      [2, \"\"]\n"
                                 "    ],\n"
-                                "    \"Down:Verticali\": [\n"
+                                "    \"Down\": [\n"
                                 "      [1, \"\"]\n"
                                 "    ]\n"
                                 "  }\n"
@@ -371,6 +376,71 @@ TEST(Ipuz, ChecksNestingAndNulBytes) {
         EXPECT_FALSE(letto.has_value()) << c.nome;
         EXPECT_NE(errore.find(c.messaggio), std::string::npos) << c.nome << ": " << errore;
     }
+}
+
+// A publisher's file, as another tool writes it (a wrapper, clue objects, styles, its own
+// members): what the program does not use comes back from a save unchanged, and the grid's
+// own changes are written over it.
+TEST(Ipuz, KeepsWhatAPublisherPutIn) {
+    using nlohmann::json;
+    const std::string testo = fixture("editore.ipuz");
+    const json originale = json::parse(testo.substr(5, testo.rfind(')') - 5));
+    std::string errore;
+    const auto letto = ipuz::leggi(testo, &errore);
+    ASSERT_TRUE(letto.has_value()) << errore;
+    EXPECT_EQ(letto->titolo, "Mare d'inverno");
+    EXPECT_EQ(letto->autore, "Ada Nerini");
+    EXPECT_EQ(letto->copyright, "2026 Edizioni Enigmistiche Tirrene");
+    EXPECT_EQ(letto->note, "Nessuna parola ripetuta.");
+
+    const json salvato = json::parse(ipuz::scrivi(*letto));
+    for (const char* nome : {"copyright", "publisher", "publication", "url", "uniqueid", "title", "intro",
+                             "explanation", "annotation", "author", "editor", "date", "notes", "difficulty",
+                             "charset", "origin", "enumerations", "styles", "checksum", "com.example:grading"})
+        EXPECT_EQ(salvato.value(nome, json()), originale[nome]) << nome;
+    EXPECT_EQ(salvato["puzzle"], originale["puzzle"]);
+    EXPECT_EQ(salvato["solution"], originale["solution"]);
+    EXPECT_EQ(salvato["clues"]["Across"], originale["clues"]["Across"]);
+    EXPECT_EQ(salvato["clues"]["Down"], originale["clues"]["Down"]);
+    EXPECT_EQ(salvato["clues"]["Diagonal"], originale["clues"]["Diagonal"]);
+    // Saved and opened again, it says the same.
+    const auto riletto = ipuz::leggi(ipuz::scrivi(*letto));
+    ASSERT_TRUE(riletto.has_value());
+    EXPECT_EQ(ipuz::scrivi(*riletto), ipuz::scrivi(*letto));
+
+    // The setter's changes: a circled cell blackened, a letter changed, a clue rewritten, the
+    // details set anew.
+    Cruciverba cambiato = *letto;
+    cambiato.griglia.scrivi(1, 2, Schema::nera); // EREO -> ER#O: slots 4 across and 3 down shrink
+    cambiato.griglia.scrivi(0, 1, 'O');
+    cambiato.definizioni.imposta({0, 0, false}, "Lo solcano i traghetti");
+    cambiato.titolo = "Mare d'estate";
+    cambiato.note.clear();
+    const json dopo = json::parse(ipuz::scrivi(cambiato));
+    EXPECT_EQ(dopo["title"], "Mare d'estate");
+    EXPECT_FALSE(dopo.contains("notes"));
+    EXPECT_FALSE(dopo.contains("checksum")) << "a checksum of other letters";
+    EXPECT_EQ(dopo["publisher"], originale["publisher"]);
+    EXPECT_EQ(dopo["puzzle"][0][0], originale["puzzle"][0][0]) << "a white cell keeps its circle";
+    EXPECT_EQ(dopo["puzzle"][1][2], "#");
+    EXPECT_EQ(dopo["solution"][0][1], "O");
+    EXPECT_EQ(dopo["clues"]["Across"][0],
+              json::parse(R"({"number": 1, "clue": "Lo solcano i traghetti", "enumeration": "3"})"));
+    // Once 4 across, now 3 (EE, two cells: 3 down is gone): its enumeration of 4 is gone, its
+    // references stay.
+    EXPECT_EQ(dopo["clues"]["Across"][1], json::parse(R"({"number": 3, "clue": "Isola d'Irlanda",
+                                                          "references": [{"number": 1, "direction": "Across"}]})"));
+}
+
+// What other tools read: the plain direction names, each clue as [number, text].
+TEST(Ipuz, WritesTheDirectionNamesOtherReadersLookFor) {
+    using nlohmann::json;
+    const json j = json::parse(ipuz::scrivi(prova()));
+    ASSERT_TRUE(j["clues"].contains("Across"));
+    ASSERT_TRUE(j["clues"].contains("Down"));
+    EXPECT_EQ(j["clues"].size(), 2u);
+    EXPECT_EQ(j["clues"]["Across"][0], json::parse(R"([1, "Dimora «accogliente»"])"));
+    EXPECT_EQ(j["clues"]["Down"].size(), 3u);
 }
 
 } // namespace
