@@ -9,7 +9,11 @@ std::string Definizioni::testo(const Chiave& chiave) const {
     return trovata == testi_.end() ? std::string() : trovata->second;
 }
 
-void Definizioni::imposta(const Chiave& chiave, std::string testo) {
+void Definizioni::imposta(const Chiave& chiave, std::string testo, bool bozza) {
+    if (bozza && !testo.empty())
+        bozze_.insert(chiave);
+    else
+        bozze_.erase(chiave);
     if (testo.empty())
         testi_.erase(chiave);
     else
@@ -32,6 +36,7 @@ std::vector<Definizioni::Voce> Definizioni::voci(const Schema& griglia) const {
             for (const int k : s.caselle)
                 v.risposta += griglia.cella(k / colonne, k % colonne);
             v.testo = testo(v.chiave);
+            v.bozza = bozza(v.chiave);
             elenco.push_back(std::move(v));
         }
     }

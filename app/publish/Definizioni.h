@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,16 @@ class Definizioni {
         int lunghezza = 0;    ///< cells
         std::string risposta; ///< the cells as the grid holds them, '?' for an empty one (bytes as in the grid)
         std::string testo;    ///< the clue, UTF-8; empty when none was written
+        bool bozza = false;   ///< the clue is a draft the setter has not edited yet
     };
 
     /// The clue of a slot; empty when none.
     std::string testo(const Chiave& chiave) const;
-    /// Sets (or, with an empty text, removes) the clue of a slot.
-    void imposta(const Chiave& chiave, std::string testo);
+    /// Sets (or, with an empty text, removes) the clue of a slot; `bozza` marks it as a draft
+    /// the setter has not written or chosen (a later setting without it clears the mark).
+    void imposta(const Chiave& chiave, std::string testo, bool bozza = false);
+    /// Whether the clue of a slot is a draft.
+    bool bozza(const Chiave& chiave) const { return bozze_.count(chiave) > 0; }
 
     /// The slots of `griglia` with their clues: across ones by number, then down ones by number.
     std::vector<Voce> voci(const Schema& griglia) const;
@@ -45,10 +50,14 @@ class Definizioni {
 
     /// Every clue kept, of present and vanished slots.
     const std::map<Chiave, std::string>& tutte() const { return testi_; }
-    void azzera() { testi_.clear(); }
+    void azzera() {
+        testi_.clear();
+        bozze_.clear();
+    }
 
   private:
     std::map<Chiave, std::string> testi_;
+    std::set<Chiave> bozze_;
 };
 
 } // namespace selvra

@@ -29,6 +29,8 @@ constexpr const char* etichettaVerticali = "Down";
 // its cells are read back byte for byte, without the folding other tools' files get.
 constexpr const char* campoCelle = "org.selvra:cells";
 constexpr const char* celleLatino1 = "latin1";
+// The clues that are drafts the setter has not edited yet, by direction and number.
+constexpr const char* campoBozze = "org.selvra:drafts";
 // The block marker when a cell holds '#': a character no grid byte is written as.
 constexpr const char* neraAlternativa = "\u25A0";
 // A crossword's JSON is a few levels deep; deeper text is refused while it is read.
@@ -382,7 +384,7 @@ enum class Ruolo {
 // The members of the file's object this program writes itself; any other is kept as it is.
 bool membroProprio(const std::string& nome) {
     for (const char* p : {"version", "kind", "dimensions", "puzzle", "solution", "clues", "title", "author",
-                          "copyright", "notes", "block", "empty", campoCelle})
+                          "copyright", "notes", "block", "empty", campoCelle, campoBozze})
         if (nome == p) return true;
     return false;
 }
@@ -435,6 +437,7 @@ class Costruttore : public nlohmann::json_sax<json> {
             if (chiave_ == "puzzle" || chiave_ == "solution") return Ruolo::griglia;
             if (chiave_ == "clues") return Ruolo::definizioni;
             if (chiave_ == "version") return std::nullopt;
+            if (chiave_ == campoBozze) return Ruolo::tutto;
             return membroProprio(chiave_) ? Ruolo::soloTipo : Ruolo::tutto;
         case Ruolo::genere:
             return contenitore ? std::nullopt : std::optional(Ruolo::soloTipo);
@@ -650,6 +653,19 @@ Cruciverba leggiCruciverba(std::string_view testo) {
             }
         }
     }
+    if (const json* bozze = campo(j, campoBozze); bozze && bozze->is_object())
+        for (const auto& [etichetta, numeri] : bozze->items()) {
+            const int d = direzione(etichetta);
+            if (d < 0 || !numeri.is_array()) continue;
+            for (const json& numero : numeri) {
+                const auto n = intero(numero);
+                const auto p = n ? perNumero.find({*n, d == 1}) : perNumero.end();
+                if (p == perNumero.end()) continue;
+                const Definizioni::Chiave chiave{p->second / colonne, p->second % colonne, d == 1};
+                if (std::string t = cv.definizioni.testo(chiave); !t.empty())
+                    cv.definizioni.imposta(chiave, std::move(t), true);
+            }
+        }
     auto leggiTesto = [&](const char* nome, std::string& dove) {
         if (const json* t = campo(j, nome); t && t->is_string()) dove = t->get<std::string>();
     };
@@ -713,6 +729,11 @@ std::string scrivi(const Cruciverba& cv) {
     if (!cv.autore.empty()) t += ",\n  \"author\": " + stringa(cv.autore);
     if (!cv.copyright.empty()) t += ",\n  \"copyright\": " + stringa(cv.copyright);
     if (!cv.note.empty()) t += ",\n  \"notes\": " + stringa(cv.note);
+    std::string bozze[2];
+    for (const auto& v : voci)
+        if (v.bozza) bozze[v.chiave.verticale] += (bozze[v.chiave.verticale].empty() ? "" : ", ") + std::to_string(v.numero);
+    if (!bozze[0].empty() || !bozze[1].empty())
+        t += ",\n  " + stringa(campoBozze) + ": {\"Across\": [" + bozze[0] + "], \"Down\": [" + bozze[1] + "]}";
     // Everything else the file held, as it held it; a checksum only for the letters it was made for.
     for (const auto& [nome, v] : conservato.campi.items()) {
         if (membroProprio(nome) || nome == "version") continue;

@@ -38,7 +38,7 @@ inline constexpr std::size_t dimensioneMassima = 4 * 1024 * 1024;
 /// digit, a sign, a blank, a lower-case or Latin-1 letter) writes each such byte as its
 /// Latin-1 character and marks the file with "org.selvra:cells": "latin1", so that `leggi`
 /// gives the same bytes back; a grid with a '#' cell writes its black cells as "\u25A0"
-/// (named in "block").
+/// (named in "block"). Clues that are drafts are listed by number in "org.selvra:drafts".
 /// What `c.conservato` keeps of a file read is written back over the grid as it is now: the
 /// file's other members after the program's own (a "checksum" only while the letters are the
 /// ones it was read with), the style of a cell that is still white, a clue's other members

@@ -432,6 +432,22 @@ TEST(Ipuz, KeepsWhatAPublisherPutIn) {
                                                           "references": [{"number": 1, "direction": "Across"}]})"));
 }
 
+// A draft stays a draft through a save until the setter writes over it.
+TEST(Ipuz, KeepsDraftsMarked) {
+    Cruciverba cv = prova();
+    cv.definizioni.imposta({1, 2, false}, "amo (bozza)", true);
+    cv.definizioni.imposta({0, 2, true}, "città", true);
+    cv.definizioni.imposta({0, 2, true}, "Città scritta dall'autore"); // edited: no longer a draft
+    const std::string testo = ipuz::scrivi(cv);
+    EXPECT_NE(testo.find(R"("org.selvra:drafts": {"Across": [4], "Down": []})"), std::string::npos) << testo;
+    const auto letto = ipuz::leggi(testo);
+    ASSERT_TRUE(letto.has_value());
+    EXPECT_TRUE(letto->definizioni.bozza({1, 2, false}));
+    EXPECT_FALSE(letto->definizioni.bozza({0, 2, true}));
+    EXPECT_FALSE(letto->definizioni.bozza({0, 0, false}));
+    EXPECT_TRUE(letto->conservato.empty()) << "the mark is the program's own, not kept aside";
+}
+
 // What other tools read: the plain direction names, each clue as [number, text].
 TEST(Ipuz, WritesTheDirectionNamesOtherReadersLookFor) {
     using nlohmann::json;
