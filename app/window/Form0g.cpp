@@ -283,17 +283,9 @@ bool Form0g::eventFilter(QObject* oggetto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress && oggetto->isWidgetType() &&
         static_cast<QWidget*>(oggetto)->window() == this) {
         auto* premuto = static_cast<QKeyEvent*>(evento);
-        // Ctrl alone with the main keyboard's 0, plus (or =, its unshifted face) and minus.
-        if (premuto->modifiers() == Qt::ControlModifier) {
-            const int k = premuto->key();
-            const int codice = k == Qt::Key_0                              ? tasto::zero
-                               : (k == Qt::Key_Plus || k == Qt::Key_Equal) ? tasto::piu
-                               : k == Qt::Key_Minus                        ? tasto::meno
-                                                                           : 0;
-            if (codice) {
-                scala_->Form_KeyDown(codice, modificatore::controllo);
-                return true;
-            }
+        if (const int codice = ComandiScala::tastoScala(premuto->key(), premuto->modifiers())) {
+            scala_->Form_KeyDown(codice, modificatore::controllo);
+            return true;
         }
     }
     return QMainWindow::eventFilter(oggetto, evento);

@@ -443,17 +443,28 @@ class FileFinestraTest : public QObject {
         QCOMPARE(w.f.contesto().metriche.dimv, 1028); // already enlarged (1028.5, halves to even)
         QCOMPARE(twips::di(w.f.contesto().Peri).width(), 935 * 35 + 2); // the picture keeps its size
 
-        // The keys: Ctrl alone with 0, + (or =) and -; with Shift nothing.
-        QTest::keyClick(&w.f, Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(w.f.contesto().metriche.dimv, 360);
-        QTest::keyClick(&w.f, Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(w.f.contesto().metriche.dimv, 396);
-        QTest::keyClick(&w.f, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(w.f.contesto().metriche.dimv, 396);
-        QTest::keyClick(&w.f, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
-        QCOMPARE(w.f.contesto().metriche.dimv, 396);
-        QTest::keyClick(&w.f, Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(w.f.contesto().metriche.dimv, 356);
+        // The keys: Ctrl with 0, + (or =, or + typed with Shift) and -, on the main keyboard or
+        // the keypad; Shift with anything else, or Alt, does nothing.
+        const struct {
+            Qt::Key tasto;
+            Qt::KeyboardModifiers modificatori;
+            int dimv;
+        } tasti[] = {
+            {Qt::Key_0, Qt::ControlModifier, 360},
+            {Qt::Key_Plus, Qt::ControlModifier, 396},
+            {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 436},
+            {Qt::Key_Equal, Qt::ControlModifier, 480},
+            {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 528},
+            {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 475},
+            {Qt::Key_Minus, Qt::ControlModifier | Qt::ShiftModifier, 475},
+            {Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier, 475},
+            {Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier, 360},
+            {Qt::Key_Minus, Qt::ControlModifier, 324},
+        };
+        for (const auto& t : tasti) {
+            QTest::keyClick(&w.f, t.tasto, t.modificatori);
+            QCOMPARE(w.f.contesto().metriche.dimv, t.dimv);
+        }
 
         // Reducing until the letters cannot fit ends the command; a new grid is at default size.
         for (int i = 0; i < 50; ++i)

@@ -42,6 +42,18 @@ class Form0aTest : public QObject {
         QCOMPARE(servizi.beeps, beep);
     }
 
+    // The caption is kept as designed, blanks and all, and the dialog is wide enough to show it.
+    void theCaptionFitsTheTitleBar() {
+        test::ServiziFinti servizi;
+        Form0a f(servizi);
+        QCOMPARE(f.windowTitle(), QStringLiteral("     DIMENSIONAMENTO"));
+        QVERIFY(f.width() >= Form0a::larghezzaDidascalia(f.windowTitle()));
+        QFont grassetto = QApplication::font();
+        grassetto.setBold(true);
+        QVERIFY(f.width() > QFontMetrics(grassetto).horizontalAdvance(f.windowTitle()) + 100);
+        QCOMPARE(f.Command2->geometry().right() < f.width(), true);
+    }
+
     void editingKeysReachTheField() {
         // Keys as X11 delivers them: Delete carries the text U+007F, arrows and Home none.
         test::ServiziFinti servizi;

@@ -221,12 +221,15 @@ class ModificaFinestraTest : public QObject {
         Finestra w(4, 5);
         w.premi("a3");
         w.clic(2, 4);
+        const QString dopoClic = w.f.contesto().Stb1->testo(4);
         w.scrivi(QStringLiteral("A"));
         QCOMPARE(w.riga(2), std::string("????A"));
         QCOMPARE(w.f.contesto().rigaCor, 3);
         QCOMPARE(w.f.contesto().colCor, 0);
         QCOMPARE(w.servizi.beeps, 1);
-        QCOMPARE(w.f.contesto().Stb1->testo(4), QStringLiteral(" R2 C4 "));
+        // The cell typed into, counted from 1 as the click counts it.
+        QCOMPARE(w.f.contesto().Stb1->testo(4), QStringLiteral(" R3 C5  "));
+        QCOMPARE(w.f.contesto().Stb1->testo(4), dopoClic);
 
         w.clic(3, 4);
         w.scrivi(QStringLiteral("B"));

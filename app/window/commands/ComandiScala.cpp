@@ -141,6 +141,25 @@ void ComandiScala::Originali_click() {
     c_.rinfresca();
 }
 
+int ComandiScala::tastoScala(int t, Qt::KeyboardModifiers modificatori) {
+    const Qt::KeyboardModifiers m = modificatori & ~Qt::KeypadModifier;
+    // + is Shift with = on many keyboards: Ctrl with it counts as Ctrl with +.
+    const bool controllo =
+        m == Qt::ControlModifier || (t == Qt::Key_Plus && m == (Qt::ControlModifier | Qt::ShiftModifier));
+    if (!controllo) return 0;
+    switch (t) {
+    case Qt::Key_0:
+        return tasto::zero;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return tasto::piu;
+    case Qt::Key_Minus:
+        return tasto::meno;
+    default:
+        return 0;
+    }
+}
+
 void ComandiScala::Form_KeyDown(int KeyCode, int Shift) {
     if (Shift != modificatore::controllo) return;
     if (KeyCode == tasto::zero) Originali_click();

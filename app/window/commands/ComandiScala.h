@@ -30,6 +30,10 @@ class ComandiScala : public QObject {
     void Adatta_Click();
     /// Ctrl (`Shift` 2) with 0, + or -.
     void Form_KeyDown(int KeyCode, int Shift);
+    /// The scale key a key press stands for (`tasto::zero`, `tasto::piu`, `tasto::meno`), or 0:
+    /// Ctrl with 0, + (or =, its unshifted face; or + typed with Shift) and minus, on the main
+    /// keyboard or on the keypad.
+    static int tastoScala(int tasto, Qt::KeyboardModifiers modificatori);
 
     /// Sizes the grid picture for the cell size; with `limite16` it refuses, as the
     /// enlarge command does, a picture past 32767 twips.

@@ -63,7 +63,8 @@ void StrumentoScrittura::keyDown(int KeyCode, int Shift) {
     c.Lists->setToolTip(QString());
     c.Stb1->setTesto(pannello::esito, QStringLiteral(" ") + QLatin1Char(carm) + QStringLiteral(" "));
     c.Stb1->setTesto(pannello::messaggio, QStringLiteral(" "));
-    c.Stb1->setTesto(pannello::posizione, QStringLiteral(" R%1 C%2 ").arg(c.rigaCor).arg(c.colCor));
+    // Counted from 1, as after a click on the cell.
+    c.Stb1->setTesto(pannello::posizione, QStringLiteral(" R%1 C%2  ").arg(c.rigaCor + 1).arg(c.colCor + 1));
     c.Stb1->setSuggerimento(pannello::esito, QString());
     if (carm == ' ') carm = Schema::vuota;
     m_.aggior(carm);

@@ -5,12 +5,26 @@
 #include "window/platform/Servizi.h"
 #include "window/platform/Twips.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace selvra {
+
+int Form0a::larghezzaDidascalia(const QString& didascalia) {
+    // Title bars draw in a bold face of the desktop's font, often larger than ours; the icon
+    // and three buttons take about six bar heights.
+    QFont titolo = QApplication::font();
+    titolo.setBold(true);
+    titolo.setPointSizeF(std::max(titolo.pointSizeF(), 10.0));
+    const QFontMetrics m(titolo);
+    return m.horizontalAdvance(didascalia) + 6 * (m.height() + 8);
+}
 
 Form0a::Form0a(Servizi& servizi, QWidget* padre) : QDialog(padre), servizi_(servizi) {
     setObjectName(QStringLiteral("Form0a"));
@@ -43,7 +57,8 @@ Form0a::Form0a(Servizi& servizi, QWidget* padre) : QDialog(padre), servizi_(serv
     Command1->setAutoDefault(true);
     Command2->setAutoDefault(true);
 
-    setFixedSize(twips::aPixel(3420), twips::aPixel(2800));
+    // Wide enough for the window manager to show the whole caption beside its buttons.
+    setFixedSize(std::max(twips::aPixel(3420), larghezzaDidascalia(windowTitle())), twips::aPixel(2800));
 
     Text1->installEventFilter(this);
     Text2->installEventFilter(this);

@@ -20,6 +20,9 @@ class Form0a : public QDialog {
   public:
     explicit Form0a(Servizi& servizi, QWidget* padre = nullptr);
 
+    /// The width (pixels) a dialog needs for a window manager to show `didascalia` whole.
+    static int larghezzaDidascalia(const QString& didascalia);
+
     QLineEdit* Text1;
     QLineEdit* Text2;
     QLabel* Label1;
