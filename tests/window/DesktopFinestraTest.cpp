@@ -63,9 +63,9 @@ class DesktopFinestraTest : public QObject {
 
     void fitToTheWindowAndBack() {
         Finestra w(25, 35);
+        w.f.resize(1500, 1100); // room for the whole grid at a readable size
         w.f.azione(QStringLiteral("Adatta"))->trigger();
         QVERIFY(w.tuttaInVista());
-        QVERIFY(w.f.contesto().metriche.dimv < 360);
         QVERIFY(w.f.contesto().Peri->altezzaTesto(QStringLiteral("A")) <= 1.0);
         const int adattata = w.f.contesto().metriche.dimv;
         w.f.scala().Ingrandisci_Click(); // one step more no longer fits
@@ -79,6 +79,30 @@ class DesktopFinestraTest : public QObject {
         QVERIFY(piccola.f.contesto().metriche.dimv > 360);
         QVERIFY(piccola.tuttaInVista());
         QVERIFY(adattata > 0);
+
+        // In a small window the grid stops where its clue numbers stay readable, and scrolls.
+        Finestra stretta(25, 35);
+        stretta.f.scala().Adatta_Click();
+        QVERIFY(!stretta.tuttaInVista());
+        const double leggibile = QuadroSchema::numeroLeggibile / QuadroSchema::quotaNumero *
+                                 stretta.f.contesto().Peri->logicalDpiY() / 72.0;
+        QVERIFY(twips::aPixel(stretta.f.contesto().metriche.dimv) >= leggibile);
+        QVERIFY(stretta.f.contesto().metriche.dimv < 360);
+    }
+
+    void clueNumbersStayReadable() {
+        const struct {
+            double dimNum, cella, dpi, punti;
+        } casi[] = {
+            {7, 38, 96, 7},     // the default size: the scale's own
+            {4.2, 22, 96, 6},   // a fitted grid: never under 6 points
+            {9, 60, 96, 9},     // enlarged: the scale's own
+            {3, 10, 96, 3},     // a cell too small for 6 points: as much as it has room for
+            {2, 12, 96, 3.6},
+            {3, 22, 192, 3.3}, // twice the dots: the same cell has room for half as many points
+        };
+        for (const auto& c : casi)
+            QCOMPARE(QuadroSchema::puntiNumeri(c.dimNum, c.cella, c.dpi), c.punti);
     }
 
     void ctrlWithTheWheelScales() {

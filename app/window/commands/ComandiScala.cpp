@@ -76,9 +76,12 @@ void ComandiScala::Adatta_Click() {
                twips::aPixel(static_cast<double>(lato) * c_.documento.griglia().nRighe + 2) <=
                    spazio.height();
     };
+    // Not below the cell whose clue numbers stay readable: a bigger grid scrolls instead.
+    const double leggibile =
+        QuadroSchema::numeroLeggibile / QuadroSchema::quotaNumero * c_.Peri->logicalDpiY() / 72.0;
     long lato = arrotonda(c_.servizi.schermoTwips().width() * 0.03);
     int passi = 0;
-    while (!entra(lato) && lato > 1 && passi > -60) {
+    while (!entra(lato) && lato > 1 && passi > -60 && twips::aPixel(arrotonda(lato * 0.9)) >= leggibile) {
         lato = arrotonda(lato * 0.9);
         --passi;
     }

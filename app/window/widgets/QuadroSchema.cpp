@@ -363,8 +363,14 @@ void QuadroSchema::rinfresca(Schema& g, const Metriche& m, bool numeri) {
     update();
 }
 
+double QuadroSchema::puntiNumeri(double dimNum, double cellaPixel, double dpi) {
+    const double stanza = cellaPixel * quotaNumero * 72.0 / std::max(1.0, dpi);
+    return std::max(dimNum, std::min(numeroLeggibile, stanza));
+}
+
 void QuadroSchema::numera(const Schema& g, const Metriche& m, bool numeri) {
-    setDimensioneCarattere(m.dimNum);
+    const double cella = aPixel({0, 1}).y() - aPixel({0, 0}).y();
+    setDimensioneCarattere(puntiNumeri(m.dimNum, cella, immagine_.logicalDpiY()));
     const std::vector<int> n = numeriDefinizioni(g);
     QPainter p(&immagine_);
     QFont f = carattere_;

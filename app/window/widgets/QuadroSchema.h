@@ -43,8 +43,17 @@ class QuadroSchema : public QWidget {
     /// Full redraw of the grid: lines, letters, black cells, then the clue numbers.
     /// An '@' cell is drawn black and becomes byte 16 in the grid.
     void rinfresca(Schema& griglia, const Metriche& m, bool numeri);
-    /// Prints the clue numbers, in red, or in white over them when `numeri` is off.
+    /// Prints the clue numbers, in red, or in white over them when `numeri` is off, at the
+    /// size `puntiNumeri` gives.
     void numera(const Schema& griglia, const Metriche& m, bool numeri);
+
+    /// The smallest clue number that stays readable, in points, and the share of a cell's height
+    /// a number may take.
+    static constexpr double numeroLeggibile = 6;
+    static constexpr double quotaNumero = 0.4;
+    /// The size of the clue numbers, in points: the scale's own `dimNum`, but never under
+    /// `numeroLeggibile` while a cell of `cellaPixel` pixels (at `dpi`) has room for it.
+    static double puntiNumeri(double dimNum, double cellaPixel, double dpi);
     /// A red frame just inside the block of `LAX` x `LAY` cells at column `cx`, row `cy`,
     /// shown at once. The free-cell frame of the length modifiers is the same in green.
     void evidenzia(int cx, int cy, int LAX, int LAY, const QColor& colore = QColor(255, 0, 0));
