@@ -1,6 +1,7 @@
 // The largest grid with its clues written to an A4 PDF: pages drawn, file written and put in
-// place.
+// place. And its solution grid written as a PNG at 300 dpi, and as an SVG.
 #include "BancoQt.h"
+#include "publish/ImmagineSchema.h"
 #include "publish/PagineCruciverba.h"
 
 #include <QFileInfo>
@@ -12,7 +13,7 @@ namespace {
 
 using namespace selvra;
 
-void BM_Pdf25x35(benchmark::State& stato) {
+Cruciverba gigante() {
     Cruciverba c;
     c.griglia.nuovo(25, 35);
     for (int r = 0; r < 25; ++r)
@@ -25,6 +26,12 @@ void BM_Pdf25x35(benchmark::State& stato) {
                               "facile di quanto sembri (" +
                                   std::to_string(v.numero) + ")");
     c.titolo = "Cruciverba gigante";
+    return c;
+}
+
+void BM_Pdf25x35(benchmark::State& stato) {
+    const Cruciverba c = gigante();
+    const auto voci = c.definizioni.voci(c.griglia);
     QTemporaryDir cartella;
     const QString pdf = cartella.filePath(QStringLiteral("gigante.pdf"));
     for (auto _ : stato)
@@ -33,6 +40,26 @@ void BM_Pdf25x35(benchmark::State& stato) {
     stato.counters["byte"] = static_cast<double>(QFileInfo(pdf).size());
 }
 BENCHMARK(BM_Pdf25x35)->Unit(benchmark::kMillisecond);
+
+void BM_Png25x35(benchmark::State& stato) {
+    const Cruciverba c = gigante();
+    QTemporaryDir cartella;
+    const QString png = cartella.filePath(QStringLiteral("gigante.png"));
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(immagine_schema::scriviPng(png, c.griglia, true, 300));
+    stato.counters["byte"] = static_cast<double>(QFileInfo(png).size());
+}
+BENCHMARK(BM_Png25x35)->Unit(benchmark::kMillisecond);
+
+void BM_Svg25x35(benchmark::State& stato) {
+    const Cruciverba c = gigante();
+    QTemporaryDir cartella;
+    const QString svg = cartella.filePath(QStringLiteral("gigante.svg"));
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(immagine_schema::scriviSvg(svg, c.griglia, true));
+    stato.counters["byte"] = static_cast<double>(QFileInfo(svg).size());
+}
+BENCHMARK(BM_Svg25x35)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -28,6 +28,31 @@ bool verbo(std::string_view lemma);
 /// endings (FECE, DISSE, SCADEVASI).
 std::optional<Modo> modoVerbale(std::string_view lemma, std::string_view forma);
 
+/// The tense class of `forma` as a regular form of the verb `lemma`, from the endings
+/// `modoVerbale` reads but with nothing before the stem (STARESTI is no form of STARE):
+/// "infinito", "gerundio", "participio" (past), "participio presente", "presente",
+/// "imperfetto", "passato remoto", "futuro", "condizionale" or "congiuntivo"; the commoner
+/// when the ending fits several (AMO is "presente"). Empty when there is no such ending.
+std::string_view tempoVerbale(std::string_view lemma, std::string_view forma);
+
+/// The short Italian note a list of clue drafts gives `forma` as an inflected form of `lemma`
+/// (both A-Z): the tense class for a verb (see `tempoVerbale`), else what the endings tell of
+/// a noun or adjective: "plurale" (CASA CASE, CANE CANI, AMICO AMICI), "femminile" (BELLO
+/// BELLA, ATTORE ATTRICE, LEONE LEONESSA), "femminile plurale" (BELLO BELLE), "superlativo"
+/// (BELLISSIMO, and BELLISSIMA "superlativo femminile"...), "avverbio" (LENTAMENTE); "forma
+/// tronca" for the lemma without its final E or O after L, N or R (ESSER, CAPITAN). Empty when
+/// the endings tell nothing sure (UOMO UOMINI, FARE FECE, any form of a verb of four letters:
+/// DIRE DISSE). Nothing when the form is no inflection of the lemma's own stem: the same word,
+/// the lemma under a prefix (COMPILARE RICOMPILAVI, BELLO STRABELLO), a form that keeps too
+/// little of it (ESSERE ERA), or one whose endings tell nothing and that adds more than eight
+/// letters (CENTO CENTODICIASSETTESIMA).
+std::optional<std::string> nota(std::string_view lemma, std::string_view forma);
+
+/// True when `nota` reads `forma` as a feminine of `lemma` by the final vowel alone (BELLO
+/// BELLA, BELLO BELLE, BIANCO BIANCHE): sure for an adjective, not for a noun, whose form of
+/// the other gender is often another word (CASO CASA, PORTO PORTA).
+bool femminileDiVocale(std::string_view lemma, std::string_view forma);
+
 /// True for a Roman numeral of three or more letters in its strict form (M{0,3}, then
 /// hundreds CM, CD or D?C{0,3}, tens XC, XL or L?X{0,3}, units IX, IV or V?I{0,3}):
 /// MDCCLIII, CLXIV, XII; not IIII, IC, VX.

@@ -13,6 +13,8 @@
 #include "fill/Lettere.h"
 #include "fill/Riempitore.h"
 #include "fill/Valutazione.h"
+#include "publish/Bozze.h"
+#include "publish/ImmagineSchema.h"
 #include "publish/Ipuz.h"
 #include "publish/PagineCruciverba.h"
 #include "search/Anagrammi.h"
@@ -23,6 +25,7 @@
 #include "search/Ritmo.h"
 #include "sistema/FileUscita.h"
 #include "sistema/Motivi.h"
+#include "wordlink/Tesauro.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -89,7 +92,21 @@ Comandi:
   esporta GRIGLIA     uno schema (.svr) o un cruciverba (.ipuz, con le definizioni) in un
                       altro formato; non usa i dizionari
       --ipuz FILE.ipuz    il cruciverba nel formato ipuz: schema, numeri, soluzione, definizioni
-      --pdf FILE.pdf      le pagine da stampare: schema vuoto, definizioni, soluzione
+      --pdf FILE.pdf      le pagine da stampare: titolo, schema vuoto, definizioni, soluzione
+      --svg FILE.svg      lo schema vuoto coi numeri come immagine vettoriale, caselle di 8 mm
+      --png FILE.png      lo stesso come immagine PNG
+      --soluzione         nelle immagini la soluzione (le lettere) invece dello schema vuoto
+      --dpi N             la risoluzione della PNG, da 72 a 1200 punti per pollice
+                          (predefinita: 300)
+      --titolo T          il titolo, nel file ipuz e nel PDF (al posto di quello del file)
+      --autore A          l'autore, nel file ipuz e nel PDF (al posto di quello del file)
+      --carta A4|Letter   il formato dei fogli del PDF (predefinito: A4)
+      --senza-soluzione   il PDF senza la pagina della soluzione
+  definizioni GRIGLIA bozze di definizioni dal thesaurus italiano per ogni parola di uno
+                      schema (.svr) o di un cruciverba (.ipuz): una riga "N Orizzontale
+                      PAROLA: bozza; bozza", prima le orizzontali poi le verticali, per numero
+                      (nulla dopo i due punti se non ce ne sono o la parola ha caselle vuote);
+                      sinonimi, forme flesse (lemmi.txt) e nomi (nomi.txt della cartella)
 
 Opzioni comuni:
   --cartella DIR      la cartella dei dizionari (predefinita: quella corrente)
@@ -107,8 +124,9 @@ Uscita: 0 fatto (anche senza risultati), 2 richiesta o schema rifiutati, 3 dizio
 caricati; lettere: 4 caselle morte o parole bloccate; riempi: 4 impossibile (le parole
 rimaste senza scelta su stderr), 5 tempo scaduto (nulla scritto), 1 file di uscita non scritto
 (anche quando al suo posto c'è una cartella, una FIFO o un dispositivo); esporta: 2 anche per un
-file di partenza rifiutato o per un'uscita che è il file di partenza o l'altra uscita (nulla
-scritto; il motivo su stderr), 1 file non scritto.
+file di partenza rifiutato, per un'opzione fuori dai valori ammessi o per un'uscita che è il
+file di partenza o un'altra uscita (nulla scritto; il motivo su stderr), 1 file non scritto;
+definizioni: 2 anche per un file di partenza rifiutato, 3 thesaurus italiano mancante.
 )";
 
 struct Avvisi : CaricatoreDizionari::Ascolto {
@@ -277,33 +295,81 @@ class CartellaRuntime {
     std::string percorso_;
 };
 
-int esporta(const std::string& griglia, const std::optional<std::string>& ipuzUscita,
-            const std::optional<std::string>& pdfUscita) {
-    if (!ipuzUscita && !pdfUscita) rifiuta("selvra: esporta vuole --ipuz FILE.ipuz o --pdf FILE.pdf");
-    const Cruciverba cruciverba = cruciverbaDa(griglia);
+// What `esporta` writes and how, from the command line.
+struct Esportazione {
+    std::optional<std::string> ipuz, pdf, svg, png;
+    int dpi = immagine_schema::dpiPredefinito;
+    bool soluzione = false; // the images show the letters
+    std::optional<std::string> titolo, autore;
+    pagine_cruciverba::Opzioni pagine;
+};
+
+int esporta(const std::string& griglia, const Esportazione& e) {
+    if (!e.ipuz && !e.pdf && !e.svg && !e.png)
+        rifiuta("selvra: esporta vuole --ipuz FILE.ipuz, --pdf FILE.pdf, --svg FILE.svg o --png FILE.png");
+    Cruciverba cruciverba = cruciverbaDa(griglia);
+    if (e.titolo) cruciverba.titolo = *e.titolo;
+    if (e.autore) cruciverba.autore = *e.autore;
     std::vector<Uscita> uscite;
-    if (ipuzUscita) uscite.push_back(fileDa("--ipuz", *ipuzUscita));
-    if (pdfUscita) uscite.push_back(fileDa("--pdf", *pdfUscita));
+    if (e.ipuz) uscite.push_back(fileDa("--ipuz", *e.ipuz));
+    if (e.pdf) uscite.push_back(fileDa("--pdf", *e.pdf));
+    if (e.svg) uscite.push_back(fileDa("--svg", *e.svg));
+    if (e.png) uscite.push_back(fileDa("--png", *e.png));
     const Uscita partenza = fileDa(nullptr, griglia);
     controllaUscite(uscite, &partenza);
     int codice = 0;
-    if (pdfUscita) {
-        // Pages are drawn with Qt Gui, which needs no display for a file.
+    if (e.pdf || e.svg || e.png) {
+        // Pages and images are drawn with Qt Gui, which needs no display for a file.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         const CartellaRuntime runtime;
         int argc = 1;
         char nome[] = "selvra";
         char* argv[] = {nome, nullptr};
         const QGuiApplication applicazione(argc, argv);
-        // The pages write their file as every output is written (a temporary file renamed).
-        QString errore;
-        if (!pagine_cruciverba::scriviPdf(QFile::decodeName(pdfUscita->c_str()), cruciverba, &errore)) {
+        // They write their files as every output is written (a temporary file renamed).
+        const auto esito = [&](bool scritto, const QString& errore) {
+            if (scritto) return;
             std::cerr << "selvra: " << leggibile(errore.toStdString()) << '\n';
             codice = 1;
-        }
+        };
+        QString errore;
+        if (e.pdf)
+            esito(pagine_cruciverba::scriviPdf(QFile::decodeName(e.pdf->c_str()), cruciverba, e.pagine,
+                                               &errore),
+                  errore);
+        if (e.svg)
+            esito(immagine_schema::scriviSvg(QFile::decodeName(e.svg->c_str()), cruciverba.griglia,
+                                             e.soluzione, &errore),
+                  errore);
+        if (e.png)
+            esito(immagine_schema::scriviPng(QFile::decodeName(e.png->c_str()), cruciverba.griglia,
+                                             e.soluzione, e.dpi, &errore),
+                  errore);
     }
-    if (ipuzUscita) codice = std::max(codice, scriviUscita(uscite.front(), ipuz::scrivi(cruciverba)));
+    if (e.ipuz) codice = std::max(codice, scriviUscita(uscite.front(), ipuz::scrivi(cruciverba)));
     return codice;
+}
+
+// The clue drafts of every slot of a grid: one line per slot, across ones then down ones.
+int definizioni(const std::string& griglia, const std::string& cartella) {
+    const Cruciverba cruciverba = cruciverbaDa(griglia);
+    const word::Tesauro tesauro;
+    if (!tesauro.errore().empty()) {
+        std::cerr << "selvra: " << leggibile(tesauro.errore()) << '\n';
+        return 3;
+    }
+    std::vector<std::string> avvisi;
+    const Bozze bozze = Bozze::carica(cartella, tesauro, &avvisi);
+    for (const std::string& a : avvisi)
+        std::cerr << leggibile(a) << '\n';
+    for (const Bozze::Voce& v : bozze.perCruciverba(cruciverba)) {
+        std::string riga = std::to_string(v.voce.numero) + (v.voce.chiave.verticale ? " Verticale " : " Orizzontale ") +
+                           utf8(v.voce.risposta) + ':';
+        for (std::size_t i = 0; i < v.bozze.size(); ++i)
+            riga += (i == 0 ? " " : "; ") + leggibile(v.bozze[i]);
+        std::cout << riga << '\n';
+    }
+    return std::cout.flush() ? 0 : 1;
 }
 
 std::string maiuscole(std::string s) {
@@ -323,7 +389,8 @@ int main(int argc, char* argv[]) {
     std::string cartella;
     std::optional<int> massimo, testa, lunghezza;
     std::optional<std::vector<int>> zona;
-    std::optional<std::string> uscita, ipuzUscita, pdfUscita;
+    std::optional<std::string> uscita;
+    Esportazione esportazione;
     int sigle = 2;
     int qualita = Punteggi::qualitaPredefinita;
     bool qualitaScelta = false; // strict when given; by default, every word when the grid needs it
@@ -381,9 +448,45 @@ int main(int argc, char* argv[]) {
         } else if (a == "--uscita") {
             uscita = valore();
         } else if (a == "--ipuz") {
-            ipuzUscita = valore();
+            esportazione.ipuz = valore();
         } else if (a == "--pdf") {
-            pdfUscita = valore();
+            esportazione.pdf = valore();
+        } else if (a == "--svg") {
+            esportazione.svg = valore();
+        } else if (a == "--png") {
+            esportazione.png = valore();
+        } else if (a == "--dpi") {
+            const std::string v = valore();
+            bool troppo = false;
+            const auto n = cifre(v, troppo);
+            if (!n && !troppo) {
+                std::cerr << "selvra: --dpi vuole un numero, non '" << leggibile(v) << "'\n";
+                return 2;
+            }
+            if (!n || *n < immagine_schema::dpiMinimo || *n > immagine_schema::dpiMassimo) {
+                std::cerr << "selvra: --dpi vuole un numero da " << immagine_schema::dpiMinimo << " a "
+                          << immagine_schema::dpiMassimo << " (punti per pollice)\n";
+                return 2;
+            }
+            esportazione.dpi = static_cast<int>(*n);
+        } else if (a == "--soluzione") {
+            esportazione.soluzione = true;
+        } else if (a == "--senza-soluzione") {
+            esportazione.pagine.soluzione = false;
+        } else if (a == "--titolo") {
+            esportazione.titolo = valore();
+        } else if (a == "--autore") {
+            esportazione.autore = valore();
+        } else if (a == "--carta") {
+            const std::string v = valore();
+            if (maiuscole(v) == "A4") {
+                esportazione.pagine.carta = pagine_cruciverba::Carta::A4;
+            } else if (maiuscole(v) == "LETTER") {
+                esportazione.pagine.carta = pagine_cruciverba::Carta::Letter;
+            } else {
+                std::cerr << "selvra: --carta vuole A4 o Letter, non '" << leggibile(v) << "'\n";
+                return 2;
+            }
         } else if (a == "--estesa") {
             estesa = true;
         } else if (a == "--senza-libera") {
@@ -417,7 +520,7 @@ int main(int argc, char* argv[]) {
     }
     const std::string comando = posizionali[0];
     const bool conUno = comando == "cerca" || comando == "anagrammi" || comando == "lettere" ||
-                        comando == "riempi" || comando == "esporta";
+                        comando == "riempi" || comando == "esporta" || comando == "definizioni";
     const std::size_t attesi = conUno                                          ? 2
                                : comando == "incrocio"                         ? 3
                                : comando == "dizionari" || comando == "parole" ? 1
@@ -426,7 +529,8 @@ int main(int argc, char* argv[]) {
         std::cerr << "selvra: comando o argomenti non validi (vedi selvra --help)\n";
         return 2;
     }
-    if (comando == "esporta") return esporta(posizionali[1], ipuzUscita, pdfUscita);
+    if (comando == "esporta") return esporta(posizionali[1], esportazione);
+    if (comando == "definizioni") return definizioni(posizionali[1], cartella);
     // The grid and the zone are checked before the dictionaries take their time to load.
     Schema griglia;
     std::optional<Riempitore::Zona> rettangolo;

@@ -128,8 +128,9 @@ std::optional<std::string> prepara(const std::string& spediti, std::string* erro
     for (fs::directory_iterator it(spediti, e), fine; !e && it != fine; it.increment(e)) {
         std::error_code e2;
         const std::string estensione = it->path().extension().string();
-        if (it->is_regular_file(e2) &&
-            (estensione == ".diz" || estensione == ".dic" || it->path().filename() == "punteggi.txt"))
+        const std::string nome = it->path().filename().string();
+        if (it->is_regular_file(e2) && (estensione == ".diz" || estensione == ".dic" || nome == "punteggi.txt" ||
+                                        nome == "lemmi.txt" || nome == "nomi.txt"))
             liste.push_back(it->path());
     }
     if (e)

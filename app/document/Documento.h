@@ -98,6 +98,8 @@ class Documento {
     const std::string& autore() const { return autore_; }
     const std::string& copyright() const { return copyright_; }
     const std::string& note() const { return note_; }
+    /// What the ipuz file it was read from held that the program keeps without using.
+    const std::string& conservato() const { return conservato_; }
     /// Sets the details; true (and unsaved changes set) when one of them changed.
     bool impostaDettagli(std::string titolo, std::string autore, std::string copyright, std::string note);
     /// Whether the crossword holds what a .svr file cannot: clues, details, or what an ipuz file

@@ -1,11 +1,12 @@
 #include "publish/PagineCruciverba.h"
 
-#include "grid/Numerazione.h"
+#include "publish/DisegnoGriglia.h"
 #include "sistema/FileUscita.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -22,57 +23,69 @@ namespace selvra::pagine_cruciverba {
 namespace {
 
 const QString famigliaTesto = QStringLiteral("Liberation Sans");
-const QString famigliaLettere = QStringLiteral("Courier New"); // as the grid on the screen
 
-QFont carattere(const QString& famiglia, double pixel, bool grassetto = false) {
+// Under a grid beside the clues, the room their headings and first two lines need (mm).
+constexpr double spazioDefinizioni = 20;
+// The cell (mm) under which a grid beside the clues would be hard to fill in by hand.
+constexpr double latoComodo = 7;
+
+QFont carattere(const QString& famiglia, double pixel, bool grassetto = false, bool corsivo = false) {
     QFont f(famiglia);
     f.setPixelSize(std::max(1, static_cast<int>(pixel)));
     f.setBold(grassetto);
+    f.setItalic(corsivo);
     return f;
 }
 
-// One page's drawing state: millimetres to device pixels, and the area inside the margins.
-struct Foglio {
-    QPainter& p;
-    double dpi;
-    double larghezza, altezza;
+// The pages being drawn: the painter, millimetres to device pixels, and the area inside the
+// margins of the current page, which turns landscape or portrait as the layout wants.
+class Fogli {
+  public:
+    explicit Fogli(QPagedPaintDevice& dispositivo)
+        : d(dispositivo), dpi(static_cast<double>(dispositivo.logicalDpiX())) {}
+
+    QPainter p;
+    QPagedPaintDevice& d;
+    const double dpi;
+    double larghezza = 0, altezza = 0;
+
     double mm(double v) const { return v * dpi / 25.4; }
     double punti(double pt) const { return pt * dpi / 72.0; }
-};
+    bool orizzontale() const { return larghezza > altezza; }
 
-// The grid with its top-left corner at `origine` and cells `lato` pixels wide: black cells
-// filled, the clue numbers at the top left of their cells, and the letters when `soluzione`.
-void disegnaGriglia(const Foglio& f, const Schema& g, QPointF origine, double lato, bool soluzione) {
-    QPainter& p = f.p;
-    const std::vector<int> numeri = numeriDefinizioni(g);
-    p.setPen(QPen(Qt::black, f.mm(0.2)));
-    const QFont numero = carattere(famigliaTesto, lato * 0.27);
-    const QFont lettera = carattere(famigliaLettere, lato * 0.62, true);
-    for (int r = 0; r < g.nRighe; ++r) {
-        for (int c = 0; c < g.nColonne; ++c) {
-            const QRectF cella(origine.x() + c * lato, origine.y() + r * lato, lato, lato);
-            const char b = g.cella(r, c);
-            if (Schema::eNera(b)) {
-                p.fillRect(cella, Qt::black);
-                continue;
-            }
-            p.drawRect(cella);
-            if (const int n = numeri[static_cast<std::size_t>(r * g.nColonne + c)]; n > 0) {
-                p.setFont(numero);
-                p.drawText(cella.adjusted(lato * 0.06, lato * 0.02, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                           QString::number(n));
-            }
-            if (soluzione && b != Schema::vuota && b != ' ' && static_cast<unsigned char>(b) >= 32) {
-                p.setFont(lettera);
-                p.drawText(cella.adjusted(0, lato * 0.12, 0, 0), Qt::AlignCenter,
-                           QString(QChar::fromLatin1(b)));
-            }
-        }
+    // The first page, landscape or portrait; false when no painter starts on the device.
+    bool inizia(bool orizzontale) {
+        orienta(orizzontale);
+        if (!p.begin(&d)) return false;
+        p.setRenderHint(QPainter::Antialiasing);
+        misura();
+        return true;
     }
-    p.setPen(QPen(Qt::black, f.mm(0.5)));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(origine, QSizeF(lato * g.nColonne, lato * g.nRighe)));
-}
+    // The next page, as this one or turned. A device that cannot turn a page while printing
+    // keeps its orientation.
+    void nuovaPagina() {
+        d.newPage();
+        misura();
+    }
+    void nuovaPagina(bool orizzontale) {
+        orienta(orizzontale);
+        nuovaPagina();
+    }
+
+  private:
+    // The page layout is changed just before the page it applies to starts.
+    void orienta(bool orizzontale) {
+        const auto verso = orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
+        QPageLayout l = d.pageLayout();
+        if (l.orientation() == verso) return;
+        l.setOrientation(verso);
+        d.setPageLayout(l);
+    }
+    void misura() {
+        larghezza = static_cast<double>(d.width());
+        altezza = static_cast<double>(d.height());
+    }
+};
 
 // A paragraph laid out in lines `larghezza` wide, broken between words or, in a run too
 // long for a line, anywhere. `direzione` forces the paragraph's direction: a clue runs left to
@@ -110,13 +123,57 @@ QString righeTitolo(const QString& testo) {
     return righe.join(QChar::LineSeparator);
 }
 
-// Draws the lines of a paragraph the page's width from `y` down; a line that does not fit
-// goes to the top of a new page. Returns where the next thing starts.
-double disegnaBlocco(const Foglio& f, QPagedPaintDevice& dispositivo, const QTextLayout& l, double y) {
+// A text over or under a grid, laid out, with the gap before it.
+struct Blocco {
+    std::unique_ptr<QTextLayout> testo;
+    double prima = 0;
+};
+
+double altezza(const std::vector<Blocco>& blocchi) {
+    double h = 0;
+    for (const Blocco& b : blocchi)
+        h += b.prima + altezza(*b.testo);
+    return h;
+}
+
+// A detail's lines, centered, `pt` points high; nothing for a detail of blanks only.
+void aggiungi(std::vector<Blocco>& blocchi, const Fogli& f, const std::string& testo, double pt,
+              bool grassetto, bool corsivo, double prima, double larghezza) {
+    const QString righe = righeTitolo(QString::fromStdString(testo));
+    if (righe.isEmpty()) return;
+    blocchi.push_back({paragrafo(righe, carattere(famigliaTesto, f.punti(pt), grassetto, corsivo), &f.d,
+                                 larghezza, Qt::AlignHCenter, Qt::LayoutDirectionAuto),
+                       prima});
+}
+
+QString nomeDi(const Cruciverba& c) {
+    const QString nome = righeTitolo(QString::fromStdString(c.titolo));
+    return nome.isEmpty() ? QStringLiteral("Cruciverba") : nome;
+}
+
+// Over the grid: the title, the author under it, then the notes, `larghezza` wide.
+std::vector<Blocco> sopraGriglia(const Fogli& f, const Cruciverba& c, double larghezza) {
+    std::vector<Blocco> v;
+    aggiungi(v, f, nomeDi(c).toStdString(), 16, true, false, 0, larghezza);
+    aggiungi(v, f, c.autore, 10, false, false, f.mm(0.5), larghezza);
+    aggiungi(v, f, c.note, 9, false, true, f.mm(2.5), larghezza);
+    return v;
+}
+
+// Under the grid: the copyright line, small.
+std::vector<Blocco> piede(const Fogli& f, const Cruciverba& c, double larghezza) {
+    std::vector<Blocco> v;
+    aggiungi(v, f, c.copyright, 7.5, false, false, f.mm(2), larghezza);
+    return v;
+}
+
+// Draws the lines of a paragraph from `y` down; a line that does not fit goes to the top of a
+// new page. Returns where the next thing starts.
+double disegnaBlocco(Fogli& f, const QTextLayout& l, double y) {
     for (int i = 0; i < l.lineCount(); ++i) {
         const QTextLine riga = l.lineAt(i);
         if (y > 0 && y + riga.height() > f.altezza) {
-            dispositivo.newPage();
+            f.nuovaPagina();
             y = 0;
         }
         riga.draw(&f.p, QPointF(0, y - riga.y()));
@@ -125,58 +182,105 @@ double disegnaBlocco(const Foglio& f, QPagedPaintDevice& dispositivo, const QTex
     return y;
 }
 
+double disegnaBlocchi(Fogli& f, const std::vector<Blocco>& blocchi, double y) {
+    for (const Blocco& b : blocchi)
+        y = disegnaBlocco(f, *b.testo, y + b.prima);
+    return y;
+}
+
+// The grid centered on the page from `y` down, cells `lato` mm wide or, on a page turned
+// otherwise than the layout chose, as large as the room left takes (`sotto` pixels kept free
+// under it); on a new page when that room is too small and a new page gives more. Returns
+// where the grid ends.
+double disegnaGriglia(Fogli& f, const Schema& g, double y, double lato, double sotto, bool soluzione) {
+    const int righe = std::max(g.nRighe, 1), colonne = std::max(g.nColonne, 1);
+    auto cella = [&](double da) {
+        return std::min({f.mm(lato), f.larghezza / colonne, (f.altezza - da - sotto) / righe});
+    };
+    if (y > 0 && cella(y) < f.mm(disegno_griglia::latoMinimo) && cella(0) > cella(y)) {
+        f.nuovaPagina();
+        y = 0;
+    }
+    const double l = std::max(cella(y), 1.0);
+    disegno_griglia::disegna(f.p, g, QPointF((f.larghezza - l * colonne) / 2, y), l, f.dpi, soluzione);
+    return y + l * righe;
+}
+
 // Where a column of clues goes on: the clue, and its first line not yet drawn.
 struct Punto {
     std::size_t voce = 0;
     int riga = 0;
 };
 
-// The clue texts of one direction, "N. text", laid out for a column.
-std::vector<std::unique_ptr<QTextLayout>>
-paragrafiDefinizioni(const Foglio& f, const std::vector<Definizioni::Voce>& voci, double larghezza) {
+// A clue as a column shows it: "N. text", or for a missing one "N." and a ruled line.
+struct VoceColonna {
+    std::unique_ptr<QTextLayout> testo;
+    bool mancante = false;
+};
+
+// The clue texts of one direction laid out for a column.
+std::vector<VoceColonna> paragrafiDefinizioni(const Fogli& f, const std::vector<Definizioni::Voce>& voci,
+                                              double larghezza) {
     const QFont testo = carattere(famigliaTesto, f.punti(9.5));
-    std::vector<std::unique_ptr<QTextLayout>> v;
+    std::vector<VoceColonna> v;
     v.reserve(voci.size());
-    for (const auto& voce : voci)
-        v.push_back(paragrafo(QStringLiteral("%1. ").arg(voce.numero) +
-                                  QString::fromStdString(voce.testo).simplified(),
-                              testo, f.p.device(), larghezza, Qt::AlignLeft, Qt::LeftToRight));
+    for (const auto& voce : voci) {
+        const QString definizione = QString::fromStdString(voce.testo).simplified();
+        const QString numero = QStringLiteral("%1.").arg(voce.numero);
+        v.push_back({paragrafo(definizione.isEmpty() ? numero : numero + QLatin1Char(' ') + definizione,
+                               testo, &f.d, larghezza, Qt::AlignLeft, Qt::LeftToRight),
+                     definizione.isEmpty()});
+    }
     return v;
 }
 
-QFont fontIntestazione(const Foglio& f) {
+QFont fontIntestazione(const Fogli& f) {
     return carattere(famigliaTesto, f.punti(11), true);
 }
 
 // The height a column's heading takes, with the gap under it.
-double altoIntestazione(const Foglio& f) {
-    return QFontMetricsF(fontIntestazione(f), f.p.device()).height() + f.mm(1.5);
+double altoIntestazione(const Fogli& f) {
+    return QFontMetricsF(fontIntestazione(f), &f.d).height() + f.mm(1.5);
 }
 
 // A column of clues under its heading, from `da` on, from `y` down to the page's foot.
 // A clue that would fit a whole column but not the room left waits for the next page; a
 // longer one goes on there line by line. At the top of a page at least one line is drawn.
-// Returns where the column goes on.
-Punto disegnaColonna(const Foglio& f, const std::vector<std::unique_ptr<QTextLayout>>& voci, Punto da,
-                     QString intestazione, double x, double y, double larghezza) {
+// A missing clue gets some room over its line, to write in. Returns where the column goes on.
+Punto disegnaColonna(Fogli& f, const std::vector<VoceColonna>& voci, Punto da, QString intestazione, double x,
+                     double y, double larghezza) {
     QPainter& p = f.p;
     const bool cima = y <= 0;
     if (da.voce > 0 || da.riga > 0) intestazione += QStringLiteral(" (segue)");
     p.setPen(Qt::black);
     p.setFont(fontIntestazione(f));
-    const double alto = QFontMetricsF(fontIntestazione(f), p.device()).height();
+    const double alto = QFontMetricsF(fontIntestazione(f), &f.d).height();
     p.drawText(QRectF(x, y, larghezza, alto), Qt::AlignLeft | Qt::AlignVCenter, intestazione);
     y += altoIntestazione(f);
     const double colonnaIntera = f.altezza - altoIntestazione(f);
+    const double spazioScrittura = f.punti(5);
     bool primaRiga = cima; // drawn even when it does not fit, so that every page moves on
     Punto q = da;
     for (; q.voce < voci.size(); ++q.voce, q.riga = 0) {
-        const QTextLayout& l = *voci[q.voce];
-        if (q.riga == 0 && !primaRiga && y + altezza(l) > f.altezza && altezza(l) <= colonnaIntera) return q;
+        const QTextLayout& l = *voci[q.voce].testo;
+        const bool mancante = voci[q.voce].mancante;
+        const double sopra = mancante ? spazioScrittura : 0;
+        const double tutta = sopra + altezza(l);
+        if (q.riga == 0 && !primaRiga && y + tutta > f.altezza && tutta <= colonnaIntera) return q;
         for (; q.riga < l.lineCount(); ++q.riga) {
             const QTextLine riga = l.lineAt(q.riga);
-            if (!primaRiga && y + riga.height() > f.altezza) return q;
+            const double prima = q.riga == 0 ? sopra : 0;
+            if (!primaRiga && y + prima + riga.height() > f.altezza) return q;
+            y += prima;
             riga.draw(&p, QPointF(x, y - riga.y()));
+            if (mancante) {
+                const double base = y + riga.ascent() + f.mm(0.4);
+                p.save();
+                p.setPen(QPen(Qt::black, f.mm(0.2)));
+                p.drawLine(QPointF(x + riga.naturalTextWidth() + f.mm(1.5), base),
+                           QPointF(x + larghezza, base));
+                p.restore();
+            }
             y += riga.height();
             primaRiga = false;
         }
@@ -187,54 +291,79 @@ Punto disegnaColonna(const Foglio& f, const std::vector<std::unique_ptr<QTextLay
 
 } // namespace
 
-bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c) {
-    QPainter p;
-    if (!p.begin(&dispositivo)) return false;
-    p.setRenderHint(QPainter::Antialiasing);
-    const Foglio f{p, static_cast<double>(dispositivo.logicalDpiX()),
-                   static_cast<double>(dispositivo.width()), static_cast<double>(dispositivo.height())};
-    const Schema& g = c.griglia;
-    const int righe = std::max(g.nRighe, 1), colonne = std::max(g.nColonne, 1);
+QSizeF areaStampabile(Carta carta) {
+    const QPageSize foglio(carta == Carta::Letter ? QPageSize::Letter : QPageSize::A4);
+    return foglio.size(QPageSize::Millimeter) - QSizeF(2 * margine, 2 * margine);
+}
 
-    // The title and the author, wrapped, then the empty grid: at most half the page, at most
-    // 9 mm a cell.
-    const QString nome = c.titolo.empty() ? QStringLiteral("Cruciverba") : QString::fromStdString(c.titolo);
-    const auto titolo = paragrafo(righeTitolo(nome), carattere(famigliaTesto, f.punti(16), true), p.device(),
-                                  f.larghezza, Qt::AlignHCenter, Qt::LayoutDirectionAuto);
-    double y = disegnaBlocco(f, dispositivo, *titolo, 0);
-    if (!c.autore.empty()) {
-        const auto autore =
-            paragrafo(righeTitolo(QString::fromStdString(c.autore)), carattere(famigliaTesto, f.punti(10)),
-                      p.device(), f.larghezza, Qt::AlignHCenter, Qt::LayoutDirectionAuto);
-        y = disegnaBlocco(f, dispositivo, *autore, y);
+Impaginazione impagina(int righe, int colonne, QSizeF area, double testata, bool soluzione) {
+    righe = std::max(righe, 1);
+    colonne = std::max(colonne, 1);
+    const double w = area.width(), h = area.height();
+    const double massimo = soluzione ? 12 : 9;
+    if (!soluzione) {
+        const double lato = std::min({w / colonne, h * 0.5 / righe, massimo});
+        if (lato >= latoComodo && testata + lato * righe + spazioDefinizioni <= h)
+            return {false, false, false, lato};
     }
-    y += f.mm(5);
-    const double lato = std::min({f.larghezza / colonne, f.altezza * 0.5 / righe, f.mm(9)});
-    if (y + lato * righe > f.altezza) {
-        dispositivo.newPage();
+    const Impaginazione verticale{false, true, false,
+                                  std::min({w / colonne, (h - testata) / righe, massimo})};
+    const Impaginazione orizzontale{true, true, false,
+                                    std::min({h / colonne, (w - testata) / righe, massimo})};
+    const Impaginazione migliore = orizzontale.lato > verticale.lato ? orizzontale : verticale;
+    if (migliore.lato >= disegno_griglia::latoMinimo || testata <= 0) return migliore;
+    Impaginazione sola = impagina(righe, colonne, area, 0, soluzione);
+    sola.testataAParte = true;
+    return sola;
+}
+
+bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni& opzioni) {
+    const QPageLayout originale = dispositivo.pageLayout();
+    QPageLayout verticale = originale;
+    verticale.setOrientation(QPageLayout::Portrait);
+    const QSizeF area = verticale.paintRect(QPageLayout::Millimeter).size();
+    Fogli f(dispositivo);
+    const double larghezzaVerticale = f.mm(area.width());
+    const Schema& g = c.griglia;
+    const double sottoTitolo = f.mm(5);
+
+    // Where the empty grid goes, from the room its title and details take on a portrait page
+    // (as much as or more than on a landscape one).
+    const double testataMm = (altezza(sopraGriglia(f, c, larghezzaVerticale)) + sottoTitolo +
+                              altezza(piede(f, c, larghezzaVerticale))) /
+                             f.mm(1);
+    const Impaginazione schema = impagina(g.nRighe, g.nColonne, area, testataMm);
+    if (!f.inizia(schema.orizzontale && !schema.testataAParte)) {
+        dispositivo.setPageLayout(originale);
+        return false;
+    }
+    double y = disegnaBlocchi(f, sopraGriglia(f, c, f.larghezza), 0) + sottoTitolo;
+    if (schema.testataAParte) {
+        f.nuovaPagina(schema.orizzontale);
         y = 0;
     }
-    disegnaGriglia(f, g, QPointF((f.larghezza - lato * colonne) / 2, y), lato, false);
-    y += lato * righe + f.mm(7);
+    const auto sotto = piede(f, c, f.larghezza);
+    y = disegnaGriglia(f, g, y, schema.lato, altezza(sotto), false);
+    y = disegnaBlocchi(f, sotto, y) + f.mm(7);
 
-    // The clues in two columns, each going on over further pages; they start on the next page
-    // when this one has no room for a heading and two lines.
+    // The clues in two columns, each going on over further pages; on portrait pages, from the
+    // grid's page when there is room under the grid for a heading and two lines.
     std::vector<Definizioni::Voce> orizzontali, verticali;
     for (auto& v : c.definizioni.voci(g))
         (v.chiave.verticale ? verticali : orizzontali).push_back(std::move(v));
+    const double riga = QFontMetricsF(carattere(famigliaTesto, f.punti(9.5)), &f.d).height();
+    if (schema.paginaPropria || f.orizzontale() || y + altoIntestazione(f) + 2 * riga > f.altezza) {
+        f.nuovaPagina(false);
+        y = 0;
+    }
     const double spazio = f.mm(7);
     const double colonna = (f.larghezza - spazio) / 2;
     const auto testiO = paragrafiDefinizioni(f, orizzontali, colonna);
     const auto testiV = paragrafiDefinizioni(f, verticali, colonna);
-    const double riga = QFontMetricsF(carattere(famigliaTesto, f.punti(9.5)), p.device()).height();
-    if (y + altoIntestazione(f) + 2 * riga > f.altezza) {
-        dispositivo.newPage();
-        y = 0;
-    }
     Punto o, v;
     for (bool prima = true; prima || o.voce < testiO.size() || v.voce < testiV.size(); prima = false) {
         if (!prima) {
-            dispositivo.newPage();
+            f.nuovaPagina();
             y = 0;
         }
         if (prima || o.voce < testiO.size())
@@ -243,35 +372,45 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c) {
             v = disegnaColonna(f, testiV, v, QStringLiteral("VERTICALI"), colonna + spazio, y, colonna);
     }
 
-    // The solution on a page of its own, under its heading; on one more page when a long title
-    // leaves less than half of it.
-    dispositivo.newPage();
-    const auto intestazione = paragrafo(QStringLiteral("SOLUZIONE - ") + righeTitolo(nome),
-                                        carattere(famigliaTesto, f.punti(13), true), p.device(), f.larghezza,
-                                        Qt::AlignHCenter, Qt::LayoutDirectionAuto);
-    y = disegnaBlocco(f, dispositivo, *intestazione, 0) + f.mm(5);
-    if (y > f.altezza * 0.5) {
-        dispositivo.newPage();
-        y = 0;
+    // The solution on a page of its own under its heading, turned as its size wants.
+    if (opzioni.soluzione) {
+        const QString titolo = QStringLiteral("SOLUZIONE - ") + nomeDi(c);
+        const QFont font = carattere(famigliaTesto, f.punti(13), true);
+        auto intestazione = [&](double larghezza) {
+            return paragrafo(titolo, font, &f.d, larghezza, Qt::AlignHCenter, Qt::LayoutDirectionAuto);
+        };
+        const double sopraMm = (altezza(*intestazione(larghezzaVerticale)) + sottoTitolo) / f.mm(1);
+        const Impaginazione soluzione = impagina(g.nRighe, g.nColonne, area, sopraMm, true);
+        f.nuovaPagina(soluzione.orizzontale && !soluzione.testataAParte);
+        y = disegnaBlocco(f, *intestazione(f.larghezza), 0) + sottoTitolo;
+        if (soluzione.testataAParte) {
+            f.nuovaPagina(soluzione.orizzontale);
+            y = 0;
+        }
+        disegnaGriglia(f, g, y, soluzione.lato, 0, true);
     }
-    const double latoSoluzione = std::min({f.larghezza / colonne, (f.altezza - y) / righe, f.mm(12)});
-    disegnaGriglia(f, g, QPointF((f.larghezza - latoSoluzione * colonne) / 2, y), latoSoluzione, true);
-    return p.end();
+    const bool fatto = f.p.end();
+    dispositivo.setPageLayout(originale);
+    return fatto;
 }
 
 bool scriviPdf(const QString& percorso, const Cruciverba& c, QString* errore) {
+    return scriviPdf(percorso, c, Opzioni{}, errore);
+}
+
+bool scriviPdf(const QString& percorso, const Cruciverba& c, const Opzioni& opzioni, QString* errore) {
     QByteArray dati;
     bool disegnato = false;
     {
         QBuffer memoria(&dati);
         memoria.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&memoria);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        pdf.setPageSize(QPageSize(opzioni.carta == Carta::Letter ? QPageSize::Letter : QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(margine, margine, margine, margine), QPageLayout::Millimeter);
         pdf.setResolution(600);
-        pdf.setTitle(c.titolo.empty() ? QStringLiteral("Cruciverba") : QString::fromStdString(c.titolo));
+        pdf.setTitle(nomeDi(c).replace(QChar::LineSeparator, QLatin1Char(' ')));
         pdf.setCreator(QStringLiteral("Selvra"));
-        disegnato = disegna(pdf, c);
+        disegnato = disegna(pdf, c, opzioni);
     }
     std::string perche;
     if (disegnato) {
@@ -288,6 +427,13 @@ bool scriviPdf(const QString& percorso, const Cruciverba& c, QString* errore) {
                             .arg(percorso, QString::fromStdString(perche))
                       : QStringLiteral("Impossibile disegnare le pagine del file PDF %1.").arg(percorso);
     return false;
+}
+
+int definizioniMancanti(const Cruciverba& c) {
+    int n = 0;
+    for (const auto& v : c.definizioni.voci(c.griglia))
+        if (QString::fromStdString(v.testo).simplified().isEmpty()) ++n;
+    return n;
 }
 
 } // namespace selvra::pagine_cruciverba

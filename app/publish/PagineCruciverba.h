@@ -2,32 +2,79 @@
 
 #include "publish/Ipuz.h"
 
+#include <QSizeF>
 #include <QString>
 
 class QPagedPaintDevice;
 
 namespace selvra {
 
-/// A crossword laid out on pages, drawn as vectors: on the first page the title, the empty grid
-/// with its clue numbers (black cells filled, numbers at the top left of their cells, as on the
-/// screen), then the clues in two columns, "ORIZZONTALI" on the left and "VERTICALI" on the
-/// right, each going on over further pages when long; on a page of its own, the solution grid.
-/// Every character is drawn: titles keep their lines and wrap; clues wrap between words, a run
-/// too long for a line anywhere; a clue longer than a column goes on in the same column of the
-/// next page. A clue's line runs left to right whatever its script, its number first.
+/// A crossword laid out on pages, drawn as vectors: on the first page the title, the author
+/// under it, the notes, the empty grid with its clue numbers (black cells filled, numbers at the
+/// top left of their cells, as on the screen) and the copyright line under it, then the clues
+/// in two columns, "ORIZZONTALI" on the left and "VERTICALI" on the right, each going on over
+/// further pages when long; on a page of its own, the solution grid. A grid too wide for
+/// cells of a comfortable size beside the clues gets a page of its own, landscape when that
+/// gives it bigger cells; the clues then follow on portrait pages (see `impagina`).
+/// Every character is drawn: titles, notes and the copyright keep their lines and wrap; clues
+/// wrap between words, a run too long for a line anywhere; a clue longer than a column goes on
+/// in the same column of the next page. A clue's line runs left to right whatever its script,
+/// its number first. A slot without a clue shows its number and a ruled line to write on.
 /// The same pages go to a PDF file or to a printer.
 namespace pagine_cruciverba {
 
-/// Draws every page on `dispositivo` (a PDF writer, a printer), whose page size and margins
-/// are already set. False when no painter can be started on it.
-bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c);
+enum class Carta { A4, Letter };
 
-/// Writes an A4 PDF at `percorso`, through a temporary file in the same folder that replaces the
-/// target only when complete: a failure leaves nothing half-written and any earlier file whole.
-/// A path that is a symbolic link writes the link's target and keeps the link; a file replaced
-/// keeps its permission bits. False, with an Italian `errore` naming the file and the reason
-/// (a full disk, a folder without permission, a missing folder...), when it cannot be written.
+struct Opzioni {
+    Carta carta = Carta::A4; ///< the PDF's paper (a printer has its own)
+    bool soluzione = true;   ///< the solution page at the end
+};
+
+/// The margins of every page, in millimetres.
+inline constexpr double margine = 15;
+
+/// The area inside the margins of a portrait sheet of `carta`, in millimetres.
+QSizeF areaStampabile(Carta carta);
+
+/// Where a grid goes, as `impagina` chooses.
+struct Impaginazione {
+    bool orizzontale = false;   ///< on a landscape page
+    bool paginaPropria = false; ///< nothing follows the grid on its page: the clues start on the next
+    bool testataAParte = false; ///< the title and the details take a page before the grid's
+    double lato = 0;            ///< the cell, in millimetres
+};
+
+/// The place of a grid of `righe` x `colonne` on pages whose portrait area inside the margins
+/// is `area` (mm), under a heading `testata` mm high (the title and the details with their
+/// gaps, and the copyright under the grid). The empty grid (`soluzione` false) goes beside the
+/// clues on a portrait page, in at most half its height, with cells of at most 9 mm; when that
+/// gives cells under 7 mm it gets a page of its own, portrait or landscape, whichever gives the
+/// bigger cell. The solution grid always has a page of its own, cells of at most 12 mm. When the
+/// heading leaves cells under `disegno_griglia::latoMinimo`, it takes a page of its own and the
+/// grid is placed on the next page as without it.
+Impaginazione impagina(int righe, int colonne, QSizeF area, double testata, bool soluzione = false);
+
+/// Draws every page on `dispositivo` (a PDF writer, a printer), whose paper and margins are
+/// already set (`opzioni.carta` is not used: the device has its paper). The pages turn
+/// landscape where the layout wants it and back to portrait for the clues, through the device's
+/// page layout; a device that cannot change it while printing keeps its orientation and the
+/// grid is drawn as large as it fits. False when no painter can be started on it.
+bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni& opzioni = {});
+
+/// Writes a PDF on `opzioni.carta` at `percorso`, through a temporary file in the same folder
+/// that replaces the target only when complete: a failure leaves nothing half-written and any
+/// earlier file whole. A path that is a symbolic link writes the link's target and keeps the
+/// link; a file replaced keeps its permission bits. False, with an Italian `errore` naming the
+/// file and the reason (a full disk, a folder without permission, a missing folder...), when it
+/// cannot be written.
+bool scriviPdf(const QString& percorso, const Cruciverba& c, const Opzioni& opzioni,
+               QString* errore = nullptr);
+/// The same on A4 with the solution.
 bool scriviPdf(const QString& percorso, const Cruciverba& c, QString* errore = nullptr);
+
+/// The slots of the crossword's grid whose clue is missing (empty, or blanks only): the pages
+/// show them as a number and a ruled line.
+int definizioniMancanti(const Cruciverba& c);
 
 } // namespace pagine_cruciverba
 } // namespace selvra

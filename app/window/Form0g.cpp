@@ -298,6 +298,7 @@ void Form0g::closeEvent(QCloseEvent* evento) {
     }
     // Closing the window stops the link too, not only "Esci".
     if (word_->attivo()) word_->chiudiword();
+    salvaImpostazioni();
     evento->accept();
 }
 
@@ -369,7 +370,7 @@ void Form0g::menuNuovo_Click() {
     c_.Lists->setToolTip(QString());
     c_.texta->setText(QString());
     c_.textb->setText(QString());
-    c_.dirFile = c_.dirDiz;
+    if (c_.dirFile.isEmpty()) c_.dirFile = c_.dirDiz; // else the folder the setter used last
 }
 
 void Form0g::NuovoSchema() {
@@ -401,6 +402,7 @@ void Form0g::Inizio() {
     twips::alto(c_.vistaPeri, c_.metriche.ory - 1);
     scala_->dimensionaPeri(false);
     scala_->restringiLettere();
+    scala_->applicaPassi(); // the zoom the setter chose last
     rinfresca();
     c_.cursorePeri = QCursor(c_.ImageA->pixmap(), 1, 1);
     c_.Peri->setCursor(c_.cursorePeri);

@@ -48,6 +48,14 @@ class Form0g : public QMainWindow {
     /// The page opened by the help command.
     static QString paginaAiuto();
 
+    /// The user's settings: the window's size and place with the clue panel's, the last folder
+    /// of the file dialogs, the switches of the view and tools menus, and the zoom steps (those
+    /// the scale keeps itself). `ripristinaImpostazioni` ends the load sequence: what it cannot
+    /// read it leaves as the load set it. `salvaImpostazioni` runs as the window closes; a
+    /// switch is kept as soon as the setter moves it.
+    void ripristinaImpostazioni();
+    void salvaImpostazioni();
+
     Contesto& contesto() { return c_; }
     const Contesto& contesto() const { return c_; }
     Documento& documento() { return c_.documento; }
@@ -81,6 +89,10 @@ class Form0g : public QMainWindow {
     void costruisciMenu();
     QAction* aggiungiPulsante(const QString& chiave, int immagine, const QString& suggerimento, bool diModo);
     void sistemaArea();
+    /// The switches kept in the settings: the checkable entries of the view and tools menus
+    /// (and of their submenus) but the clue numbers, which each new grid shows again, and the
+    /// clue panel, whose place the window's state keeps.
+    QList<QAction*> interruttoriRicordati() const;
 
     Contesto c_;
     // The parts, after the context they share: they go before it does.

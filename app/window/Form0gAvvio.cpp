@@ -137,6 +137,9 @@ void Form0g::Form_Load() {
     if (c_.dirDiz.isEmpty()) c_.dirDiz = QDir::currentPath();
     c_.fileDoc = c_.dirDiz.endsWith(QLatin1Char('/')) ? c_.dirDiz + QStringLiteral("~cruci.doc")
                                                       : c_.dirDiz + QStringLiteral("/~cruci.doc");
+
+    // 19. What the user kept from the last session.
+    ripristinaImpostazioni();
 }
 
 void Form0g::impagina() {

@@ -1,5 +1,6 @@
 // The word-processor layer on Hunspell and MyThes.
 #include "wordlink/ElaboratoreTesti.h"
+#include "wordlink/Tesauro.h"
 
 #include <cstdio> // mythes.hxx needs FILE
 #include <hunspell/hunspell.hxx>
@@ -30,9 +31,9 @@ struct Motori {
 
     static std::unique_ptr<Motori> carica() {
         const fs::path hun = cartella("SELVRA_HUNSPELL_DIR", "/usr/share/hunspell");
-        const fs::path thes = cartella("SELVRA_MYTHES_DIR", "/usr/share/mythes");
+        const Tesauro::File tesauro = Tesauro::file();
         const fs::path aff = hun / "it_IT.aff", dic = hun / "it_IT.dic";
-        const fs::path idx = thes / "th_it_IT_v2.idx", dat = thes / "th_it_IT_v2.dat";
+        const fs::path idx = tesauro.indice, dat = tesauro.dati;
         for (const fs::path& p : {aff, dic, idx, dat}) {
             std::error_code e;
             if (!fs::is_regular_file(p, e)) throw ErroreAutomazione("manca " + p.string());

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The layers of the program, checked on its includes:
-#   - the core folders include no Qt header (the page drawing of publish/ excepted);
+#   - the core folders include no Qt header (the pages and images of publish/ excepted);
 #   - a folder includes only folders of lower layers (and itself);
 #   - inside window/, the platform layer and the widgets know nothing of the command parts,
 #     and only the frame's own files, the splash and main() include the frame's header.
@@ -19,7 +19,7 @@ sbaglio() {
 for cartella in sistema grid dictionaries wordlink search fill publish document files; do
     while IFS= read -r riga; do
         file=${riga%%:*}
-        [[ $file == publish/PagineCruciverba.* ]] && continue
+        [[ $file =~ ^publish/(PagineCruciverba|DisegnoGriglia|ImmagineSchema)\. ]] && continue
         sbaglio "$file" "un'intestazione Qt nel nucleo: ${riga#*:}"
     done < <(grep -rnE '^#include <Q' "$cartella" || true)
 done
@@ -51,7 +51,7 @@ for cartella in platform widgets commands; do
 done
 while IFS= read -r file; do
     case $file in
-    window/Form0g.cpp | window/Form0gAvvio.cpp | window/Form00.cpp | window/Form00.h | window/main.cpp) ;;
+    window/Form0g.cpp | window/Form0gAvvio.cpp | window/Form0gImpostazioni.cpp | window/Form00.cpp | window/Form00.h | window/main.cpp) ;;
     *) sbaglio "$file" "include la finestra principale" ;;
     esac
 done < <(grep -rlE '^#include "window/Form0g.h"' . | sed 's#^\./##' || true)

@@ -53,7 +53,7 @@ class FileCli : public ::testing::Test {
     test::Ambiente tmp{"SELVRA_TMPDIR", privata.percorso().string()};
 };
 
-// The three writers, each given its output path, with what a written file starts with.
+// The writers, each given its output path, with what a written file starts with.
 struct Scrittore {
     const char* nome;
     std::function<std::string(const std::string&)> argomenti;
@@ -67,6 +67,9 @@ std::vector<Scrittore> scrittori(const std::string& schema) {
         {"--ipuz", [=](const std::string& u) { return "esporta " + q(schema) + " --ipuz " + q(u); },
          "{\n  \"version\""},
         {"--pdf", [=](const std::string& u) { return "esporta " + q(schema) + " --pdf " + q(u); }, "%PDF"},
+        {"--svg", [=](const std::string& u) { return "esporta " + q(schema) + " --svg " + q(u); }, "<?xml"},
+        {"--png", [=](const std::string& u) { return "esporta " + q(schema) + " --png " + q(u); },
+         "\x89PNG\r\n"},
     };
 }
 
@@ -98,6 +101,14 @@ TEST_F(FileCli, AnOutputOverTheInputOrOverTheOtherOutputIsRefused) {
          stesso("--pdf", in("sub/../x.ipuz"), "--ipuz " + in("./x.ipuz"))},
         {"esporta " + in("ala.svr") + " --ipuz " + in("appeso") + " --pdf " + in("y.ipuz"),
          stesso("--pdf", in("y.ipuz"), "--ipuz " + in("appeso"))},
+        {"esporta " + in("ala.svr") + " --svg " + in("collegamento"),
+         stesso("--svg", in("collegamento"), in("ala.svr"))},
+        {"esporta " + in("cw.ipuz") + " --png " + in("cw.ipuz") + " --soluzione",
+         stesso("--png", in("cw.ipuz"), in("cw.ipuz"))},
+        {"esporta " + in("ala.svr") + " --pdf " + in("x.ipuz") + " --png " + in("./x.ipuz"),
+         stesso("--png", in("./x.ipuz"), "--pdf " + in("x.ipuz"))},
+        {"esporta " + in("ala.svr") + " --svg " + in("y.ipuz") + " --png " + in("appeso"),
+         stesso("--png", in("appeso"), "--svg " + in("y.ipuz"))},
     };
     for (const auto& c : casi) {
         const Uscita u = esegui(c.argomenti);
@@ -237,6 +248,83 @@ TEST_F(FileCli, ThePdfIsWrittenWithoutWarningsWhenTheRuntimeFolderIsNotSet) {
     EXPECT_EQ(u.testo, "|");
     EXPECT_EQ(lavoro.leggi("p.pdf").rfind("%PDF", 0), 0u);
     EXPECT_TRUE(fs::is_empty(privata.percorso())); // its private runtime folder is gone
+}
+
+// The options of esporta out of their values are refused before anything is read or written.
+TEST_F(FileCli, ExportOptionsOutOfTheirValuesAreRefused) {
+    const std::string dpi = "|selvra: --dpi vuole un numero da 72 a 1200 (punti per pollice)\n";
+    const struct {
+        std::string opzioni, testo;
+    } casi[] = {
+        {"--png " + in("x.png") + " --dpi 71", dpi},
+        {"--png " + in("x.png") + " --dpi 1201", dpi},
+        {"--png " + in("x.png") + " --dpi 0", dpi},
+        {"--png " + in("x.png") + " --dpi 99999999999999999999999", dpi},
+        {"--png " + in("x.png") + " --dpi -300", "|selvra: --dpi vuole un numero, non '-300'\n"},
+        {"--png " + in("x.png") + " --dpi 3OO", "|selvra: --dpi vuole un numero, non '3OO'\n"},
+        {"--pdf " + in("x.png") + " --carta A5", "|selvra: --carta vuole A4 o Letter, non 'A5'\n"},
+        {"--pdf " + in("x.png") + " --carta ''", "|selvra: --carta vuole A4 o Letter, non ''\n"},
+        {"--dpi 300 --soluzione --titolo T",
+         "|selvra: esporta vuole --ipuz FILE.ipuz, --pdf FILE.pdf, --svg FILE.svg o --png FILE.png\n"},
+        {"--png", "|selvra: --png vuole un valore\n"},
+        {"--svg " + in("x.png") + " --titolo", "|selvra: --titolo vuole un valore\n"},
+    };
+    for (const auto& c : casi) {
+        const Uscita u = esegui("esporta " + in("cw.ipuz") + " " + c.opzioni);
+        EXPECT_EQ(u.codice, 2) << c.opzioni;
+        EXPECT_EQ(u.testo, c.testo) << c.opzioni;
+        EXPECT_FALSE(lavoro.esiste("x.png")) << c.opzioni;
+    }
+}
+
+// The title and the author given replace the file's in the ipuz and the PDF; the PDF's paper
+// and its solution page as asked; the images with the numbers, or the letters when asked, at
+// the resolution asked.
+TEST_F(FileCli, ExportWritesTheDetailsPaperAndImagesAsAsked) {
+    const auto comando = [&](const std::string& c) { return test::esegui(c, esiti).testo; };
+    // Width and height of a PNG, from its header.
+    const auto lato = [&](const char* nome) {
+        const std::string b = lavoro.leggi(nome);
+        const auto numero = [&](std::size_t da) {
+            return (static_cast<unsigned char>(b[da]) << 24 | static_cast<unsigned char>(b[da + 1]) << 16 |
+                    static_cast<unsigned char>(b[da + 2]) << 8 | static_cast<unsigned char>(b[da + 3]));
+        };
+        return b.size() < 24 ? std::pair{0, 0} : std::pair{numero(16), numero(20)};
+    };
+
+    Uscita u = esegui("esporta " + in("cw.ipuz") + " --ipuz " + in("t.ipuz") + " --pdf " + in("t.pdf") +
+                      " --titolo 'Il titolo nuovo' --autore 'Tecla Ciàmpoli' --carta letter");
+    ASSERT_EQ(u.codice, 0) << u.testo;
+    const std::string ipuz = lavoro.leggi("t.ipuz");
+    EXPECT_NE(ipuz.find("\"title\": \"Il titolo nuovo\""), std::string::npos) << ipuz;
+    EXPECT_NE(ipuz.find("\"author\": \"Tecla Ciàmpoli\""), std::string::npos) << ipuz;
+    const std::string testo = comando("pdftotext " + in("t.pdf") + " -");
+    EXPECT_NE(testo.find("Il titolo nuovo"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("Tecla Ciàmpoli"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("SOLUZIONE"), std::string::npos) << testo;
+    const std::string info = comando("pdfinfo " + in("t.pdf"));
+    EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos) << info;
+
+    u = esegui("esporta " + in("cw.ipuz") + " --pdf " + in("s.pdf") + " --senza-soluzione --carta A4");
+    ASSERT_EQ(u.codice, 0) << u.testo;
+    EXPECT_EQ(comando("pdftotext " + in("s.pdf") + " -").find("SOLUZIONE"), std::string::npos);
+    EXPECT_NE(comando("pdfinfo " + in("s.pdf")).find("Pages:           1\n"), std::string::npos);
+    EXPECT_NE(comando("pdfinfo " + in("s.pdf")).find("595 x 842 pts (A4)"), std::string::npos);
+
+    // cw.ipuz: 2 x 2 cells, 16.5 mm a side with the frame.
+    u = esegui("esporta " + in("cw.ipuz") + " --svg " + in("v.svg") + " --png " + in("v.png") + " --dpi 72");
+    ASSERT_EQ(u.codice, 0) << u.testo;
+    u = esegui("esporta " + in("cw.ipuz") + " --svg " + in("l.svg") + " --png " + in("l.png") +
+               " --soluzione");
+    ASSERT_EQ(u.codice, 0) << u.testo;
+    const std::string vuoto = lavoro.leggi("v.svg"), pieno = lavoro.leggi("l.svg");
+    EXPECT_NE(vuoto.find("width=\"16.5mm\" height=\"16.5mm\""), std::string::npos) << vuoto;
+    EXPECT_NE(vuoto.find(">3</text>"), std::string::npos) << vuoto;
+    EXPECT_EQ(vuoto.find(">R</text>"), std::string::npos) << vuoto;
+    EXPECT_NE(pieno.find(">R</text>"), std::string::npos) << pieno;
+    EXPECT_EQ(lato("v.png"), (std::pair{47, 47}));   // at 72 dpi
+    EXPECT_EQ(lato("l.png"), (std::pair{195, 195})); // at 300, by default
 }
 
 // Control bytes in list lines and in file names reach the terminal escaped; other characters

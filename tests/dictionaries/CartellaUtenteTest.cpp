@@ -50,12 +50,14 @@ TEST(CartellaUtente, CopiesTheShippedListsItLacksAndKeepsTheSetters) {
     spediti.scrivi("comuni.dic", "CASA\r\n");
     spediti.scrivi("leggimi.txt", "not a list");
     spediti.scrivi("punteggi.txt", "CASA\t90\n");
+    spediti.scrivi("lemmi.txt", "CASE\tCASA\tplurale\n");
     const auto cartella = cartella_utente::prepara(spediti.percorso().string());
     ASSERT_TRUE(cartella.has_value());
     EXPECT_EQ(*cartella, (dati.percorso() / "selvra" / "dizionari").string());
     EXPECT_TRUE(dati.esiste("selvra/dizionari/base.diz"));
     EXPECT_FALSE(dati.esiste("selvra/dizionari/leggimi.txt"));
     EXPECT_EQ(dati.leggi("selvra/dizionari/punteggi.txt"), "CASA\t90\n");
+    EXPECT_EQ(dati.leggi("selvra/dizionari/lemmi.txt"), "CASE\tCASA\tplurale\n");
 
     dati.scrivi("selvra/dizionari/comuni.dic", "MIA\r\n");
     dati.scrivi("selvra/dizionari/mie.dic", "ZETA\r\n");

@@ -6,7 +6,9 @@
 #include <QList>
 #include <QPrinter>
 #include <QQueue>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -70,6 +72,12 @@ class ServiziFinti : public Servizi {
     QSize schermoTwips() override { return schermo; }
     double twipsPerPixel() override { return fattore; }
     void termina(int codice) override { terminato = codice; }
+    /// A settings file of the fake's own, empty at first: no test sees the user's settings.
+    /// Two windows given the same fake share it, as two sessions of one user do.
+    QTemporaryDir cartellaImpostazioni;
+    QSettings impostazioniFinte{cartellaImpostazioni.filePath(QStringLiteral("SelvraV7.conf")),
+                                QSettings::IniFormat};
+    QSettings& impostazioni() override { return impostazioniFinte; }
 };
 
 } // namespace selvra::test

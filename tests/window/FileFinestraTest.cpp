@@ -466,10 +466,18 @@ class FileFinestraTest : public QObject {
             QCOMPARE(w.f.contesto().metriche.dimv, t.dimv);
         }
 
-        // Reducing until the letters cannot fit ends the command; a new grid is at default size.
+        // Reducing until the letters cannot fit ends the command; a new grid keeps the zoom
+        // steps, and Ctrl 0 brings the default size back.
         for (int i = 0; i < 50; ++i)
             w.f.scala().Riduci_Click();
         QCOMPARE(w.f.contesto().metriche.dimv, 4);
+        const int dopo = w.f.scala().passi();
+        QVERIFY(dopo < 0);
+        w.nuovo(3, 3);
+        QCOMPARE(w.f.scala().passi(), dopo);
+        QCOMPARE(w.f.contesto().metriche.dimv, 4);
+        QTest::keyClick(&w.f, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(w.f.scala().passi(), 0);
         w.nuovo(3, 3);
         QCOMPARE(w.f.contesto().metriche.dimv, 360);
         QCOMPARE(w.f.contesto().metriche.dimNum, 7.0);

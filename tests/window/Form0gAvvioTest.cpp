@@ -237,8 +237,9 @@ class Form0gAvvioTest : public QObject {
             return t;
         };
         QCOMPARE(testi(f.menuBar()->actions().at(0)->menu()),
-                 (QStringList{"Nuovo...", "Apri File...", "Salva", "Salva come...", "-", "Esporta PDF...",
-                              "Stampa...", "-", "Esci"}));
+                 (QStringList{"Nuovo...", "Apri File...", "Salva", "Salva come...", "-",
+                              "Proprietà del Cruciverba...", "Esporta PDF...", "Esporta Immagine...", "Stampa...",
+                              "Pagine", "-", "Esci"}));
         QCOMPARE(testi(f.menuBar()->actions().at(1)->menu()),
                  (QStringList{"Mostra Numeri su Schermo", "-",
                               "Riduci l'Area dello Schema                      Ctrl -",

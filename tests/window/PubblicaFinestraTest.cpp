@@ -5,11 +5,16 @@
 #include "window/commands/ComandiModifica.h"
 #include "window/commands/ComandiPubblicazione.h"
 #include "window/widgets/BarraStato.h"
+#include "window/widgets/DialogoProprieta.h"
 #include "window/widgets/PannelloDefinizioni.h"
 #include "window/widgets/QuadroSchema.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDockWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -63,7 +68,7 @@ class PubblicaFinestraTest : public QObject {
         const int i = w.riga(w.orizzontali(), 4);
         QVERIFY(i >= 0);
         QCOMPARE(w.orizzontali()->item(i, 2)->text(), QStringLiteral("Città sul mare, «bella»"));
-        QCOMPARE(w.orizzontali()->item(i, 1)->text(), QStringLiteral("????"));
+        QCOMPARE(w.orizzontali()->item(i, 1)->text(), QStringLiteral(".... (4)"));
 
         // Its first cell blackened, the slot goes and its clue with it; whitened, both come back.
         w.blackenOrWhiten(1, 0);
@@ -137,28 +142,182 @@ class PubblicaFinestraTest : public QObject {
         Finestra w;
         w.nuovo(2, 3);
         w.scrivi(w.orizzontali(), 1, QStringLiteral("Prima riga"));
+        // Four of the five clues are missing: the setter is told first, and No stops there.
         w.servizi.fileScelti.enqueue(w.percorso("pagine"));
+        w.servizi.risposte.enqueue(Servizi::Risposta::No);
+        w.f.azione(QStringLiteral("EsportaPdf"))->trigger();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QCOMPARE(w.servizi.messaggi[0].testo,
+                 QStringLiteral("Mancano 4 definizioni su 5: sulle pagine avranno una riga vuota su cui "
+                                "scriverle.\r\nContinuare?"));
+        QVERIFY(!w.cartella.esiste("pagine.pdf"));
+        w.servizi.messaggi.clear();
+        w.servizi.risposte.enqueue(Servizi::Risposta::Si);
         w.f.azione(QStringLiteral("EsportaPdf"))->trigger();
         QVERIFY(w.cartella.leggi("pagine.pdf").rfind("%PDF", 0) == 0);
         QCOMPARE(w.f.contesto().Stb1->testo(2), QStringLiteral(" PDF esportato "));
         // Another export onto the same file asks first; No keeps the file as it was.
         w.cartella.scrivi("pagine.pdf", "vecchio");
         w.f.contesto().Stb1->setTesto(2, QStringLiteral(" "));
+        w.servizi.messaggi.clear();
         w.servizi.fileScelti.enqueue(w.percorso("pagine.pdf"));
+        w.servizi.risposte.enqueue(Servizi::Risposta::Si);
         w.servizi.risposte.enqueue(Servizi::Risposta::No);
         w.f.azione(QStringLiteral("EsportaPdf"))->trigger();
-        QCOMPARE(w.servizi.messaggi.size(), 1);
-        QVERIFY(w.servizi.messaggi[0].testo.endsWith(
+        QCOMPARE(w.servizi.messaggi.size(), 2);
+        QVERIFY(w.servizi.messaggi[1].testo.endsWith(
             QStringLiteral(" esiste già.\r\nSostituirlo con questo cruciverba?")));
         QCOMPARE(w.cartella.leggi("pagine.pdf"), std::string("vecchio"));
         QCOMPARE(w.f.contesto().Stb1->testo(2), QStringLiteral(" "));
 
+        w.servizi.risposte.enqueue(Servizi::Risposta::Si);
         w.f.azione(QStringLiteral("Stampa"))->trigger(); // cancelled in the dialog: nothing printed
         QCOMPARE(w.servizi.stampeChieste, 1);
         w.servizi.stampaSuPdf = w.percorso("stampa.pdf");
+        w.servizi.risposte.enqueue(Servizi::Risposta::Si);
         w.f.azione(QStringLiteral("Stampa"))->trigger();
         QVERIFY(w.cartella.leggi("stampa.pdf").rfind("%PDF", 0) == 0);
         QCOMPARE(w.f.contesto().Stb1->testo(2), QStringLiteral(" stampato "));
+    }
+
+    void pagesAndImagesWaitForAGrid() {
+        test::ServiziFinti servizi;
+        Form0g f(servizi);
+        for (const char* nome : {"Proprieta", "EsportaPdf", "EsportaImmagine", "Stampa"})
+            QVERIFY2(!f.azione(QString::fromLatin1(nome))->isEnabled(), nome);
+        Finestra w;
+        w.nuovo(2, 3);
+        for (const char* nome : {"Proprieta", "EsportaPdf", "EsportaImmagine", "Stampa"})
+            QVERIFY2(w.f.azione(QString::fromLatin1(nome))->isEnabled(), nome);
+    }
+
+    void theDetailsAreSetInTheirDialogAndKept() {
+        Finestra w;
+        w.nuovo(2, 3);
+        // Cancelled: nothing changes.
+        w.f.azione(QStringLiteral("Proprieta"))->trigger();
+        QCOMPARE(w.f.documento().modificato(), false);
+        w.servizi.dialoghi.enqueue([](QDialog& d) {
+            auto& p = static_cast<DialogoProprieta&>(d);
+            p.titolo()->setText(QStringLiteral("  Onde  "));
+            p.autore()->setText(QStringLiteral("Tecla Ciàmpoli"));
+            p.copyright()->setText(QStringLiteral("© 2026 Tecla Ciàmpoli"));
+            p.note()->setPlainText(QStringLiteral("Schema libero.\nNessuna sigla.\n\n"));
+            return int(QDialog::Accepted);
+        });
+        w.f.azione(QStringLiteral("Proprieta"))->trigger();
+        QCOMPARE(w.f.documento().titolo(), std::string("Onde"));
+        QCOMPARE(w.f.documento().autore(), std::string("Tecla Ciàmpoli"));
+        QCOMPARE(w.f.documento().copyright(), std::string("© 2026 Tecla Ciàmpoli"));
+        QCOMPARE(w.f.documento().note(), std::string("Schema libero.\nNessuna sigla."));
+        QCOMPARE(w.f.documento().modificato(), true);
+
+        // A .svr file cannot hold them: the question says so, and No writes the grid alone.
+        w.servizi.fileScelti.enqueue(w.percorso("onde.svr"));
+        w.servizi.risposte.enqueue(Servizi::Risposta::No);
+        w.f.file().Salvacome_Click();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QCOMPARE(w.servizi.messaggi[0].testo,
+                 QStringLiteral("Il formato .svr non conserva il titolo, l'autore, il copyright e le note.\r\n"
+                                "Salvare invece in formato ipuz, con tutto?"));
+        QVERIFY(w.cartella.esiste("onde.svr"));
+        // In ipuz they are kept, and the dialog shows them again.
+        w.servizi.fileScelti.enqueue(w.percorso("onde.ipuz"));
+        w.f.file().Salvacome_Click();
+        w.nuovo(2, 2);
+        w.servizi.fileScelti.enqueue(w.percorso("onde.ipuz"));
+        w.f.file().menuApri_Click();
+        QString visto;
+        w.servizi.dialoghi.enqueue([&visto](QDialog& d) {
+            auto& p = static_cast<DialogoProprieta&>(d);
+            visto = p.titolo()->text() + "|" + p.autore()->text() + "|" + p.copyright()->text() + "|" +
+                    p.note()->toPlainText();
+            return int(QDialog::Rejected);
+        });
+        w.f.azione(QStringLiteral("Proprieta"))->trigger();
+        QCOMPARE(visto, QStringLiteral("Onde|Tecla Ciàmpoli|© 2026 Tecla Ciàmpoli|Schema libero.\nNessuna sigla."));
+    }
+
+    void theGridIsExportedAsAnImage() {
+        Finestra w;
+        w.nuovo(2, 3);
+        w.f.documento().griglia().schema[0] = "RE" + N;
+        w.f.rinfresca();
+        const struct {
+            Servizi::Risposta soluzione;
+            const char* scelto;
+            const char* file;
+            const char* inizio;
+        } casi[] = {
+            {Servizi::Risposta::No, "vuoto", "vuoto.svg", "<?xml"},
+            {Servizi::Risposta::Si, "pieno.png", "pieno.png", "\x89PNG"},
+        };
+        for (const auto& c : casi) {
+            w.servizi.risposte.enqueue(c.soluzione);
+            w.servizi.fileScelti.enqueue(w.percorso(c.scelto));
+            w.f.azione(QStringLiteral("EsportaImmagine"))->trigger();
+            QVERIFY2(w.cartella.leggi(c.file).rfind(c.inizio, 0) == 0, c.file);
+            QCOMPARE(w.f.contesto().Stb1->testo(2), QStringLiteral(" immagine esportata "));
+        }
+        // Annulla at the question: no dialog, no file.
+        w.servizi.risposte.enqueue(Servizi::Risposta::Annulla);
+        w.servizi.fileScelti.enqueue(w.percorso("mai.svg"));
+        w.f.azione(QStringLiteral("EsportaImmagine"))->trigger();
+        QVERIFY(!w.cartella.esiste("mai.svg"));
+    }
+
+    void draftsComeFromTheirSourceAndStayDraftsUntilEdited() {
+        Finestra w;
+        w.f.pubblicazione().impostaFonteBozze([](const std::string& parola) -> std::vector<std::string> {
+            if (parola == "RE") return {"sovrano", "monarca"};
+            if (parola == "ORA") return {"adesso"};
+            return {};
+        });
+        w.nuovo(2, 3);
+        w.f.documento().griglia().schema[0] = "RE" + N;
+        w.f.documento().griglia().schema[1] = "ORA";
+        w.f.rinfresca();
+        auto* pannello = w.f.pubblicazione().pannello();
+        QVERIFY(!pannello->bozze()->isEnabled()); // no row chosen yet
+
+        // A row's drafts to pick from; a pick is the setter's own clue.
+        w.orizzontali()->setCurrentCell(w.riga(w.orizzontali(), 1), 0);
+        QCOMPARE(pannello->bozze()->count(), 2);
+        QCOMPARE(pannello->bozze()->itemText(1), QStringLiteral("monarca"));
+        emit pannello->bozze()->activated(1);
+        QCOMPARE(w.f.documento().definizioni().testo({0, 0, false}), std::string("monarca"));
+        QVERIFY(!w.f.documento().definizioni().bozza({0, 0, false}));
+        w.verticali()->setCurrentCell(w.riga(w.verticali(), 1), 0); // RO: no drafts
+        QVERIFY(!pannello->bozze()->isEnabled());
+
+        // Every empty clue gets its first draft, marked as one; the setter's clue stays.
+        pannello->bozzeDefinizioni()->click();
+        const Definizioni& d = w.f.documento().definizioni();
+        QCOMPARE(d.testo({1, 0, false}), std::string("adesso"));
+        QVERIFY(d.bozza({1, 0, false}));
+        QCOMPARE(d.testo({0, 0, false}), std::string("monarca"));
+        QCOMPARE(w.f.contesto().Stb1->testo(2), QStringLiteral(" Bozze date: 1; senza bozza: 2 "));
+        QTableWidgetItem* ora = w.orizzontali()->item(w.riga(w.orizzontali(), 3), 2);
+        QVERIFY(ora->font().italic());
+        // Edited, it is the setter's.
+        ora->setText(QStringLiteral("Adesso, in breve"));
+        QVERIFY(!d.bozza({1, 0, false}));
+        QVERIFY(!w.orizzontali()->item(w.riga(w.orizzontali(), 3), 2)->font().italic());
+    }
+
+    void theCluePanelSitsUnderTheGridAndWraps() {
+        Finestra w;
+        w.nuovo(3, 4);
+        QDockWidget* dock = w.f.pubblicazione().dock();
+        QCOMPARE(w.f.dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+        QCOMPARE(dock->allowedAreas(), Qt::BottomDockWidgetArea);
+        QVERIFY(w.orizzontali()->wordWrap());
+        QCOMPARE(w.orizzontali()->textElideMode(), Qt::ElideNone);
+        Definizioni::Voce v;
+        v.risposta = "C?S";
+        v.risposta += Schema::vuota;
+        v.lunghezza = 4;
+        QCOMPARE(PannelloDefinizioni::risposta(v), QStringLiteral("C.S. (4)"));
     }
 };
 

@@ -140,6 +140,26 @@ void ComandiFile::menuApri_Click() {
     c_.Peri->setCursor(c_.cursorePeri);
 }
 
+namespace {
+
+// What a .svr file would drop of the crossword, as the question before saving names it.
+QString domandaIpuz(const Documento& d) {
+    const bool definizioni = d.definizioni().presenti(d.griglia());
+    const bool dettagli = !d.titolo().empty() || !d.autore().empty() || !d.copyright().empty() || !d.note().empty();
+    if (!dettagli && definizioni && d.conservato().empty())
+        return QStringLiteral("Il formato .svr non conserva le definizioni.\r\n"
+                              "Salvare invece in formato ipuz, con le definizioni?");
+    QStringList perse;
+    if (definizioni) perse << QStringLiteral("le definizioni");
+    if (dettagli) perse << QStringLiteral("il titolo, l'autore, il copyright e le note");
+    if (!d.conservato().empty()) perse << QStringLiteral("gli altri dati del file ipuz");
+    QString elenco = perse.join(QStringLiteral(", "));
+    if (perse.size() > 1) elenco.replace(elenco.lastIndexOf(QStringLiteral(", ")), 2, QStringLiteral(" né "));
+    return QStringLiteral("Il formato .svr non conserva %1.\r\nSalvare invece in formato ipuz, con tutto?").arg(elenco);
+}
+
+} // namespace
+
 void ComandiFile::Salva_Click() {
     if (c_.occupato > 0) return;
     // A grid with no file of its own is never written over another grid's file.
@@ -148,12 +168,10 @@ void ComandiFile::Salva_Click() {
         return;
     }
     bool comeIpuz = estensioneIpuz(nomeFile());
-    if (!comeIpuz && c_.documento.definizioni().presenti(c_.documento.griglia())) {
-        // The grid file has no place for clues: nothing is dropped without a word.
-        const auto risposta = c_.servizi.messaggio(
-            QStringLiteral("Il formato .svr non conserva le definizioni.\r\n"
-                           "Salvare invece in formato ipuz, con le definizioni?"),
-            QStringLiteral("ATTENZIONE !"), Servizi::Icona::Domanda, Servizi::Pulsanti::SiNoAnnulla);
+    if (!comeIpuz && c_.documento.oltreLoSchema()) {
+        // The grid file has no place for clues or details: nothing is dropped without a word.
+        const auto risposta = c_.servizi.messaggio(domandaIpuz(c_.documento), QStringLiteral("ATTENZIONE !"),
+                                                   Servizi::Icona::Domanda, Servizi::Pulsanti::SiNoAnnulla);
         if (risposta == Servizi::Risposta::Annulla) return;
         if (risposta == Servizi::Risposta::Si) {
             QString nome = nomeFile();
@@ -203,6 +221,7 @@ void ComandiFile::Salvacome_Click() {
         return;
     }
     impostaNomeFile(scelto);
+    c_.dirFile = QFileInfo(scelto).absolutePath();
     c_.documento.impostaFileProprio(true);
     Salva_Click();
     c_.impostaDidascalia(nomeFile());

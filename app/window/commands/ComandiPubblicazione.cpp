@@ -1,44 +1,107 @@
 #include "window/commands/ComandiPubblicazione.h"
 
+#include "publish/ImmagineSchema.h"
 #include "publish/PagineCruciverba.h"
 #include "window/Contesto.h"
 #include "window/commands/Sostituzione.h"
 #include "window/platform/Servizi.h"
 #include "window/widgets/BarraStato.h"
 #include "window/widgets/Codici.h"
+#include "window/widgets/DialogoProprieta.h"
 #include "window/widgets/PannelloDefinizioni.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPrinter>
 
 namespace selvra {
 
+namespace {
+
+const QString titoloMessaggi = QStringLiteral("SelvraV7");
+
+// The file's name without its folder and extension, for the names the dialogs propose.
+QString senzaEstensione(const std::string& nome) {
+    QString proposta = QString::fromStdString(nome);
+    if (const auto punto = proposta.lastIndexOf(QLatin1Char('.')); punto > proposta.lastIndexOf(QLatin1Char('/')))
+        proposta.truncate(punto);
+    return proposta;
+}
+
+// The answer of a slot as the thesaurus is asked for it: A-Z only, nothing when a cell is
+// empty or holds anything else.
+std::string parolaDi(const Definizioni::Voce& v) {
+    for (const char c : v.risposta)
+        if (c < 'A' || c > 'Z') return {};
+    return v.risposta;
+}
+
+} // namespace
+
 ComandiPubblicazione::ComandiPubblicazione(Contesto& contesto) : c_(contesto) {}
 
 void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QAction* esci, QMenu* visualizza) {
     // Before the separator that precedes "Esci".
     QAction* primaDiEsci = file->actions().at(file->actions().indexOf(esci) - 1);
-    auto* EsportaPdf = new QAction(QStringLiteral("Esporta PDF..."), file);
-    EsportaPdf->setObjectName(QStringLiteral("EsportaPdf"));
-    auto* Stampa = new QAction(QStringLiteral("Stampa..."), file);
-    Stampa->setObjectName(QStringLiteral("Stampa"));
-    file->insertSeparator(primaDiEsci);
-    file->insertAction(primaDiEsci, EsportaPdf);
-    file->insertAction(primaDiEsci, Stampa);
-    connect(EsportaPdf, &QAction::triggered, this, &ComandiPubblicazione::EsportaPdf_Click);
-    connect(Stampa, &QAction::triggered, this, &ComandiPubblicazione::Stampa_Click);
+    auto azione = [&](const QString& testo, const char* nome, void (ComandiPubblicazione::*clic)()) {
+        auto* a = new QAction(testo, file);
+        a->setObjectName(QString::fromLatin1(nome));
+        a->setEnabled(false); // until there is a grid
+        connect(a, &QAction::triggered, this, clic);
+        return a;
+    };
+    proprieta_ = azione(QStringLiteral("Proprietà del Cruciverba..."), "Proprieta",
+                        &ComandiPubblicazione::Proprieta_Click);
+    esportaPdf_ = azione(QStringLiteral("Esporta PDF..."), "EsportaPdf", &ComandiPubblicazione::EsportaPdf_Click);
+    esportaImmagine_ = azione(QStringLiteral("Esporta Immagine..."), "EsportaImmagine",
+                              &ComandiPubblicazione::EsportaImmagine_Click);
+    stampa_ = azione(QStringLiteral("Stampa..."), "Stampa", &ComandiPubblicazione::Stampa_Click);
 
+    // The pages' paper (by default the one of the setter's country) and the solution page.
+    auto* pagine = new QMenu(QStringLiteral("Pagine"), file);
+    pagine->setObjectName(QStringLiteral("MenuPagine"));
+    auto* carta = new QActionGroup(pagine);
+    QAction* cartaA4 = pagine->addAction(QStringLiteral("Carta A4"));
+    cartaA4->setObjectName(QStringLiteral("CartaA4"));
+    cartaLetter_ = pagine->addAction(QStringLiteral("Carta Letter"));
+    cartaLetter_->setObjectName(QStringLiteral("CartaLetter"));
+    for (QAction* a : {cartaA4, cartaLetter_}) {
+        a->setCheckable(true);
+        carta->addAction(a);
+    }
+    (QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? cartaLetter_ : cartaA4)->setChecked(true);
+    pagine->addSeparator();
+    paginaSoluzione_ = pagine->addAction(QStringLiteral("Pagina della Soluzione"));
+    paginaSoluzione_->setObjectName(QStringLiteral("PaginaSoluzione"));
+    paginaSoluzione_->setCheckable(true);
+    paginaSoluzione_->setChecked(true);
+
+    file->insertSeparator(primaDiEsci);
+    for (QAction* a : {proprieta_, esportaPdf_, esportaImmagine_, stampa_})
+        file->insertAction(primaDiEsci, a);
+    file->insertMenu(primaDiEsci, pagine);
+
+    // Under the grid, across the whole window: beside it the panel would hide the request
+    // buttons, which sit at fixed places. The divider above it sets its height.
     pannelloDefinizioni = new PannelloDefinizioni;
     dockDefinizioni = new QDockWidget(QStringLiteral("Definizioni"), finestra);
     dockDefinizioni->setObjectName(QStringLiteral("Definizioni"));
+    dockDefinizioni->setAllowedAreas(Qt::BottomDockWidgetArea);
     dockDefinizioni->setWidget(pannelloDefinizioni);
-    finestra->addDockWidget(Qt::RightDockWidgetArea, dockDefinizioni);
+    finestra->addDockWidget(Qt::BottomDockWidgetArea, dockDefinizioni);
     // Hidden at start: the grid's documented place is measured from the whole screen.
     dockDefinizioni->hide();
+    connect(dockDefinizioni, &QDockWidget::visibilityChanged, this, [this, finestra](bool visibile) {
+        static constexpr double quota = 0.36; // of the window's height, the first time it shows
+        if (!visibile || dockDefinizioni->property("misurato").toBool() || dockDefinizioni->isFloating()) return;
+        dockDefinizioni->setProperty("misurato", true);
+        finestra->resizeDocks({dockDefinizioni}, {static_cast<int>(finestra->height() * quota)}, Qt::Vertical);
+    });
     QAction* mostra = dockDefinizioni->toggleViewAction();
     mostra->setObjectName(QStringLiteral("MostraDefinizioni"));
     visualizza->addAction(mostra);
@@ -46,12 +109,14 @@ void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QActio
     connect(pannelloDefinizioni, &PannelloDefinizioni::cambiata, this,
             [this](Definizioni::Chiave chiave, const QString& testo) {
                 Definizioni& definizioni = c_.documento.definizioni();
-                if (definizioni.testo(chiave) == testo.toStdString()) return;
-                definizioni.imposta(chiave, testo.toStdString());
-                c_.documento.segnaModificato(true); // the save prompt covers clues too
+                if (definizioni.testo(chiave) == testo.toStdString() && !definizioni.bozza(chiave)) return;
+                definizioni.imposta(chiave, testo.toStdString()); // edited: no longer a draft
+                c_.documento.segnaModificato(true);               // the save prompt covers clues too
+                ridisegnaDefinizioni();
             });
     connect(pannelloDefinizioni, &PannelloDefinizioni::scelta, this,
             [this](Definizioni::Chiave chiave, int lunghezza) {
+                mostraBozzeScelta();
                 if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
                 c_.rinfresca();
                 c_.cx = chiave.colonna;
@@ -60,49 +125,170 @@ void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QActio
                 c_.LAY = chiave.verticale ? lunghezza : 1;
                 c_.evidenzia();
             });
+    connect(pannelloDefinizioni, &PannelloDefinizioni::bozzaScelta, this,
+            [this](Definizioni::Chiave chiave, const QString& testo) {
+                // Picked by the setter: a clue of theirs, no longer a draft.
+                c_.documento.definizioni().imposta(chiave, testo.toStdString());
+                c_.documento.segnaModificato(true);
+                ridisegnaDefinizioni();
+            });
+    connect(pannelloDefinizioni, &PannelloDefinizioni::bozzeRichieste, this,
+            &ComandiPubblicazione::BozzeDefinizioni_Click);
 }
 
 void ComandiPubblicazione::aggiornaDefinizioni() {
     const Schema& griglia = c_.documento.griglia();
+    const bool schema = griglia.nRighe > 0;
+    for (QAction* a : {proprieta_, esportaPdf_, esportaImmagine_, stampa_})
+        a->setEnabled(schema);
     if (griglia.nRighe == grigliaDefinizioni_.nRighe && griglia.nColonne == grigliaDefinizioni_.nColonne &&
         std::equal(griglia.schema.begin(), griglia.schema.begin() + griglia.nRighe,
                    grigliaDefinizioni_.schema.begin()))
         return;
     grigliaDefinizioni_ = griglia;
-    pannelloDefinizioni->mostra(c_.documento.definizioni().voci(griglia));
+    ridisegnaDefinizioni();
+    mostraBozzeScelta();
+}
+
+void ComandiPubblicazione::ridisegnaDefinizioni() {
+    pannelloDefinizioni->mostra(c_.documento.definizioni().voci(c_.documento.griglia()));
+}
+
+std::vector<std::string> ComandiPubblicazione::bozzeDi(const Definizioni::Voce& voce) {
+    const std::string parola = parolaDi(voce);
+    if (parola.empty() || !fonteBozze_) return {};
+    return fonteBozze_(parola);
+}
+
+void ComandiPubblicazione::mostraBozzeScelta() {
+    const auto scelta = pannelloDefinizioni->sceltaCorrente();
+    QStringList elenco;
+    if (scelta)
+        for (const auto& v : c_.documento.definizioni().voci(c_.documento.griglia()))
+            if (v.chiave == *scelta) {
+                for (const std::string& b : bozzeDi(v))
+                    elenco.append(QString::fromStdString(b));
+                break;
+            }
+    pannelloDefinizioni->mostraBozze(elenco);
+}
+
+void ComandiPubblicazione::BozzeDefinizioni_Click() {
+    if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
+    Definizioni& definizioni = c_.documento.definizioni();
+    int date = 0, senza = 0;
+    for (const auto& v : definizioni.voci(c_.documento.griglia())) {
+        if (!QString::fromStdString(v.testo).trimmed().isEmpty()) continue;
+        const std::vector<std::string> bozze = bozzeDi(v);
+        if (bozze.empty()) {
+            ++senza;
+            continue;
+        }
+        definizioni.imposta(v.chiave, bozze.front(), true);
+        ++date;
+    }
+    if (date > 0) {
+        c_.documento.segnaModificato(true);
+        ridisegnaDefinizioni();
+        mostraBozzeScelta();
+    }
+    c_.Stb1->setTesto(pannello::esito, QStringLiteral(" Bozze date: %1; senza bozza: %2 ").arg(date).arg(senza));
+}
+
+void ComandiPubblicazione::Proprieta_Click() {
+    if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
+    const Documento& d = c_.documento;
+    DialogoProprieta dialogo({QString::fromStdString(d.titolo()), QString::fromStdString(d.autore()),
+                              QString::fromStdString(d.copyright()), QString::fromStdString(d.note())},
+                             QFileInfo(senzaEstensione(d.nomeFile())).fileName(), c_.finestra);
+    if (c_.servizi.eseguiDialogo(dialogo) != QDialog::Accepted) return;
+    const auto x = dialogo.dettagli();
+    c_.documento.impostaDettagli(x.titolo.toStdString(), x.autore.toStdString(), x.copyright.toStdString(),
+                                 x.note.toStdString());
+}
+
+bool ComandiPubblicazione::confermaMancanti() {
+    const Cruciverba c = c_.documento.cruciverba();
+    const int mancanti = pagine_cruciverba::definizioniMancanti(c);
+    if (mancanti == 0) return true;
+    const auto tutte = static_cast<int>(c.definizioni.voci(c.griglia).size());
+    const QString testo =
+        mancanti == 1
+            ? QStringLiteral("Manca 1 definizione su %1: sulle pagine avrà una riga vuota su cui scriverla.")
+                  .arg(tutte)
+            : QStringLiteral("Mancano %1 definizioni su %2: sulle pagine avranno una riga vuota su cui scriverle.")
+                  .arg(mancanti)
+                  .arg(tutte);
+    return c_.servizi.messaggio(testo + QStringLiteral("\r\nContinuare?"), titoloMessaggi, Servizi::Icona::Domanda,
+                                Servizi::Pulsanti::SiNo) == Servizi::Risposta::Si;
 }
 
 void ComandiPubblicazione::EsportaPdf_Click() {
     if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
-    QString proposta = QString::fromStdString(c_.documento.nomeFile());
-    if (const auto punto = proposta.lastIndexOf(QLatin1Char('.'));
-        punto > proposta.lastIndexOf(QLatin1Char('/')))
-        proposta.truncate(punto);
+    if (!confermaMancanti()) return;
+    const QString proposta = senzaEstensione(c_.documento.nomeFile());
     QString scelto = c_.servizi.dialogoSalva(
         c_.finestra, QStringLiteral("Esporta il cruciverba in PDF"),
         proposta.isEmpty() ? QString() : proposta + QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"));
     if (QFileInfo(scelto.trimmed()).fileName().isEmpty()) return;
     if (!scelto.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) scelto += QStringLiteral(".pdf");
     if (!confermaSostituzione(c_.servizi, scelto)) return;
+    const pagine_cruciverba::Opzioni opzioni{
+        cartaLetter_->isChecked() ? pagine_cruciverba::Carta::Letter : pagine_cruciverba::Carta::A4,
+        paginaSoluzione_->isChecked()};
     QString errore;
-    if (!pagine_cruciverba::scriviPdf(scelto, c_.documento.cruciverba(), &errore)) {
-        c_.servizi.messaggio(errore, QStringLiteral("SelvraV7"), Servizi::Icona::Esclamazione,
-                             Servizi::Pulsanti::Ok);
+    if (!pagine_cruciverba::scriviPdf(scelto, c_.documento.cruciverba(), opzioni, &errore)) {
+        c_.servizi.messaggio(errore, titoloMessaggi, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
         return;
     }
     c_.Stb1->setTesto(pannello::esito, QStringLiteral(" PDF esportato "));
 }
 
+void ComandiPubblicazione::EsportaImmagine_Click() {
+    if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
+    const auto risposta =
+        c_.servizi.messaggio(QStringLiteral("Esportare lo schema con le lettere della soluzione?\r\n"
+                                            "No: lo schema vuoto, con i numeri delle definizioni."),
+                             QStringLiteral("Esporta Immagine"), Servizi::Icona::Domanda,
+                             Servizi::Pulsanti::SiNoAnnulla);
+    if (risposta == Servizi::Risposta::Annulla) return;
+    const bool soluzione = risposta == Servizi::Risposta::Si;
+    const QString proposta = senzaEstensione(c_.documento.nomeFile());
+    QString scelto = c_.servizi.dialogoSalva(
+        c_.finestra, QStringLiteral("Esporta lo schema come immagine"),
+        proposta.isEmpty() ? QString()
+                           : proposta + (soluzione ? QStringLiteral("-soluzione.svg") : QStringLiteral(".svg")),
+        QStringLiteral("Immagine SVG (*.svg);;Immagine PNG (*.png)"));
+    if (QFileInfo(scelto.trimmed()).fileName().isEmpty()) return;
+    const bool png = scelto.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    if (!png && !scelto.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) scelto += QStringLiteral(".svg");
+    if (!confermaSostituzione(c_.servizi, scelto)) return;
+    QString errore;
+    const Schema& g = c_.documento.griglia();
+    const bool scritto = png ? immagine_schema::scriviPng(scelto, g, soluzione, immagine_schema::dpiPredefinito, &errore)
+                             : immagine_schema::scriviSvg(scelto, g, soluzione, &errore);
+    if (!scritto) {
+        c_.servizi.messaggio(errore, titoloMessaggi, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
+        return;
+    }
+    c_.Stb1->setTesto(pannello::esito, QStringLiteral(" immagine esportata "));
+}
+
 void ComandiPubblicazione::Stampa_Click() {
     if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
+    if (!confermaMancanti()) return;
     QPrinter stampante(QPrinter::HighResolution);
-    stampante.setPageSize(QPageSize(QPageSize::A4));
-    stampante.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    stampante.setPageSize(QPageSize(cartaLetter_->isChecked() ? QPageSize::Letter : QPageSize::A4));
+    stampante.setPageMargins(QMarginsF(pagine_cruciverba::margine, pagine_cruciverba::margine,
+                                       pagine_cruciverba::margine, pagine_cruciverba::margine),
+                             QPageLayout::Millimeter);
     stampante.setDocName(QString::fromStdString(c_.documento.cruciverba().titolo));
     if (!c_.servizi.dialogoStampa(c_.finestra, stampante)) return;
-    if (!pagine_cruciverba::disegna(stampante, c_.documento.cruciverba())) {
-        c_.servizi.messaggio(QStringLiteral("Impossibile stampare."), QStringLiteral("SelvraV7"),
-                             Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
+    pagine_cruciverba::Opzioni opzioni;
+    opzioni.soluzione = paginaSoluzione_->isChecked();
+    if (!pagine_cruciverba::disegna(stampante, c_.documento.cruciverba(), opzioni)) {
+        c_.servizi.messaggio(QStringLiteral("Impossibile stampare."), titoloMessaggi, Servizi::Icona::Esclamazione,
+                             Servizi::Pulsanti::Ok);
         return;
     }
     c_.Stb1->setTesto(pannello::esito, QStringLiteral(" stampato "));

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "grid/Schema.h"
+#include "publish/Definizioni.h"
 
 #include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 class QAction;
 class QDockWidget;
@@ -14,31 +20,58 @@ namespace selvra {
 class PannelloDefinizioni;
 struct Contesto;
 
-/// Finishing a crossword: the clue panel beside the grid, the PDF export and printing.
+/// Finishing a crossword: the clue panel under the grid with the drafts from the thesaurus,
+/// the crossword's details, the pages (PDF, printing) and the grid as an image.
 class ComandiPubblicazione : public QObject {
     Q_OBJECT
   public:
+    /// The drafts of an entry (its answer, A-Z), best first.
+    using FonteBozze = std::function<std::vector<std::string>(const std::string& parola)>;
+
     explicit ComandiPubblicazione(Contesto& contesto);
 
-    /// Adds "Esporta PDF..." and "Stampa..." to the file menu before the separator that
-    /// precedes `esci`, and the clue panel (hidden) to `finestra`, with its switch in the view menu.
+    /// Adds "Proprietà del Cruciverba...", "Esporta PDF...", "Esporta Immagine...", "Stampa..."
+    /// and the "Pagine" options to the file menu before the separator that precedes `esci`, and
+    /// the clue panel (hidden) under the grid of `finestra`, with its switch in the view menu.
     void costruisci(QMainWindow* finestra, QMenu* file, QAction* esci, QMenu* visualizza);
 
-    /// Shows the slots of the grid in the clue panel, when the grid changed since last shown.
+    /// Shows the slots of the grid in the clue panel, when the grid changed since last shown,
+    /// and enables the pages and the image only when there is a grid.
     void aggiornaDefinizioni();
     /// A new grid: the panel shows it afresh at the next redraw.
     void nuovaGriglia() { grigliaDefinizioni_ = Schema{}; }
+    /// Where the drafts come from (by default the thesaurus, read at the first need).
+    void impostaFonteBozze(FonteBozze fonte) { fonteBozze_ = std::move(fonte); }
+
+    void Proprieta_Click();
     void EsportaPdf_Click();
+    void EsportaImmagine_Click();
     void Stampa_Click();
+    /// Gives every empty clue its first draft, marked as a draft.
+    void BozzeDefinizioni_Click();
 
     QDockWidget* dock() const { return dockDefinizioni; }
     PannelloDefinizioni* pannello() const { return pannelloDefinizioni; }
 
   private:
+    /// The clues still missing, asked about before the pages are made: false when the setter
+    /// would rather write them first.
+    bool confermaMancanti();
+    std::vector<std::string> bozzeDi(const Definizioni::Voce& voce);
+    void mostraBozzeScelta();
+    void ridisegnaDefinizioni();
+
     Contesto& c_;
     QDockWidget* dockDefinizioni = nullptr;
     PannelloDefinizioni* pannelloDefinizioni = nullptr;
+    QAction* proprieta_ = nullptr;
+    QAction* esportaPdf_ = nullptr;
+    QAction* esportaImmagine_ = nullptr;
+    QAction* stampa_ = nullptr;
+    QAction* cartaLetter_ = nullptr;
+    QAction* paginaSoluzione_ = nullptr;
     Schema grigliaDefinizioni_; ///< the grid the clue panel shows
+    FonteBozze fonteBozze_;
 };
 
 } // namespace selvra

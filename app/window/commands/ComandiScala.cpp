@@ -10,6 +10,7 @@
 #include "window/widgets/QuadroSchema.h"
 
 #include <QScrollArea>
+#include <QSettings>
 #include <QStyle>
 
 #include <algorithm>
@@ -19,6 +20,8 @@ namespace selvra {
 namespace {
 constexpr int massimo16 = 32767; // sizes are 16-bit twips
 constexpr double carattereMinimo = 1.0;
+constexpr int passiMassimi = 60;   // no scale goes further from the default size
+const QString chiavePassi = QStringLiteral("scala/passi");
 } // namespace
 
 ComandiScala::ComandiScala(Contesto& contesto, QWidget* area) : c_(contesto), area_(area) {}
@@ -113,11 +116,14 @@ bool ComandiScala::restringiLettere() {
 bool ComandiScala::scala(double k) {
     const long dimv = arrotonda(c_.metriche.dimv * k), dimo = arrotonda(c_.metriche.dimo * k);
     if (dimv > massimo16 || dimo > massimo16) return false;
+    const bool passo = dimv != c_.metriche.dimv;
     c_.metriche.dimv = static_cast<int>(dimv);
     c_.metriche.dimo = static_cast<int>(dimo);
     c_.metriche.dimLet *= k;
     c_.Peri->setDimensioneCarattere(c_.metriche.dimLet);
     c_.metriche.dimNum *= k;
+    // A step that leaves the cell as it was (4 twips and less) is no step.
+    if (passo) segnaPassi(passi_ + (k > 1 ? 1 : -1));
     // Past 16 bits the picture keeps its size and drawing; Ctrl 0 sets things right.
     if (!dimensionaPeri(true)) return false;
     if (!restringiLettere()) return false;
@@ -133,7 +139,28 @@ void ComandiScala::Riduci_Click() {
     scala(0.9);
 }
 
+void ComandiScala::segnaPassi(int passi) {
+    passi_ = passi;
+    c_.servizi.impostazioni().setValue(chiavePassi, passi_);
+}
+
+void ComandiScala::ricordaPassi(int passi) {
+    if (passi >= -passiMassimi && passi <= passiMassimi) passi_ = passi;
+}
+
+void ComandiScala::applicaPassi() {
+    // As the setter's own steps did: letters that stop shrinking do not stop the cells.
+    const int n = passi_;
+    passi_ = 0;
+    while (passi_ != n) {
+        const int prima = passi_;
+        scala(n > 0 ? 1.1 : 0.9);
+        if (passi_ == prima) return; // the cell can go no further
+    }
+}
+
 void ComandiScala::Originali_click() {
+    segnaPassi(0);
     c_.metriche.dimv = static_cast<int>(arrotonda(c_.servizi.schermoTwips().width() * 0.03));
     c_.metriche.dimo = c_.metriche.dimv;
     dimensionaPeri(false);

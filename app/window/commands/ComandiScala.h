@@ -35,6 +35,14 @@ class ComandiScala : public QObject {
     /// keyboard or on the keypad.
     static int tastoScala(int tasto, Qt::KeyboardModifiers modificatori);
 
+    /// The enlarge (+) and reduce (-) steps from the default size the view is at. It is kept in
+    /// the user's settings at every change, and a new or opened grid takes it.
+    int passi() const { return passi_; }
+    /// The steps the settings kept, for the next grid; a count out of reach is ignored.
+    void ricordaPassi(int passi);
+    /// Brings a grid just laid out at the default size to the steps kept.
+    void applicaPassi();
+
     /// Sizes the grid picture for the cell size; with `limite16` it refuses, as the
     /// enlarge command does, a picture past 32767 twips.
     bool dimensionaPeri(bool limite16);
@@ -51,8 +59,11 @@ class ComandiScala : public QObject {
     /// and the status bar.
     QSize spazioPeri() const;
 
+    void segnaPassi(int passi);
+
     Contesto& c_;
     QWidget* area_;
+    int passi_ = 0;
 };
 
 } // namespace selvra

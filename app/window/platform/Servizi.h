@@ -5,6 +5,7 @@
 
 class QDialog;
 class QPrinter;
+class QSettings;
 class QWidget;
 
 namespace selvra {
@@ -41,6 +42,10 @@ class Servizi {
     virtual double twipsPerPixel() = 0;
     /// Ends the program with the given exit status once the current event returns.
     virtual void termina(int codice) = 0;
+    /// Where the user's settings are kept between sessions (the window's size, the zoom, the
+    /// switches, the last folder). Its values may be anything a hand or another version wrote:
+    /// every reader checks what it gets.
+    virtual QSettings& impostazioni() = 0;
 };
 
 } // namespace selvra

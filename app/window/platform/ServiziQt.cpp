@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSettings>
 #include <QScreen>
 #include <QUrl>
 
@@ -107,6 +108,13 @@ double ServiziQt::twipsPerPixel() {
     const QScreen* schermo = QGuiApplication::primaryScreen();
     const double dpi = schermo ? schermo->logicalDotsPerInchX() : 96.0;
     return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+QSettings& ServiziQt::impostazioni() {
+    if (!impostazioni_)
+        impostazioni_ = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                    QStringLiteral("Selvra"), QStringLiteral("SelvraV7"));
+    return *impostazioni_;
 }
 
 void ServiziQt::termina(int codice) {

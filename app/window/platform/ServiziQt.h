@@ -2,10 +2,14 @@
 
 #include "window/platform/Servizi.h"
 
+#include <QSettings>
+
+#include <memory>
+
 namespace selvra {
 
-/// The real services: QMessageBox, QApplication::beep, QFileDialog, QDesktopServices
-/// and the primary screen.
+/// The real services: QMessageBox, QApplication::beep, QFileDialog, QDesktopServices,
+/// the primary screen, and the user's settings file (~/.config/Selvra/SelvraV7.conf).
 class ServiziQt : public Servizi {
   public:
     Risposta messaggio(const QString& testo, const QString& titolo, Icona icona, Pulsanti pulsanti) override;
@@ -20,6 +24,10 @@ class ServiziQt : public Servizi {
     QSize schermoTwips() override;
     double twipsPerPixel() override;
     void termina(int codice) override;
+    QSettings& impostazioni() override;
+
+  private:
+    std::unique_ptr<QSettings> impostazioni_;
 };
 
 } // namespace selvra

@@ -1,7 +1,13 @@
 #include "window/widgets/PannelloDefinizioni.h"
 
+#include "grid/Schema.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -31,9 +37,14 @@ QTableWidget* tabella(QWidget* padre, const QString& nome) {
     t->setHorizontalHeaderLabels(
         {QStringLiteral("N."), QStringLiteral("Risposta"), QStringLiteral("Definizione")});
     t->verticalHeader()->hide();
+    // A clue wraps over the lines it needs; the rows follow their texts' height.
+    t->setWordWrap(true);
+    t->setTextElideMode(Qt::ElideNone);
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->horizontalHeader()->setSectionResizeMode(colonnaNumero, QHeaderView::ResizeToContents);
     t->horizontalHeader()->setSectionResizeMode(colonnaRisposta, QHeaderView::ResizeToContents);
     t->horizontalHeader()->setSectionResizeMode(colonnaTesto, QHeaderView::Stretch);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -41,17 +52,46 @@ QTableWidget* tabella(QWidget* padre, const QString& nome) {
     return t;
 }
 
+// A list under its heading.
+QWidget* colonna(QWidget* padre, const QString& titolo, QTableWidget* t) {
+    auto* w = new QWidget(padre);
+    auto* strati = new QVBoxLayout(w);
+    strati->setContentsMargins(0, 0, 0, 0);
+    strati->addWidget(new QLabel(titolo, w));
+    strati->addWidget(t);
+    return w;
+}
+
 } // namespace
 
 PannelloDefinizioni::PannelloDefinizioni(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("PannelloDefinizioni"));
-    auto* strati = new QVBoxLayout(this);
-    strati->addWidget(new QLabel(QStringLiteral("ORIZZONTALI"), this));
+    auto* divisore = new QSplitter(Qt::Horizontal, this);
+    divisore->setObjectName(QStringLiteral("divisoreDefinizioni"));
+    divisore->setChildrenCollapsible(false);
     orizzontali_ = tabella(this, QStringLiteral("orizzontali"));
-    strati->addWidget(orizzontali_);
-    strati->addWidget(new QLabel(QStringLiteral("VERTICALI"), this));
     verticali_ = tabella(this, QStringLiteral("verticali"));
-    strati->addWidget(verticali_);
+    divisore->addWidget(colonna(divisore, QStringLiteral("ORIZZONTALI"), orizzontali_));
+    divisore->addWidget(colonna(divisore, QStringLiteral("VERTICALI"), verticali_));
+
+    bozze_ = new QComboBox(this);
+    bozze_->setObjectName(QStringLiteral("bozze"));
+    bozze_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    bozze_->setMinimumContentsLength(24);
+    bozze_->setToolTip(QStringLiteral("Le bozze di definizione della riga scelta, dal tesauro"));
+    bozzeDefinizioni_ = new QPushButton(QStringLiteral("Bozze di Definizioni"), this);
+    bozzeDefinizioni_->setObjectName(QStringLiteral("BozzeDefinizioni"));
+    bozzeDefinizioni_->setToolTip(
+        QStringLiteral("Dà a ogni definizione vuota la sua prima bozza dal tesauro, da rivedere"));
+    auto* sotto = new QHBoxLayout;
+    sotto->addWidget(new QLabel(QStringLiteral("Bozze:"), this));
+    sotto->addWidget(bozze_, 1);
+    sotto->addWidget(bozzeDefinizioni_);
+
+    auto* strati = new QVBoxLayout(this);
+    strati->addWidget(divisore, 1);
+    strati->addLayout(sotto);
+    mostraBozze({});
 
     for (QTableWidget* t : {orizzontali_, verticali_}) {
         connect(t, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* voce) {
@@ -61,11 +101,38 @@ PannelloDefinizioni::PannelloDefinizioni(QWidget* padre) : QWidget(padre) {
         connect(t, &QTableWidget::currentCellChanged, this, [this, t](int riga) {
             if (inAggiornamento_ || riga < 0) return;
             const QTableWidgetItem* numero = t->item(riga, colonnaNumero);
-            if (numero)
-                emit scelta(chiaveDaVariante(numero->data(ruoloChiave)),
-                            numero->data(ruoloLunghezza).toInt());
+            if (!numero) return;
+            scelta_ = chiaveDaVariante(numero->data(ruoloChiave));
+            emit scelta(*scelta_, numero->data(ruoloLunghezza).toInt());
         });
     }
+    connect(bozze_, &QComboBox::activated, this, [this](int i) {
+        if (!scelta_ || !(bozze_->itemData(i).toBool())) return;
+        emit bozzaScelta(*scelta_, bozze_->itemText(i));
+    });
+    connect(bozzeDefinizioni_, &QPushButton::clicked, this, &PannelloDefinizioni::bozzeRichieste);
+}
+
+QString PannelloDefinizioni::risposta(const Definizioni::Voce& v) {
+    QString t;
+    t.reserve(static_cast<qsizetype>(v.risposta.size()) + 5);
+    for (const char c : v.risposta)
+        t += c == Schema::vuota || static_cast<unsigned char>(c) < 0x20 ? QChar(u'.') : QChar::fromLatin1(c);
+    return t + QStringLiteral(" (%1)").arg(v.lunghezza);
+}
+
+void PannelloDefinizioni::mostraBozze(const QStringList& bozze) {
+    bozze_->clear();
+    if (bozze.isEmpty()) {
+        bozze_->addItem(scelta_ ? QStringLiteral("(nessuna bozza per questa riga)")
+                                : QStringLiteral("(scegliere una riga)"),
+                        false);
+        bozze_->setEnabled(false);
+        return;
+    }
+    for (const QString& b : bozze)
+        bozze_->addItem(b, true);
+    bozze_->setEnabled(true);
 }
 
 void PannelloDefinizioni::mostra(const std::vector<Definizioni::Voce>& voci) {
@@ -94,11 +161,18 @@ void PannelloDefinizioni::riempi(QTableWidget* t, const std::vector<const Defini
             voce->setData(ruoloLunghezza, v.lunghezza);
             voce->setFlags(modificabile ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
                                         : Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            return voce;
         };
         imposta(colonnaNumero, QString::number(v.numero), false);
-        imposta(colonnaRisposta,
-                QString::fromLatin1(v.risposta.data(), static_cast<qsizetype>(v.risposta.size())), false);
-        imposta(colonnaTesto, QString::fromUtf8(v.testo.c_str()), true);
+        imposta(colonnaRisposta, risposta(v), false);
+        QTableWidgetItem* testo = imposta(colonnaTesto, QString::fromUtf8(v.testo.c_str()), true);
+        QFont f = testo->font();
+        if (f.italic() != v.bozza) {
+            f.setItalic(v.bozza);
+            testo->setFont(f);
+        }
+        testo->setData(Qt::ForegroundRole, v.bozza ? QVariant(QBrush(Qt::darkGray)) : QVariant());
+        testo->setToolTip(v.bozza ? QStringLiteral("Bozza dal tesauro: da rivedere") : QString());
     }
 }
 

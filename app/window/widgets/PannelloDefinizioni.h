@@ -2,18 +2,25 @@
 
 #include "publish/Definizioni.h"
 
+#include <QStringList>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
+class QComboBox;
+class QPushButton;
 class QTableWidget;
 
 namespace selvra {
 
-/// The "Definizioni" panel: two lists, ORIZZONTALI and VERTICALI, a row per slot with its
-/// number, its answer as the grid holds it ('?' for an empty cell) and its clue, editable in
-/// place. It shows what it is given and reports edits and choices; the clues themselves live in
-/// the window's `Definizioni`.
+/// The "Definizioni" panel: two lists side by side, ORIZZONTALI and VERTICALI, a row per slot
+/// with its number, its answer ("C.SA (4)": a dot for an empty cell, then the length) and its
+/// clue, editable in place and wrapped over as many lines as it needs; a draft the setter has
+/// not edited shows in grey italics. Under the lists, the drafts of the chosen row to pick
+/// from, and "Bozze di Definizioni" to give every empty clue its first draft. It shows what it
+/// is given and reports edits and choices; the clues themselves live in the window's
+/// `Definizioni`, the drafts in the part that owns the panel.
 class PannelloDefinizioni : public QWidget {
     Q_OBJECT
   public:
@@ -21,21 +28,37 @@ class PannelloDefinizioni : public QWidget {
 
     /// Shows the slots of a grid, setting again only the texts that changed.
     void mostra(const std::vector<Definizioni::Voce>& voci);
+    /// The drafts of the chosen row (empty: none, the list says so).
+    void mostraBozze(const QStringList& bozze);
+
+    /// The answer column's text: the cells with a dot for an empty one, then the length.
+    static QString risposta(const Definizioni::Voce& voce);
 
     QTableWidget* orizzontali() const { return orizzontali_; }
     QTableWidget* verticali() const { return verticali_; }
+    QComboBox* bozze() const { return bozze_; }
+    QPushButton* bozzeDefinizioni() const { return bozzeDefinizioni_; }
+    /// The slot of the row chosen last, if any.
+    std::optional<Definizioni::Chiave> sceltaCorrente() const { return scelta_; }
 
   signals:
     /// A clue was edited (UTF-8 text).
     void cambiata(Definizioni::Chiave chiave, const QString& testo);
     /// A row was chosen: its slot's first cell, direction and length.
     void scelta(Definizioni::Chiave chiave, int lunghezza);
+    /// A draft was picked from the list for the chosen row.
+    void bozzaScelta(Definizioni::Chiave chiave, const QString& testo);
+    /// "Bozze di Definizioni" was pressed.
+    void bozzeRichieste();
 
   private:
     void riempi(QTableWidget* tabella, const std::vector<const Definizioni::Voce*>& voci);
 
     QTableWidget* orizzontali_;
     QTableWidget* verticali_;
+    QComboBox* bozze_;
+    QPushButton* bozzeDefinizioni_;
+    std::optional<Definizioni::Chiave> scelta_;
     bool inAggiornamento_ = false;
 };
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "grid/Schema.h"
+
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+namespace selvra {
+
+/// The grid alone as an image, for a magazine's own layout: the empty grid with its clue
+/// numbers, or the solution with its letters, drawn as on the pages (`disegno_griglia`), cells of
+/// `lato` mm, the thick frame whole inside the image and nothing around it. As SVG (vectors,
+/// its size in millimetres, a viewBox in tenths of a millimetre, the numbers and letters as
+/// text) or as PNG (white background, black cells, grey levels, its resolution recorded).
+/// Qt Gui and Qt SVG only; needs a QGuiApplication (fonts).
+namespace immagine_schema {
+
+/// The side of a cell, in millimetres.
+inline constexpr double lato = 8;
+/// The resolutions a PNG may have, in dots per inch.
+inline constexpr int dpiMinimo = 72;
+inline constexpr int dpiMassimo = 1200;
+inline constexpr int dpiPredefinito = 300;
+
+/// The image's size in millimetres: the cells and the frame's outer half.
+QSizeF dimensione(const Schema& g);
+
+/// The SVG document of the grid; empty for a grid without cells.
+QByteArray svg(const Schema& g, bool soluzione);
+
+/// The picture of the grid at `dpi` dots per inch (its size: `dimensione` in dots, rounded), in
+/// grey levels; a null image for a grid without cells, a resolution outside `dpiMinimo` to
+/// `dpiMassimo`, or when memory is short.
+QImage immagine(const Schema& g, bool soluzione, int dpi = dpiPredefinito);
+
+/// Writes the SVG or the PNG at `percorso` as every output is written: a temporary file in the
+/// same folder renamed over the target when complete, a symbolic link's target written and the
+/// link kept, a replaced file's permission bits kept. False, with an Italian `errore` naming
+/// the file and the reason, when the grid has no cells, the resolution is out of its range or
+/// the file cannot be written (nothing written then, any earlier file whole).
+bool scriviSvg(const QString& percorso, const Schema& g, bool soluzione, QString* errore = nullptr);
+bool scriviPng(const QString& percorso, const Schema& g, bool soluzione, int dpi = dpiPredefinito,
+               QString* errore = nullptr);
+
+} // namespace immagine_schema
+} // namespace selvra
