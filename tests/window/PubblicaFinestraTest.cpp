@@ -305,6 +305,22 @@ class PubblicaFinestraTest : public QObject {
         QVERIFY(!w.orizzontali()->item(w.riga(w.orizzontali(), 3), 2)->font().italic());
     }
 
+    void draftsComeFromTheItalianThesaurus() {
+        Finestra w;
+        w.nuovo(2, 4);
+        w.f.documento().griglia().schema[0] = "CASA";
+        w.f.documento().griglia().schema[1] = N + N + N + N;
+        w.f.rinfresca();
+        w.orizzontali()->setCurrentCell(w.riga(w.orizzontali(), 1), 0);
+        QComboBox* bozze = w.f.pubblicazione().pannello()->bozze();
+        QVERIFY(bozze->isEnabled());
+        QStringList viste;
+        for (int i = 0; i < bozze->count(); ++i)
+            viste << bozze->itemText(i);
+        QVERIFY2(viste.contains(QStringLiteral("abitazione")), qPrintable(viste.join(QStringLiteral("; "))));
+        QVERIFY(w.servizi.messaggi.isEmpty());
+    }
+
     void theCluePanelSitsUnderTheGridAndWraps() {
         Finestra w;
         w.nuovo(3, 4);

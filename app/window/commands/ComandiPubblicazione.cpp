@@ -1,5 +1,6 @@
 #include "window/commands/ComandiPubblicazione.h"
 
+#include "publish/Bozze.h"
 #include "publish/ImmagineSchema.h"
 #include "publish/PagineCruciverba.h"
 #include "window/Contesto.h"
@@ -9,6 +10,7 @@
 #include "window/widgets/Codici.h"
 #include "window/widgets/DialogoProprieta.h"
 #include "window/widgets/PannelloDefinizioni.h"
+#include "wordlink/Tesauro.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -44,6 +46,8 @@ std::string parolaDi(const Definizioni::Voce& v) {
 } // namespace
 
 ComandiPubblicazione::ComandiPubblicazione(Contesto& contesto) : c_(contesto) {}
+
+ComandiPubblicazione::~ComandiPubblicazione() = default;
 
 void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QAction* esci, QMenu* visualizza) {
     // Before the separator that precedes "Esci".
@@ -156,7 +160,24 @@ void ComandiPubblicazione::ridisegnaDefinizioni() {
 
 std::vector<std::string> ComandiPubblicazione::bozzeDi(const Definizioni::Voce& voce) {
     const std::string parola = parolaDi(voce);
-    if (parola.empty() || !fonteBozze_) return {};
+    if (parola.empty()) return {};
+    if (!fonteBozze_) {
+        // The thesaurus and the dictionary folder's lemmas, read once (about half a second).
+        c_.finestra->setCursor(Qt::WaitCursor);
+        tesauro_ = std::make_unique<word::Tesauro>();
+        std::vector<std::string> avvisi;
+        bozze_ = std::make_unique<Bozze>(Bozze::carica(c_.dirDiz.toStdString(), *tesauro_, &avvisi));
+        c_.finestra->unsetCursor();
+        if (!tesauro_->errore().empty()) avvisi.insert(avvisi.begin(), tesauro_->errore());
+        if (!avvisi.empty()) {
+            QStringList righe;
+            for (const std::string& a : avvisi)
+                righe.append(QString::fromStdString(a));
+            c_.servizi.messaggio(righe.join(QStringLiteral("\r\n")), titoloMessaggi, Servizi::Icona::Esclamazione,
+                                 Servizi::Pulsanti::Ok);
+        }
+        fonteBozze_ = [b = bozze_.get()](const std::string& p) { return b->di(p); };
+    }
     return fonteBozze_(parola);
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ class QMenu;
 
 namespace selvra {
 
+namespace word {
+class Tesauro;
+}
+class Bozze;
 class PannelloDefinizioni;
 struct Contesto;
 
@@ -29,6 +34,7 @@ class ComandiPubblicazione : public QObject {
     using FonteBozze = std::function<std::vector<std::string>(const std::string& parola)>;
 
     explicit ComandiPubblicazione(Contesto& contesto);
+    ~ComandiPubblicazione() override;
 
     /// Adds "Proprietà del Cruciverba...", "Esporta PDF...", "Esporta Immagine...", "Stampa..."
     /// and the "Pagine" options to the file menu before the separator that precedes `esci`, and
@@ -72,6 +78,9 @@ class ComandiPubblicazione : public QObject {
     QAction* paginaSoluzione_ = nullptr;
     Schema grigliaDefinizioni_; ///< the grid the clue panel shows
     FonteBozze fonteBozze_;
+    // The thesaurus and the lemmas behind the drafts, read when the first draft is asked for.
+    std::unique_ptr<word::Tesauro> tesauro_;
+    std::unique_ptr<Bozze> bozze_;
 };
 
 } // namespace selvra
