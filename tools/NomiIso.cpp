@@ -20,7 +20,8 @@ bool numero(std::string_view dati, std::size_t pos, bool grande, std::uint32_t& 
     if (pos > dati.size() || dati.size() - pos < 4) return false;
     n = 0;
     for (std::size_t i = 0; i < 4; ++i) {
-        const auto b = static_cast<std::uint32_t>(static_cast<unsigned char>(dati[pos + (grande ? i : 3 - i)]));
+        const auto b =
+            static_cast<std::uint32_t>(static_cast<unsigned char>(dati[pos + (grande ? i : 3 - i)]));
         n = (n << 8) | b;
     }
     return true;
@@ -102,7 +103,8 @@ std::map<std::string, std::string> tipiIso(std::istream& iso3166_1, std::istream
     const auto paesi = nlohmann::json::parse(iso3166_1, nullptr, false);
     const auto suddivisioni = nlohmann::json::parse(iso3166_2, nullptr, false);
     if (paesi.is_discarded() || suddivisioni.is_discarded() || !paesi.contains("3166-1") ||
-        !paesi["3166-1"].is_array() || !suddivisioni.contains("3166-2") || !suddivisioni["3166-2"].is_array()) {
+        !paesi["3166-1"].is_array() || !suddivisioni.contains("3166-2") ||
+        !suddivisioni["3166-2"].is_array()) {
         errore = "non sono gli elenchi di iso-codes (iso_3166-1.json, iso_3166-2.json)";
         return r;
     }

@@ -12,6 +12,7 @@
 #include "fill/Lessico.h"
 #include "fill/Lettere.h"
 #include "fill/Riempitore.h"
+#include "fill/SchemaLibero.h"
 #include "fill/Valutazione.h"
 #include "publish/Bozze.h"
 #include "publish/ImmagineSchema.h"
@@ -86,6 +87,16 @@ Comandi:
       --tempo SECONDI     tempo massimo (predefinito: 30)
       --seme N            un altro seme, un altro riempimento (predefinito: 0)
       --uscita FILE.svr   scrive lo schema nel file invece di stamparlo
+  libero SCHEMA.svr   compone lo schema "a schema libero": sceglie le caselle nere tra quelle
+                      vuote e riempie le altre, con meno nere possibile e poi le parole
+                      migliori; tiene le lettere e le nere scritte; stampa lo schema come
+                      riempi e su stderr la quota di nere, le parole e il punteggio medio
+      --nere PERCENTO     la quota massima di caselle nere (predefinita: 16)
+      --affiancate        nere anche una accanto all'altra (predefinito: sempre isolate)
+      --simmetria         nere simmetriche rispetto al centro
+      --tempo SECONDI     tempo massimo, speso tutto a migliorare (predefinito: 30)
+      --seme N            un altro seme, un altro schema (predefinito: 0)
+      --uscita FILE.svr   scrive lo schema nel file invece di stamparlo
   parole              le parole che usano lettere e riempi, una per riga
       --lunghezza N       solo quelle di N lettere
       --punteggi          ogni parola col suo punteggio (1-100), dalla migliore
@@ -111,21 +122,23 @@ Comandi:
 Opzioni comuni:
   --cartella DIR      la cartella dei dizionari (predefinita: quella corrente)
   --solo 1,3,...      usa solo questi dizionari
-  --sigle N           in lettere e riempi, le parole di N lettere o meno possono essere
+  --sigle N           in lettere, riempi e libero, le parole di N lettere o meno possono essere
                       sigle: ogni gruppo di lettere vicine in una parola (predefinito: 2;
                       0: solo parole dei dizionari)
-  --qualita N         in lettere, riempi e parole, solo parole col punteggio almeno N
+  --qualita N         in lettere, riempi, libero e parole, solo parole col punteggio almeno N
                       (0-100; punteggi.txt, preferite.txt ed escluse.txt della cartella dei
-                      dizionari). Senza: riempi usa parole di punteggio almeno 20, e tutte
-                      solo quando lo schema non si riempie altrimenti (lo dice su stderr)
+                      dizionari). Senza: riempi e libero usano parole di punteggio almeno
+                      20, e tutte solo quando lo schema non si riempie altrimenti (lo dice
+                      su stderr)
   --help              questo aiuto
 
 Uscita: 0 fatto (anche senza risultati), 2 richiesta o schema rifiutati, 3 dizionari non
 caricati; lettere: 4 caselle morte o parole bloccate; riempi: 4 impossibile (le parole
 rimaste senza scelta su stderr), 5 tempo scaduto (nulla scritto), 1 file di uscita non scritto
-(anche quando al suo posto c'è una cartella, una FIFO o un dispositivo); esporta: 2 anche per un
-file di partenza rifiutato, per un'opzione fuori dai valori ammessi o per un'uscita che è il
-file di partenza o un'altra uscita (nulla scritto; il motivo su stderr), 1 file non scritto;
+(anche quando al suo posto c'è una cartella, una FIFO o un dispositivo); libero: come riempi,
+4 nessuno schema entro la quota di nere; esporta: 2 anche per un file di partenza rifiutato,
+per un'opzione fuori dai valori ammessi o per un'uscita che è il file di partenza o un'altra
+uscita (nulla scritto; il motivo su stderr), 1 file non scritto;
 definizioni: 2 anche per un file di partenza rifiutato, 3 thesaurus italiano mancante.
 )";
 
@@ -363,8 +376,8 @@ int definizioni(const std::string& griglia, const std::string& cartella) {
     for (const std::string& a : avvisi)
         std::cerr << leggibile(a) << '\n';
     for (const Bozze::Voce& v : bozze.perCruciverba(cruciverba)) {
-        std::string riga = std::to_string(v.voce.numero) + (v.voce.chiave.verticale ? " Verticale " : " Orizzontale ") +
-                           utf8(v.voce.risposta) + ':';
+        std::string riga = std::to_string(v.voce.numero) +
+                           (v.voce.chiave.verticale ? " Verticale " : " Orizzontale ") + utf8(v.voce.risposta) + ':';
         for (std::size_t i = 0; i < v.bozze.size(); ++i)
             riga += (i == 0 ? " " : "; ") + leggibile(v.bozze[i]);
         std::cout << riga << '\n';
@@ -376,6 +389,38 @@ std::string maiuscole(std::string s) {
     for (char& c : s)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
+}
+
+// selvra libero: the grid with its black cells chosen, printed or written as riempi does.
+int libero(const Lessico& lessico, const Schema& griglia, const std::optional<Uscita>& fileUscita, double tempo,
+           std::uint64_t seme, int qualita, bool ripiego, double nere, bool affiancate, bool simmetria) {
+    SchemaLibero::Opzioni opzioni;
+    opzioni.nere = nere / 100;
+    opzioni.affiancate = affiancate;
+    opzioni.simmetria = simmetria;
+    opzioni.tempo = std::chrono::milliseconds(static_cast<long long>(std::min(tempo, 1e9) * 1000));
+    opzioni.seme = seme;
+    opzioni.qualita = qualita;
+    opzioni.ripiego = ripiego;
+    const auto fatto = SchemaLibero::componi(lessico, griglia, opzioni);
+    if (fatto.esito == Riempitore::Esito::TempoScaduto) {
+        std::cerr << "Tempo scaduto: schema non composto\n";
+        return 5;
+    }
+    if (fatto.esito == Riempitore::Esito::Impossibile) {
+        std::cerr << "Nessuno schema con al massimo il " << nere << " % di caselle nere\n";
+        return 4;
+    }
+    const Valutazione v = Valutazione::di(lessico, fatto.griglia, 5);
+    char quota[32];
+    std::snprintf(quota, sizeof quota, "%.1f", fatto.quota * 100);
+    std::cerr << "Composto" << (fatto.ripiego ? " anche con parole sotto il punteggio " + std::to_string(qualita) : "")
+              << ": " << fatto.nere << " caselle nere su " << griglia.nRighe * griglia.nColonne << " (" << quota
+              << " %)" << (v.parole > 0 ? "; " + v.testo() : "") << '\n';
+    const std::string byte = file_svr::scrivi(fatto.griglia);
+    if (fileUscita) return scriviUscita(*fileUscita, byte);
+    std::cout << byte << std::flush;
+    return std::cout ? 0 : 1;
 }
 
 void stampa(const std::string& riga) {
@@ -398,6 +443,8 @@ int main(int argc, char* argv[]) {
     double tempo = 30;
     std::uint64_t seme = 0;
     bool estesa = false, libera = true, vocali = false;
+    double nere = 16;
+    bool simmetria = false, affiancate = false;
     RitmoShell ritmo;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -445,6 +492,23 @@ int main(int argc, char* argv[]) {
                 return 2;
             }
             seme = *n;
+        } else if (a == "--nere") {
+            const std::string v = valore();
+            std::size_t fine = 0;
+            double x = -1;
+            try {
+                x = std::stod(v, &fine);
+            } catch (...) {
+            }
+            if (v.empty() || fine != v.size() || !std::isfinite(x) || x < 0 || x > 100) {
+                std::cerr << "selvra: --nere vuole una percentuale da 0 a 100, non '" << leggibile(v) << "'\n";
+                return 2;
+            }
+            nere = x;
+        } else if (a == "--simmetria") {
+            simmetria = true;
+        } else if (a == "--affiancate") {
+            affiancate = true;
         } else if (a == "--uscita") {
             uscita = valore();
         } else if (a == "--ipuz") {
@@ -520,7 +584,8 @@ int main(int argc, char* argv[]) {
     }
     const std::string comando = posizionali[0];
     const bool conUno = comando == "cerca" || comando == "anagrammi" || comando == "lettere" ||
-                        comando == "riempi" || comando == "esporta" || comando == "definizioni";
+                        comando == "riempi" || comando == "esporta" || comando == "definizioni" ||
+                        comando == "libero";
     const std::size_t attesi = conUno                                          ? 2
                                : comando == "incrocio"                         ? 3
                                : comando == "dizionari" || comando == "parole" ? 1
@@ -534,7 +599,7 @@ int main(int argc, char* argv[]) {
     // The grid and the zone are checked before the dictionaries take their time to load.
     Schema griglia;
     std::optional<Riempitore::Zona> rettangolo;
-    if (comando == "lettere" || comando == "riempi") {
+    if (comando == "lettere" || comando == "riempi" || comando == "libero") {
         griglia = schemaDa(posizionali[1]);
         if (zona) {
             const auto& z = *zona;
@@ -549,7 +614,7 @@ int main(int argc, char* argv[]) {
     }
     // So is the output file; it may be the grid itself, which it replaces with a grid.
     std::optional<Uscita> fileUscita;
-    if (comando == "riempi" && uscita) {
+    if ((comando == "riempi" || comando == "libero") && uscita) {
         fileUscita = fileDa("--uscita", *uscita);
         controllaUscite({*fileUscita}, nullptr);
     }
@@ -589,7 +654,7 @@ int main(int argc, char* argv[]) {
     for (const std::string& a : avvisiPunteggi)
         std::cerr << leggibile(a) << '\n';
 
-    if (comando == "lettere" || comando == "riempi" || comando == "parole") {
+    if (comando == "lettere" || comando == "riempi" || comando == "parole" || comando == "libero") {
         const Lessico lessico(
             d, [&](int k) { return ritmo.attivo(k); }, sigle, Lessico::massimeLettere, &punteggi,
             qualitaScelta ? qualita : 0);
@@ -629,6 +694,8 @@ int main(int argc, char* argv[]) {
                 std::cout << lettere.spazi()[static_cast<std::size_t>(s)].nome() << ": nessuna parola\n";
             return morte || !bloccati.empty() ? 4 : 0;
         }
+        if (comando == "libero") return libero(lessico, griglia, fileUscita, tempo, seme, qualita, !qualitaScelta,
+                                               nere, affiancate, simmetria);
         Riempitore::Opzioni opzioni;
         opzioni.zona = rettangolo;
         opzioni.tempo = std::chrono::milliseconds(static_cast<long long>(std::min(tempo, 1e9) * 1000));

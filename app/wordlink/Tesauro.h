@@ -31,8 +31,10 @@ class Tesauro : public FonteSignificati {
 
     /// Opens the thesaurus at `file()`.
     Tesauro();
-    /// Opens the thesaurus in `f`. A file that is missing or unreadable gives an empty thesaurus
-    /// (no meanings for any word) and `errore()` says why, in Italian.
+    /// Opens the thesaurus in `f`. A file that is missing or unreadable, or an index that does
+    /// not match its data file (an entry not where the index says, a count that is not the
+    /// entries', lines too long for MyThes), gives an empty thesaurus (no meanings for any
+    /// word) and `errore()` says why, in Italian.
     explicit Tesauro(const File& f);
     ~Tesauro() override;
     Tesauro(const Tesauro&) = delete;

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "fill/Lessico.h"
+#include "fill/Riempitore.h"
+#include "grid/Schema.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+namespace selvra {
+
+/// Composes a grid "a schema libero": decides which of the empty cells are black and fills the
+/// rest, so that every run of two or more letters across and down is a word of the active lists
+/// (or a free run, see `Lessico`), no word twice, as few black cells as it can find. What the
+/// setter wrote stays: letters, black cells. Runs of one letter between black cells are allowed.
+///
+/// How it searches: a first layout spreads black cells where they cut the longest runs and is
+/// filled by `Riempitore`; then, again and again, one black cell is taken out, the runs it
+/// joins and the words across them are emptied and filled again (a small fill, fast). A black
+/// cell that will not go is left for others; when none will, one is moved instead (taken out
+/// and put back elsewhere in the emptied area) to open new ways. Two searches with different
+/// seeds run on two threads and share the best grid. The last 15 % of the time goes to the
+/// words, the black cells kept: one of the weakest words and those across it are filled again
+/// with better ones while the average score rises. Grids of a few empty cells are searched
+/// whole instead: every layout within the share, fewest black cells first, which proves it
+/// when none can be filled.
+///
+/// Order of merit: fewer black cells, then the higher average score of the words.
+class SchemaLibero {
+  public:
+    struct Opzioni {
+        /// The largest share of black cells (0-1), the setter's included.
+        double nere = 0.16;
+        /// Black cells side by side (across or down) allowed; the setter's always are.
+        bool affiancate = false;
+        /// Black cells symmetric under a half turn of the grid.
+        bool simmetria = false;
+        std::chrono::milliseconds tempo{60000};
+        std::uint64_t seme = 0;
+        /// Asked every few milliseconds, on the calling thread only; true stops the work, which
+        /// returns the best grid found so far.
+        std::function<bool()> ferma;
+        /// Called on the calling thread each time a grid with a smaller share of black cells
+        /// (or as small, with better words) is found: that share, 0-1.
+        std::function<void(double)> progresso;
+        /// As in `Riempitore::Opzioni`: the least score of the words written; with `ripiego`,
+        /// when no grid keeps to it within a third of the time (or none can), every word.
+        int qualita = 0;
+        bool ripiego = false;
+        /// Searches run side by side (at least 1).
+        int fili = 2;
+    };
+
+    using Esito = Riempitore::Esito;
+
+    struct Risultato {
+        /// `Riempito`: `griglia` is the best grid found. `Impossibile`: proved, no grid within
+        /// the share (or the setter's cells cannot be kept: too many black cells, or a black cell
+        /// whose mirror holds a letter with `simmetria`). `TempoScaduto`: none found in time;
+        /// `griglia` is the input.
+        Esito esito = Esito::TempoScaduto;
+        Schema griglia;
+        int nere = 0;       ///< black cells of `griglia`
+        double quota = 0;   ///< their share of the cells
+        bool ripiego = false; ///< filled with words under `qualita`
+    };
+
+    /// The `Lessico` is only read (by several threads at once); the grid is never changed.
+    static Risultato componi(const Lessico& lessico, const Schema& griglia, const Opzioni& opzioni);
+};
+
+} // namespace selvra
