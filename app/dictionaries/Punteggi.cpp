@@ -3,13 +3,10 @@
 #include "dictionaries/Dizionari.h"
 
 #include "sistema/FileUscita.h"
-#include "sistema/Motivi.h"
+#include "sistema/LetturaFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fstream>
 
-#include <sys/stat.h>
 
 namespace selvra {
 
@@ -29,22 +26,6 @@ template <typename F> void perRiga(std::string_view testo, F&& fai) {
 bool vuotaOCommento(std::string_view riga) {
     const std::size_t p = riga.find_first_not_of(" \t");
     return p == std::string_view::npos || riga[p] == '#';
-}
-
-// The whole of a regular file of at most `massimo` bytes; empty reason when read.
-std::string leggiFile(const std::string& percorso, std::uintmax_t massimo, std::string& testo, bool& manca) {
-    struct stat info {};
-    manca = false;
-    if (::stat(percorso.c_str(), &info) != 0) {
-        manca = errno == ENOENT;
-        return motivoSistema(errno);
-    }
-    if (!S_ISREG(info.st_mode)) return std::string(nonFile(info.st_mode)) + ", non un file";
-    if (static_cast<std::uintmax_t>(info.st_size) > massimo) return "troppo grande";
-    std::ifstream f(percorso, std::ios::binary);
-    testo.resize(static_cast<std::size_t>(info.st_size));
-    if (!f.read(testo.data(), static_cast<std::streamsize>(testo.size()))) return motivoSistema(errno ? errno : EIO);
-    return {};
 }
 
 std::string unisci(const std::string& cartella, std::string_view nome) {

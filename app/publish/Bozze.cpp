@@ -1,13 +1,10 @@
 #include "publish/Bozze.h"
 
-#include "sistema/Motivi.h"
+#include "sistema/LetturaFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sys/stat.h>
 
 namespace selvra {
 
@@ -123,24 +120,6 @@ std::string glossa(const std::string& categoria) {
             t[1] = static_cast<char>(static_cast<unsigned char>(t[1]) + 0x20);
     }
     return t;
-}
-
-// The whole of a regular file of at most `massimo` bytes; empty reason when read, `manca`
-// when there is no such file.
-std::string leggiFile(const std::string& percorso, std::uintmax_t massimo, std::string& testo, bool& manca) {
-    struct stat info {};
-    manca = false;
-    if (::stat(percorso.c_str(), &info) != 0) {
-        manca = errno == ENOENT;
-        return motivoSistema(errno);
-    }
-    if (!S_ISREG(info.st_mode)) return std::string(nonFile(info.st_mode)) + ", non un file";
-    if (static_cast<std::uintmax_t>(info.st_size) > massimo) return "troppo grande";
-    std::ifstream f(percorso, std::ios::binary);
-    testo.resize(static_cast<std::size_t>(info.st_size));
-    if (!f || !f.read(testo.data(), static_cast<std::streamsize>(testo.size())))
-        return motivoSistema(errno ? errno : EIO);
-    return {};
 }
 
 // The fields of a line split at its tabs.
