@@ -531,7 +531,7 @@ json analizza(std::string_view testo) {
 
 Cruciverba leggiCruciverba(std::string_view testo) {
     if (testo.size() > dimensioneMassima) rifiuta("Il file è troppo grande per un cruciverba ipuz.");
-    const json j = analizza(testo);
+    json j = analizza(testo); // its unused members are moved out at the end
     if (!j.is_object() || !eCruciverba(j)) rifiuta("Il file ipuz non contiene un cruciverba.");
 
     const json* dimensioni = campo(j, "dimensions");
@@ -677,8 +677,8 @@ Cruciverba leggiCruciverba(std::string_view testo) {
     // What the program does not use, for the writer to give back.
     json conservato = json::object();
     json campi = json::object();
-    for (const auto& [nome, valore] : j.items())
-        if (!membroProprio(nome) && nome != "version") campi[nome] = valore;
+    for (auto membro = j.begin(); membro != j.end(); ++membro)
+        if (!membroProprio(membro.key()) && membro.key() != "version") campi[membro.key()] = std::move(*membro);
     if (!campi.empty()) conservato["campi"] = std::move(campi);
     if (!stili.empty()) conservato["stili"] = std::move(stili);
     if (!extraVoci.empty()) {
