@@ -249,7 +249,7 @@ class Form0gAvvioTest : public QObject {
         QCOMPARE(testi(f.menuBar()->actions().at(2)->menu()),
                  (QStringList{"Lunghezza Libera", "Ricerca Estesa", "Ordina per Punteggio", "-", "Dizionari",
                               "-", "Attivazione Funzioni MS Word", "-", "Accetta Lettere Obbligate",
-                              "Riempimento Automatico", "Riempi Zona", "Altro Riempimento", "Sigle Libere",
+                              "Riempimento Automatico", "Riempi Zona", "Schema Libero...", "Altro Riempimento", "Sigle Libere",
                               "Tempo Massimo di Riempimento", "Qualità Minima delle Parole"}));
         QVERIFY(!f.azione(QStringLiteral("PerPunteggio"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("qualita20"))->isChecked());

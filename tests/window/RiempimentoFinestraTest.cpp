@@ -10,10 +10,13 @@
 #include "window/commands/ComandiModifica.h"
 #include "window/commands/ComandiRiempimento.h"
 #include "window/widgets/BarraStato.h"
+#include "window/widgets/DialogoSchemaLibero.h"
 #include "window/widgets/QuadroSchema.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
+#include <QSpinBox>
 #include <QToolTip>
 #include <QtTest>
 
@@ -224,6 +227,42 @@ class RiempimentoFinestraTest : public QObject {
         QCOMPARE(w.riga(2).find(Schema::nera), std::string::npos); // mode 0 blackened nothing
         QCOMPARE(w.riga(0), std::string("????"));
         QVERIFY(w.riga(2) != "????");
+    }
+
+    void aFreeGridPlacesItsBlackCellsAsOneChange() {
+        Finestra w(3, 3, {"RE", "ERA", "AI", "RA", "EI", "ORA", "ORE", "ARE", "IRE", "AR"});
+        w.riga(1, "?R?"); // the setter's letter stays
+        int visti = 0;
+        w.servizi.dialoghi.enqueue([&visti](QDialog& d) {
+            auto& l = static_cast<DialogoSchemaLibero&>(d);
+            visti = l.nere()->value();
+            l.nere()->setValue(40);
+            l.affiancate()->setChecked(true);
+            l.secondi()->setValue(5);
+            return int(QDialog::Accepted);
+        });
+        w.f.azione(QStringLiteral("SchemaLibero"))->trigger();
+        QCOMPARE(visti, 16); // the usual Italian share by default
+        QVERIFY(w.finito());
+        QCOMPARE(w.f.contesto().Stb1->testo(2).startsWith(QStringLiteral(" Riempito in ")), true);
+        QVERIFY(w.f.contesto().Stb1->testo(3).contains(QStringLiteral("% di caselle nere")));
+        QCOMPARE(w.riga(1)[1], 'R');
+        int nere = 0;
+        for (int r = 0; r < 3; ++r)
+            for (char c : w.riga(r)) {
+                QVERIFY(c != Schema::vuota);
+                nere += Schema::eNera(c);
+            }
+        QVERIFY(nere <= 3); // 40 % of 9
+        // One change: one undo gives the setter's grid back.
+        w.premi("a7");
+        QCOMPARE(w.riga(0), std::string("???"));
+        QCOMPARE(w.riga(1), std::string("?R?"));
+        QCOMPARE(w.riga(2), std::string("???"));
+        // Cancelled: nothing runs.
+        w.f.azione(QStringLiteral("SchemaLibero"))->trigger();
+        QCOMPARE(w.f.contesto().occupato, 0);
+        QCOMPARE(w.riga(0), std::string("???"));
     }
 
     void scoresTheMinimumAndTheSettersChoicesReachTheFill() {

@@ -12,6 +12,7 @@
 #include "window/platform/Servizi.h"
 #include "window/widgets/BarraStato.h"
 #include "window/widgets/Codici.h"
+#include "window/widgets/DialogoSchemaLibero.h"
 #include "window/widgets/QuadroSchema.h"
 
 #include <QAction>
@@ -81,8 +82,10 @@ void ComandiRiempimento::costruisci(QMenu* visualizza, QMenu* strumenti) {
         voceMenu(strumenti, "AccettaObbligate", QStringLiteral("Accetta Lettere Obbligate"));
     QAction* Riempimento = voceMenu(strumenti, "Riempimento", QStringLiteral("Riempimento Automatico"));
     QAction* RiempiZona = voceMenu(strumenti, "RiempiZona", QStringLiteral("Riempi Zona"));
+    QAction* Libero = voceMenu(strumenti, "SchemaLibero", QStringLiteral("Schema Libero..."));
     AltroRiempimento = voceMenu(strumenti, "AltroRiempimento", QStringLiteral("Altro Riempimento"));
     AltroRiempimento->setEnabled(false);
+    connect(Libero, &QAction::triggered, this, &ComandiRiempimento::SchemaLibero_Click);
     connect(AccettaObbligate, &QAction::triggered, this, &ComandiRiempimento::AccettaObbligate_Click);
     connect(Riempimento, &QAction::triggered, this, &ComandiRiempimento::Riempimento_Click);
     connect(RiempiZona, &QAction::triggered, this, &ComandiRiempimento::RiempiZona_Click);
@@ -274,7 +277,25 @@ void ComandiRiempimento::AltroRiempimento_Click() {
         return;
     }
     altroRiempimento_ = true;
-    avviaRiempimento(zonaUltimo_, semeUltimo_ + 1);
+    avviaRiempimento(zonaUltimo_, semeUltimo_ + 1, liberoUltimo_);
+}
+
+void ComandiRiempimento::SchemaLibero_Click() {
+    if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0 || threadRiempimento_.joinable()) return;
+    DialogoSchemaLibero dialogo({sceltaLibero_.nere, sceltaLibero_.affiancate, sceltaLibero_.simmetria,
+                                 sceltaLibero_.secondi},
+                                c_.finestra);
+    if (c_.servizi.eseguiDialogo(dialogo) != QDialog::Accepted) return;
+    const auto s = dialogo.scelte();
+    sceltaLibero_ = {s.nere, s.affiancate, s.simmetria, s.secondi};
+    SchemaLibero::Opzioni opzioni;
+    opzioni.nere = s.nere / 100.0;
+    opzioni.affiancate = s.affiancate;
+    opzioni.simmetria = s.simmetria;
+    opzioni.tempo = std::chrono::seconds(s.secondi);
+    avviaRiempimento(std::nullopt,
+                     static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
+                     opzioni);
 }
 
 bool ComandiRiempimento::mouseZona(QEvent* evento) {
@@ -316,7 +337,8 @@ bool ComandiRiempimento::mouseZona(QEvent* evento) {
     return true;
 }
 
-void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, std::uint64_t seme) {
+void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, std::uint64_t seme,
+                                          std::optional<SchemaLibero::Opzioni> libero) {
     if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0 || threadRiempimento_.joinable()) return;
     lettereInSfondo->attendi(); // words just switched are being indexed: a moment at most
     const auto lessico = lettereInSfondo->lessico();
@@ -343,6 +365,26 @@ void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, 
     TimerRiempimento.start();
     zonaUltimo_ = zona;
     semeUltimo_ = seme;
+    liberoUltimo_ = libero;
+    if (libero) {
+        // The share reached so far, from the engine's own thread to the status bar.
+        libero->seme = seme;
+        libero->ferma = [this] { return fermaRiempimento_.load(); };
+        libero->qualita = qualita_;
+        libero->ripiego = qualita_ == Punteggi::qualitaPredefinita;
+        libero->progresso = [this](double quota) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, quota] {
+                    if (!threadRiempimento_.joinable()) return;
+                    c_.Stb1->setTesto(pannello::messaggio,
+                                      QStringLiteral(" Schema libero: finora %1 % di caselle nere (click qui a "
+                                                     "sinistra per fermare) ")
+                                          .arg(QLocale(QLocale::Italian).toString(quota * 100, 'f', 1)));
+                },
+                Qt::QueuedConnection);
+        };
+    }
 
     Riempitore::Opzioni opzioni;
     opzioni.zona = zona;
@@ -351,14 +393,26 @@ void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, 
     opzioni.ferma = [this] { return fermaRiempimento_.load(); };
     opzioni.qualita = qualita_;
     opzioni.ripiego = qualita_ == Punteggi::qualitaPredefinita;
-    threadRiempimento_ = std::thread([this, lessico, partenza, opzioni] {
-        auto risultato = Riempitore::riempi(*lessico, partenza, opzioni);
+    threadRiempimento_ = std::thread([this, lessico, partenza, opzioni, libero] {
+        Riempitore::Risultato risultato;
+        std::string quota;
+        if (libero) {
+            auto composto = SchemaLibero::componi(*lessico, partenza, *libero);
+            risultato.esito = composto.esito;
+            risultato.griglia = std::move(composto.griglia);
+            risultato.ripiego = composto.ripiego;
+            if (composto.esito == Riempitore::Esito::Riempito)
+                quota = QLocale(QLocale::Italian).toString(composto.quota * 100, 'f', 1).toStdString() +
+                        " % di caselle nere (" + std::to_string(composto.nere) + "); ";
+        } else {
+            risultato = Riempitore::riempi(*lessico, partenza, opzioni);
+        }
         // The status panel gives the average and the two weakest words; its tooltip, five.
         std::string valutazione;
         if (risultato.esito == Riempitore::Esito::Riempito) {
             const Valutazione v = Valutazione::di(*lessico, risultato.griglia, 5);
             if (v.parole > 0) {
-                valutazione = "punteggio medio " + std::to_string(std::lround(v.media));
+                valutazione = quota + "punteggio medio " + std::to_string(std::lround(v.media));
                 for (std::size_t i = 0; i < v.deboli.size() && i < 2; ++i)
                     valutazione += (i == 0 ? "; più deboli: " : ", ") + v.deboli[i].parola + ' ' +
                                    std::to_string(v.deboli[i].punteggio);
@@ -405,9 +459,12 @@ void ComandiRiempimento::riempimentoFinito(Riempitore::Risultato risultato, cons
         c_.Stb1->setTesto(pannello::esito, QStringLiteral(" impossibile "));
         c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" "));
         c_.servizi.messaggio(
-            QStringLiteral("Lo schema non si può riempire con le parole dei dizionari attivi:") +
-                QStringLiteral("\r\nrestano senza parole ") + elenco(risultato.esauriti) +
-                QStringLiteral(".\r\nLo schema non è cambiato."),
+            liberoUltimo_ ? QStringLiteral("Nessuno schema con al massimo il %1 % di caselle nere tiene le lettere "
+                                           "e le caselle nere scritte.\r\nLo schema non è cambiato.")
+                                .arg(sceltaLibero_.nere)
+                          : QStringLiteral("Lo schema non si può riempire con le parole dei dizionari attivi:") +
+                                QStringLiteral("\r\nrestano senza parole ") + elenco(risultato.esauriti) +
+                                QStringLiteral(".\r\nLo schema non è cambiato."),
             titoloRiempimento, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
         break;
     case Riempitore::Esito::TempoScaduto:
@@ -420,7 +477,7 @@ void ComandiRiempimento::riempimentoFinito(Riempitore::Risultato risultato, cons
             c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" "));
             c_.servizi.messaggio(
                 QStringLiteral("Nessun riempimento trovato in %1 secondi.\r\nLo schema non è cambiato.")
-                    .arg(tempoRiempimento),
+                    .arg(liberoUltimo_ ? sceltaLibero_.secondi : tempoRiempimento),
                 titoloRiempimento, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
         }
         break;

@@ -2,6 +2,7 @@
 
 #include "fill/LettereInSfondo.h"
 #include "fill/Riempitore.h"
+#include "fill/SchemaLibero.h"
 #include "grid/Schema.h"
 
 #include <QElapsedTimer>
@@ -71,8 +72,14 @@ class ComandiRiempimento : public QObject {
     void Riempimento_Click();
     void RiempiZona_Click();
     void AltroRiempimento_Click();
+    /// "Schema Libero...": asks the options, then a fill that places the black cells itself
+    /// (the setter's letters and black cells kept), run as the automatic fill is: off the
+    /// window's thread, stopped from panel 2, the best share found so far on panel 3, the
+    /// result one change; "Altro Riempimento" then composes another.
+    void SchemaLibero_Click();
     /// Starts a fill of the whole grid, or of `zona`, off the window's thread.
-    void avviaRiempimento(std::optional<Riempitore::Zona> zona, std::uint64_t seme);
+    void avviaRiempimento(std::optional<Riempitore::Zona> zona, std::uint64_t seme,
+                          std::optional<SchemaLibero::Opzioni> libero = std::nullopt);
 
     /// The next drag on the grid picks the zone to fill.
     bool sceltaZona() const { return sceltaZona_; }
@@ -137,6 +144,12 @@ class ComandiRiempimento : public QObject {
     /// What "Altro Riempimento" repeats: the last fill's zone and seed.
     std::optional<Riempitore::Zona> zonaUltimo_;
     std::uint64_t semeUltimo_ = 0;
+    std::optional<SchemaLibero::Opzioni> liberoUltimo_; ///< the last run composed a free grid so
+    struct SceltaLibero {
+        int nere = 16;
+        bool affiancate = false, simmetria = false;
+        int secondi = 30;
+    } sceltaLibero_; ///< the options of the free grid, as the setter left them
     bool altroRiempimento_ = false; ///< the fill under way replaces the last one
 };
 
