@@ -21,7 +21,6 @@ namespace {
 const QString chiaveGeometria = QStringLiteral("finestra/geometria");
 const QString chiaveStato = QStringLiteral("finestra/stato");
 const QString chiaveCartella = QStringLiteral("file/cartella");
-const QString chiavePassi = QStringLiteral("scala/passi");
 QString chiaveInterruttore(const QAction* a) {
     return QStringLiteral("interruttori/") + a->objectName();
 }
@@ -63,8 +62,7 @@ void Form0g::ripristinaImpostazioni() {
     if (const QVariant t = s.value(chiaveStato); t.typeId() == QMetaType::QByteArray) restoreState(t.toByteArray());
     if (const QString cartella = s.value(chiaveCartella).toString(); !cartella.isEmpty() && QDir(cartella).exists())
         c_.dirFile = cartella;
-    bool numero = false;
-    if (const int passi = s.value(chiavePassi).toInt(&numero); numero) scala_->ricordaPassi(passi);
+    scala_->ripristinaPassi();
 
     // A switch is moved as the setter moves it, so that whatever it starts (the word-processor
     // link) starts; one of a group of choices is chosen, never taken off.

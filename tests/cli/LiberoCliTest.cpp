@@ -11,7 +11,7 @@ namespace {
 using test::svr;
 using test::Uscita;
 
-class LiberoCli : public ::testing::Test {
+class LiberoCli : public test::ProvaCli {
   protected:
     void SetUp() override {
         cartella.scrivi("base.diz", impacca("ALA\nARE\nBELL!\nCAS(\nERA\nLE\nOCA\nORA\nORE\nRE\nSALA\n").codici);
@@ -20,15 +20,6 @@ class LiberoCli : public ::testing::Test {
         lavoro.scrivi("due.svr", svr({"???", "???"}));
         lavoro.scrivi("grande.svr", svr({"??????", "??????", "??????", "??????", "??????", "??????"}));
     }
-    Uscita esegui(const std::string& argomenti) const {
-        return test::esegui(std::string(SELVRA_CLI) + " --cartella " + cartella.percorso().string() + " " +
-                                argomenti,
-                            lavoro);
-    }
-    std::string in(const char* nome) const { return lavoro / nome; }
-
-    test::CartellaTemporanea cartella, privata, lavoro;
-    test::Ambiente tmp{"SELVRA_TMPDIR", privata.percorso().string()};
 };
 
 TEST_F(LiberoCli, ExitCodesAndMessages) {

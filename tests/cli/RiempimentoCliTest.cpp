@@ -14,7 +14,7 @@ namespace {
 using test::svr;
 using test::Uscita;
 
-class RiempimentoCli : public ::testing::Test {
+class RiempimentoCli : public test::ProvaCli {
   protected:
     void SetUp() override {
         cartella.scrivi("base.diz", impacca("ALA\nARE\nBELL!\nCAS(\nERA\nLE\nORE\nRE\nSALA\n").codici);
@@ -24,15 +24,6 @@ class RiempimentoCli : public ::testing::Test {
         lavoro.scrivi("lontana.svr", svr({"CAS?#", "###?#", "????#", "#?###", "#?QQQ"}));
         lavoro.scrivi("rotto.svr", "2,4\r\n\"CAS?\"\r\n");
     }
-    Uscita esegui(const std::string& argomenti) const {
-        return test::esegui(std::string(SELVRA_CLI) + " --cartella " + cartella.percorso().string() + " " +
-                                argomenti,
-                            lavoro);
-    }
-    std::string in(const char* nome) const { return lavoro / nome; }
-
-    test::CartellaTemporanea cartella, privata, lavoro;
-    test::Ambiente tmp{"SELVRA_TMPDIR", privata.percorso().string()};
 };
 
 TEST_F(RiempimentoCli, ExitCodesAndFormats) {

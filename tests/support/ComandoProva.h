@@ -3,6 +3,8 @@
 // Running the `selvra` command from a test, and the grid files it reads.
 #include "CartellaTemporanea.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -34,5 +36,23 @@ inline std::string svr(const std::vector<std::string>& righe) {
     }
     return t;
 }
+
+/// A test of the command on files of its own: `cartella` is the dictionary folder, `lavoro`
+/// holds the grids and the outputs, and the command's temporary files go to a folder of the
+/// test's (SELVRA_TMPDIR). `SELVRA_CLI` names the command.
+class ProvaCli : public ::testing::Test {
+  protected:
+    /// Runs the command on the dictionary folder with `argomenti`.
+    Uscita esegui(const std::string& argomenti) const {
+        return test::esegui(std::string(SELVRA_CLI) + " --cartella " + cartella.percorso().string() + " " +
+                                argomenti,
+                            lavoro);
+    }
+    /// The path of a file of the work folder.
+    std::string in(const char* nome) const { return lavoro / nome; }
+
+    CartellaTemporanea cartella, privata, lavoro;
+    Ambiente tmp{"SELVRA_TMPDIR", privata.percorso().string()};
+};
 
 } // namespace selvra::test

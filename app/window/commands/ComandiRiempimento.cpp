@@ -12,7 +12,6 @@
 #include "window/platform/Servizi.h"
 #include "window/widgets/BarraStato.h"
 #include "window/widgets/Codici.h"
-#include "window/widgets/DialogoSchemaLibero.h"
 #include "window/widgets/QuadroSchema.h"
 
 #include <QAction>
@@ -282,12 +281,10 @@ void ComandiRiempimento::AltroRiempimento_Click() {
 
 void ComandiRiempimento::SchemaLibero_Click() {
     if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0 || threadRiempimento_.joinable()) return;
-    DialogoSchemaLibero dialogo({sceltaLibero_.nere, sceltaLibero_.affiancate, sceltaLibero_.simmetria,
-                                 sceltaLibero_.secondi},
-                                c_.finestra);
+    DialogoSchemaLibero dialogo(sceltaLibero_, c_.finestra);
     if (c_.servizi.eseguiDialogo(dialogo) != QDialog::Accepted) return;
     const auto s = dialogo.scelte();
-    sceltaLibero_ = {s.nere, s.affiancate, s.simmetria, s.secondi};
+    sceltaLibero_ = s;
     SchemaLibero::Opzioni opzioni;
     opzioni.nere = s.nere / 100.0;
     opzioni.affiancate = s.affiancate;

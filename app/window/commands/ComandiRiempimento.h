@@ -4,6 +4,7 @@
 #include "fill/Riempitore.h"
 #include "fill/SchemaLibero.h"
 #include "grid/Schema.h"
+#include "window/widgets/DialogoSchemaLibero.h"
 
 #include <QElapsedTimer>
 #include <QFileSystemWatcher>
@@ -145,11 +146,7 @@ class ComandiRiempimento : public QObject {
     std::optional<Riempitore::Zona> zonaUltimo_;
     std::uint64_t semeUltimo_ = 0;
     std::optional<SchemaLibero::Opzioni> liberoUltimo_; ///< the last run composed a free grid so
-    struct SceltaLibero {
-        int nere = 16;
-        bool affiancate = false, simmetria = false;
-        int secondi = 30;
-    } sceltaLibero_; ///< the options of the free grid, as the setter left them
+    DialogoSchemaLibero::Scelte sceltaLibero_; ///< the options of the free grid, as the setter left them
     bool altroRiempimento_ = false; ///< the fill under way replaces the last one
 };
 

@@ -144,8 +144,10 @@ void ComandiScala::segnaPassi(int passi) {
     c_.servizi.impostazioni().setValue(chiavePassi, passi_);
 }
 
-void ComandiScala::ricordaPassi(int passi) {
-    if (passi >= -passiMassimi && passi <= passiMassimi) passi_ = passi;
+void ComandiScala::ripristinaPassi() {
+    bool numero = false;
+    const int passi = c_.servizi.impostazioni().value(chiavePassi).toInt(&numero);
+    if (numero && passi >= -passiMassimi && passi <= passiMassimi) passi_ = passi;
 }
 
 void ComandiScala::applicaPassi() {

@@ -38,8 +38,9 @@ class ComandiScala : public QObject {
     /// The enlarge (+) and reduce (-) steps from the default size the view is at. It is kept in
     /// the user's settings at every change, and a new or opened grid takes it.
     int passi() const { return passi_; }
-    /// The steps the settings kept, for the next grid; a count out of reach is ignored.
-    void ricordaPassi(int passi);
+    /// Takes the steps the settings kept, for the next grid; a value that is no count within
+    /// reach is ignored.
+    void ripristinaPassi();
     /// Brings a grid just laid out at the default size to the steps kept.
     void applicaPassi();
 
