@@ -33,6 +33,7 @@ breve=10 lungo=${LUNGO:-60}
 
 parole=$lavoro/parole.txt
 (cd "$dizionari" && "$selvra" parole) >"$parole"
+source "$radice/bench/controllo.sh"
 
 vuoto() { # file rows columns
     { printf '%d,%d\r\n' "$2" "$3"; for ((r = 0; r < $2; r++)); do printf '"%s"\r\n' "$(printf '?%.0s' $(seq "$3"))"; done; } >"$1"
@@ -57,49 +58,6 @@ metti(2, 0, a); metti(6, 3, b); metti(10, 10, c)
 with open(f, 'wb') as o:
     o.write(b'%d,%d\r\n' % (R, C))
     for riga in g: o.write(b'"' + ''.join(riga).encode('latin-1') + b'"\r\n')
-EOF
-}
-
-# The reader of its own: prints "ok NERE PAROLE" or what is wrong.
-controlla() { # before after share%
-    python3 - "$1" "$2" "$3" "$parole" <<'EOF'
-import sys
-prima, dopo, quota, elenco = sys.argv[1:]
-def leggi(f):
-    t = open(f, 'rb').read().decode('latin-1').split('\r\n')
-    R, C = map(int, t[0].split(','))
-    return [t[1 + r].strip('"') for r in range(R)], R, C
-P, R, C = leggi(prima)
-D, R2, C2 = leggi(dopo)
-nera = lambda ch: ch in '\x10@'
-parole = set(w.strip() for w in open(elenco, encoding='latin-1') if w.strip())
-coppie = set(w[i:i + 2] for w in parole for i in range(len(w) - 1))
-def fallo(m): print('SBAGLIATA:', m); sys.exit(0)
-if (R, C) != (R2, C2): fallo('dimensioni')
-n = 0
-for r in range(R):
-    for c in range(C):
-        a, b = P[r][c], D[r][c]
-        if a not in '? ' and a != b: fallo('casella %d,%d cambiata' % (r + 1, c + 1))
-        if nera(b):
-            n += 1
-            if a in '? ':
-                for dr, dc in ((0, 1), (1, 0), (0, -1), (-1, 0)):
-                    rr, cc = r + dr, c + dc
-                    if 0 <= rr < R and 0 <= cc < C and nera(D[rr][cc]): fallo('nere affiancate a %d,%d' % (r + 1, c + 1))
-        elif not ('A' <= b <= 'Z'): fallo('casella %d,%d vuota' % (r + 1, c + 1))
-if n > int(float(quota) * R * C / 100 + 1e-9): fallo('troppe nere: %d' % n)
-corse = []
-for riga in D: corse += [x for x in ''.join('#' if nera(ch) else ch for ch in riga).split('#')]
-for c in range(C): corse += ''.join('#' if nera(D[r][c]) else D[r][c] for r in range(R)).split('#')
-usate = set(); k = 0
-for w in corse:
-    if len(w) < 2: continue
-    if len(w) == 2 and w in coppie: continue
-    if w not in parole: fallo(w + ' non è una parola')
-    if w in usate: fallo(w + ' due volte')
-    usate.add(w); k += 1
-print('ok %d %d' % (n, k))
 EOF
 }
 

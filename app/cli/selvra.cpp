@@ -129,7 +129,8 @@ Opzioni comuni:
                       (0-100; punteggi.txt, preferite.txt ed escluse.txt della cartella dei
                       dizionari). Senza: riempi e libero usano parole di punteggio almeno
                       20, e tutte solo quando lo schema non si riempie altrimenti (lo dice
-                      su stderr)
+                      su stderr); libero prima ancora solo parole di almeno 40, finché in
+                      un terzo del tempo trova così uno schema
   --help              questo aiuto
 
 Uscita: 0 fatto (anche senza risultati), 2 richiesta o schema rifiutati, 3 dizionari non
@@ -702,6 +703,7 @@ int main(int argc, char* argv[]) {
         opzioni.seme = seme;
         opzioni.qualita = qualita;
         opzioni.ripiego = !qualitaScelta;
+        opzioni.fili = 2;
         const auto fatto = Riempitore::riempi(lessico, griglia, opzioni);
         if (fatto.esito == Riempitore::Esito::TempoScaduto) {
             std::cerr << "Tempo scaduto: schema non riempito\n";

@@ -4,11 +4,13 @@
 #include "fill/Rete.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <numeric>
 #include <random>
 #include <set>
+#include <thread>
 
 namespace selvra {
 
@@ -647,15 +649,48 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
     // The fallback gets most of the time: a grid the minimum makes hard is left to every word
     // early, in the lists' order (which reaches furthest), and its words are bettered after.
     const bool ripiego = opzioni.ripiego && opzioni.qualita > 0;
-    Risultato risultato = cercaCelle({lessico, griglia, zona, daRiempire, {}, opzioni.qualita, opzioni.seme,
-                                      ripiego ? inizio + opzioni.tempo / 10 : scadenza, opzioni.ferma});
-    int qualita = opzioni.qualita;
-    if (ripiego && risultato.esito != Esito::Riempito && !(opzioni.ferma && opzioni.ferma())) {
-        risultato = cercaCelle(
-            {lessico, griglia, zona, daRiempire, {}, 0, opzioni.seme, scadenza, opzioni.ferma, -1, false});
-        risultato.ripiego = risultato.esito == Esito::Riempito;
-        qualita = 0;
-    }
+    auto trova = [&](std::uint64_t seme, const std::function<bool()>& ferma) {
+        Risultato r = cercaCelle({lessico, griglia, zona, daRiempire, {}, opzioni.qualita, seme,
+                                  ripiego ? inizio + opzioni.tempo / 10 : scadenza, ferma});
+        if (ripiego && r.esito != Esito::Riempito && !ferma()) {
+            r = cercaCelle({lessico, griglia, zona, daRiempire, {}, 0, seme, scadenza, ferma, -1, false});
+            r.ripiego = r.esito == Esito::Riempito;
+        }
+        return r;
+    };
+
+    // The other searches wait, so that a quick fill is the first search's alone; the first
+    // answer ends them all. Only this thread asks the caller's stop.
+    std::atomic<bool> basta{false};
+    const std::function<bool()> fermaPrima = [&] {
+        if (opzioni.ferma && opzioni.ferma()) basta = true;
+        return basta.load();
+    };
+    const std::function<bool()> fermaAltre = [&] { return basta.load(); };
+    const int fili = std::max(opzioni.fili, 1);
+    std::vector<Risultato> esiti(static_cast<std::size_t>(fili));
+    std::vector<std::thread> altre;
+    for (int i = 1; i < fili; ++i)
+        altre.emplace_back([&, i] {
+            while (!basta && Orologio::now() < inizio + opzioni.attesa)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (basta || Orologio::now() >= scadenza) return;
+            auto r = trova(opzioni.seme + static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull, fermaAltre);
+            if (r.esito != Esito::TempoScaduto) basta = true;
+            esiti[static_cast<std::size_t>(i)] = std::move(r);
+        });
+    esiti[0] = trova(opzioni.seme, fermaPrima);
+    basta = true;
+    for (std::thread& t : altre)
+        t.join();
+    Risultato risultato = esiti[0];
+    for (const Risultato& r : esiti)
+        if (r.esito != Esito::TempoScaduto) {
+            risultato = r;
+            break;
+        }
+    if (risultato.esito == Esito::TempoScaduto) risultato.griglia = griglia;
+    const int qualita = risultato.ripiego ? 0 : opzioni.qualita;
     if (risultato.esito != Esito::Riempito || opzioni.miglioramento.count() == 0) return risultato;
     const auto durata = Orologio::now() - inizio;
     const auto tempo = opzioni.miglioramento.count() > 0

@@ -38,7 +38,8 @@ class Rete;
 /// others no worse; the grid stays valid at every step. A stop or the time's end keeps the best.
 ///
 /// The same grid, words and seed give the same fill, unless the time runs out (the improvement
-/// stops with its time too).
+/// stops with its time too) or, with more than one search (`fili`), the fill takes longer
+/// than `attesa`.
 class Riempitore {
   public:
     /// Rows and columns counted from 0, both corners included.
@@ -61,6 +62,11 @@ class Riempitore {
         /// the time goes to a fill with every word of the index, sampled in the lists' order;
         /// `Risultato::ripiego` says so.
         bool ripiego = false;
+        /// Searches side by side on as many threads (at least 1), each with a seed of its own;
+        /// the first answer is kept. The others start after `attesa` without one, so a grid
+        /// filled sooner is filled as by one search. Only the calling thread asks `ferma`.
+        int fili = 1;
+        std::chrono::milliseconds attesa{1000};
     };
 
     enum class Esito {

@@ -212,17 +212,18 @@ class Condiviso {
         Schema griglia;
         int nere = 0;
         double media = 0;
-        bool ripiego = false;
+        int qualita = 0; // the least score its words were kept to
         long versione = 0;
     };
 
-    bool offri(const Schema& g, int nere, double m, bool ripiego) {
+    // Words kept to a higher least score first, then fewer black cells, then better words.
+    bool offri(const Schema& g, int nere, double m, int minimo) {
         const std::lock_guard<std::mutex> chiave(mutex_);
-        const bool meglio = migliore_.versione == 0 || (ripiego < migliore_.ripiego) ||
-                            (ripiego == migliore_.ripiego &&
+        const bool meglio = migliore_.versione == 0 || minimo > migliore_.qualita ||
+                            (minimo == migliore_.qualita &&
                              (nere < migliore_.nere || (nere == migliore_.nere && m > migliore_.media + 1e-9)));
         if (!meglio) return false;
-        migliore_ = {g, nere, m, ripiego, migliore_.versione + 1};
+        migliore_ = {g, nere, m, minimo, migliore_.versione + 1};
         return true;
     }
     Migliore migliore() const {
@@ -312,21 +313,18 @@ void miglioraParole(const Ambito& a, Condiviso& s, std::mt19937_64& caso, std::u
         o.ferma = [&s] { return s.basta.load(std::memory_order_relaxed); };
         o.qualita = std::max(s.qualita.load(), punti + 1);
         const auto r = Riempitore::riempi(a.lessico, h, o);
-        if (r.esito == Esito::Riempito) s.offri(r.griglia, m.nere, media(a.lessico, r.griglia), m.ripiego);
+        if (r.esito == Esito::Riempito) s.offri(r.griglia, m.nere, media(a.lessico, r.griglia), m.qualita);
     }
 }
 
 // One search: a first grid, then a black cell fewer at a time.
-void cerca(const Ambito& a, Condiviso& s, std::uint64_t seme, int qualita) {
+void cerca(const Ambito& a, Condiviso& s, std::uint64_t seme) {
     const Piano& p = a.piano;
     std::mt19937_64 caso(seme);
     std::uint64_t semi = seme * 0x9E3779B97F4A7C15ull;
     const milliseconds primo(std::clamp(p.celle * 4, 200, 4000));
 
-    auto pubblica = [&](const Schema& g, int nere) {
-        const int q = s.qualita.load();
-        s.offri(g, nere, media(a.lessico, g), q < qualita);
-    };
+    auto pubblica = [&](const Schema& g, int nere) { s.offri(g, nere, media(a.lessico, g), s.qualita.load()); };
 
     Schema corrente;
     int nere = 0;
@@ -546,22 +544,26 @@ SchemaLibero::Risultato SchemaLibero::componi(const Lessico& lessico, const Sche
         return risultato;
     };
 
+    // The least scores tried in turn: with the fallback, the preferred one, the asked one, none.
     const int qualita = opzioni.qualita;
+    std::vector<int> gradini{qualita};
+    if (opzioni.ripiego) {
+        if (opzioni.preferita > qualita) gradini.insert(gradini.begin(), opzioni.preferita);
+        if (qualita > 0) gradini.push_back(0);
+    }
     if (std::count(p.mia.begin(), p.mia.end(), true) <= pocheCelle || massime == minime) {
         const Ambito a{lessico, p, base, minime, massime, scadenza, scadenza};
-        bool provato = false;
-        auto r = tutteLeForme(a, opzioni, qualita, provato);
-        if (r.esito == Esito::Riempito) return chiudi(r.griglia, r.nere, false);
-        if (provato && opzioni.ripiego && qualita > 0) {
-            r = tutteLeForme(a, opzioni, 0, provato);
-            if (r.esito == Esito::Riempito) return chiudi(r.griglia, r.nere, true);
+        bool provato = true;
+        for (std::size_t i = 0; i < gradini.size() && provato; ++i) {
+            const auto r = tutteLeForme(a, opzioni, gradini[i], provato);
+            if (r.esito == Esito::Riempito) return chiudi(r.griglia, r.nere, gradini[i] < qualita);
         }
         if (provato) risultato.esito = Esito::Impossibile;
         return risultato;
     }
 
     Condiviso s;
-    s.qualita = qualita;
+    s.qualita = gradini.front();
     // The last part of the time goes to the words.
     const Ambito a{lessico, p, base, minime, massime, scadenza, inizio + opzioni.tempo * 17 / 20};
     const int fili = std::max(opzioni.fili, 1);
@@ -569,16 +571,18 @@ SchemaLibero::Risultato SchemaLibero::componi(const Lessico& lessico, const Sche
     std::vector<std::thread> ricerche;
     for (int i = 0; i < fili; ++i)
         ricerche.emplace_back([&, i] {
-            cerca(a, s, opzioni.seme * 2654435761u + static_cast<std::uint64_t>(i) * 0x51ED27u + 1, qualita);
+            cerca(a, s, opzioni.seme * 2654435761u + static_cast<std::uint64_t>(i) * 0x51ED27u + 1);
             --attivi;
         });
     long vista = 0;
+    std::size_t gradino = 0;
     while (attivi > 0) {
         std::this_thread::sleep_for(milliseconds(5));
         if (Orologio::now() >= scadenza || (opzioni.ferma && opzioni.ferma())) s.basta = true;
-        // With the fallback, a grid that keeps to the least score has had its third of the time.
-        if (opzioni.ripiego && s.qualita > 0 && s.versione() == 0 && Orologio::now() >= inizio + opzioni.tempo / 3)
-            s.qualita = 0;
+        // While no grid is found, each least score has its third of the time.
+        if (gradino + 1 < gradini.size() && s.versione() == 0 &&
+            Orologio::now() >= inizio + opzioni.tempo * static_cast<int>(gradino + 1) / 3)
+            s.qualita = gradini[++gradino];
         if (const long v = s.versione(); v != vista) {
             vista = v;
             if (opzioni.progresso) opzioni.progresso(static_cast<double>(s.migliore().nere) / p.celle);
@@ -592,7 +596,7 @@ SchemaLibero::Risultato SchemaLibero::componi(const Lessico& lessico, const Sche
     risultato.griglia = m.griglia;
     risultato.nere = m.nere;
     risultato.quota = static_cast<double>(m.nere) / p.celle;
-    risultato.ripiego = m.ripiego;
+    risultato.ripiego = m.qualita < qualita;
     return risultato;
 }
 

@@ -48,6 +48,11 @@ class SchemaLibero {
         /// when no grid keeps to it within a third of the time (or none can), every word.
         int qualita = 0;
         bool ripiego = false;
+        /// With `ripiego`, the least score kept to first, while it gives a grid within the
+        /// first third of the time (`qualita` after): black cells are taken out only as far
+        /// as words this good allow, since a few black cells more are worth less to a setter
+        /// than weak words.
+        int preferita = 40;
         /// Searches run side by side (at least 1).
         int fili = 2;
     };

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace selvra {
 namespace {
 
@@ -84,6 +86,47 @@ TEST(Riempitore, TheSameSeedGivesTheSameFill) {
     const auto a = Riempitore::riempi(l, g, o), b = Riempitore::riempi(l, g, o);
     ASSERT_EQ(a.esito, Esito::Riempito);
     EXPECT_EQ(a.griglia.schema, b.griglia.schema);
+    // A second search waits: a quick fill is the first one's.
+    o.fili = 2;
+    o.attesa = std::chrono::hours(1);
+    EXPECT_EQ(Riempitore::riempi(l, g, o).griglia.schema, a.griglia.schema);
+}
+
+// Searches side by side, started at once: whichever answers, the fill keeps the rules, a proof
+// is a proof, and a stop asked of the calling thread ends them all.
+TEST(Riempitore, SearchesSideBySideAgreeOnTheRules) {
+    const DaSoluzione liste({"CASA#ORE", "A#LAME#R", "RE#TOPO#", "OLIO#ERA"},
+                            {"CERA", "COLA", "ORA", "TOPI", "LAMA", "ARE", "REO"});
+    const Lessico l(
+        liste.d, [](int) { return true; }, 0);
+    const Schema g = test::griglia({"????#???", "?#????#?", "??#????#", "????#???"});
+    for (const int fili : {2, 3})
+        for (const std::uint64_t seme : {0u, 1u, 2u, 3u}) {
+            Riempitore::Opzioni o;
+            o.seme = seme;
+            o.fili = fili;
+            o.attesa = std::chrono::milliseconds(0);
+            const auto r = Riempitore::riempi(l, g, o);
+            ASSERT_EQ(r.esito, Esito::Riempito) << fili << " seed " << seme;
+            EXPECT_EQ(test::difetti(g, r.griglia, liste.parole, 0, 0, 0, 3, 7), "") << righe(r.griglia);
+
+            const auto no = Riempitore::riempi(l, test::griglia({"OR??", "?###"}), o); // ORE, ORA: no 4 letters
+            EXPECT_EQ(no.esito, Esito::Impossibile);
+            EXPECT_EQ(no.esauriti, std::vector<std::string>{"1 Orizzontale"});
+
+            std::thread::id chi;
+            bool altrove = false;
+            o.ferma = [&] {
+                if (chi == std::thread::id()) chi = std::this_thread::get_id();
+                altrove = altrove || chi != std::this_thread::get_id();
+                return true;
+            };
+            const auto fermo = Riempitore::riempi(l, g, o);
+            EXPECT_EQ(fermo.esito, Esito::TempoScaduto);
+            EXPECT_EQ(fermo.griglia.schema, g.schema);
+            EXPECT_EQ(chi, std::this_thread::get_id());
+            EXPECT_FALSE(altrove);
+        }
 }
 
 TEST(Riempitore, ImpossibleGridsNameTheSlotThatRanOut) {

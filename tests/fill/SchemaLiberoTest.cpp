@@ -3,6 +3,7 @@
 #include "fill/SchemaLibero.h"
 #include "DizionariProva.h"
 #include "Riferimento.h"
+#include "dictionaries/Punteggi.h"
 #include "fill/Lessico.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,40 @@ TEST(SchemaLibero, AGridSearchedWholeHasTheFewestBlackCells) {
     const auto r = SchemaLibero::componi(l, test::griglia({"???", "???", "???"}), o);
     ASSERT_EQ(r.esito, Esito::Riempito);
     EXPECT_EQ(r.nere, 1) << righe(r.griglia);
+}
+
+// With the fallback, words of the preferred score first, even at the cost of a black cell;
+// then the asked least score, then every word.
+TEST(SchemaLibero, TheWordsKeepToThePreferredScoreWhileTheyCan) {
+    // Four cells, at most one black: CASA whole, or ALA beside a black cell.
+    const Dizionari d = test::dizionari({{"ALA", "CASA"}});
+    const struct {
+        const char* punteggi;
+        bool ripiego;
+        std::string riga; // with the black cell as '#'
+        bool sotto;       // filled under the asked least score
+    } casi[] = {
+        {"ALA\t90\nCASA\t30\n", true, "ALA#", false},  // a black cell more for a good word
+        {"ALA\t90\nCASA\t30\n", false, "CASA", false}, // no fallback: the asked score only
+        {"ALA\t10\nCASA\t30\n", true, "CASA", false},  // nothing at 40: the asked score
+        {"ALA\t10\nCASA\t10\n", true, "CASA", true},   // nothing at 20: every word
+    };
+    for (const auto& caso : casi) {
+        Punteggi p;
+        p.aggiungiPunteggi(caso.punteggi);
+        const Lessico l(d, [](int) { return true; }, 0, Lessico::massimeLettere, &p, 0);
+        SchemaLibero::Opzioni o;
+        o.nere = 0.25;
+        o.affiancate = true;
+        o.qualita = 20;
+        o.ripiego = caso.ripiego;
+        o.preferita = 40;
+        const auto r = SchemaLibero::componi(l, test::griglia({"????"}), o);
+        ASSERT_EQ(r.esito, Esito::Riempito) << caso.punteggi;
+        const std::string riga = righe(r.griglia);
+        EXPECT_TRUE(riga == caso.riga || (caso.riga == "ALA#" && riga == "#ALA")) << caso.punteggi << riga;
+        EXPECT_EQ(r.ripiego, caso.sotto) << caso.punteggi;
+    }
 }
 
 TEST(SchemaLibero, NoGridWithinTheShareIsProved) {

@@ -390,6 +390,7 @@ void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, 
     opzioni.ferma = [this] { return fermaRiempimento_.load(); };
     opzioni.qualita = qualita_;
     opzioni.ripiego = qualita_ == Punteggi::qualitaPredefinita;
+    opzioni.fili = 2;
     threadRiempimento_ = std::thread([this, lessico, partenza, opzioni, libero] {
         Riempitore::Risultato risultato;
         std::string quota;
