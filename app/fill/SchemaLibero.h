@@ -26,7 +26,8 @@ namespace selvra {
 /// whole instead: every layout within the share, fewest black cells first, which proves it
 /// when none can be filled.
 ///
-/// Order of merit: fewer black cells, then the higher average score of the words.
+/// Order of merit: words kept to the higher least score (see `preferita`), then fewer black
+/// cells, then the higher average score of the words.
 class SchemaLibero {
   public:
     struct Opzioni {
