@@ -1,18 +1,11 @@
 #include "fill/Rete.h"
 
+#include "fill/ContaBit.h"
 #include "grid/Schema.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
-
-// Counting bits is most of the work: where the processor has an instruction for it, these
-// functions get a copy that uses it, picked when the program loads.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define SELVRA_CONTA_BIT __attribute__((target_clones("popcnt", "default")))
-#else
-#define SELVRA_CONTA_BIT
-#endif
 
 namespace selvra {
 

@@ -1,6 +1,7 @@
 #include "fill/Riempitore.h"
 
 #include "dictionaries/Punteggi.h"
+#include "fill/ContaBit.h"
 #include "fill/Rete.h"
 
 #include <algorithm>
@@ -153,7 +154,7 @@ class Ricerca {
     }
 
     // The candidates a crossing slot keeps for each letter at its cell.
-    void conteggi(int t, int pos, std::uint32_t m, std::array<int, Lessico::lettere>& n) const {
+    SELVRA_CONTA_BIT void conteggi(int t, int pos, std::uint32_t m, std::array<int, Lessico::lettere>& n) const {
         const Lessico::Gruppo& g = rete_.gruppo(t);
         const std::uint64_t* b = rete_.candidati(t);
         const int lo = rete_.primo(t), hi = rete_.ultimo(t);
