@@ -668,6 +668,13 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
         return basta.load();
     };
     const std::function<bool()> fermaAltre = [&] { return basta.load(); };
+    // A stop asked already starts nothing: else a search that starts at once could answer
+    // before this thread first looks at the stop.
+    if (fermaPrima()) {
+        Risultato fermo;
+        fermo.griglia = griglia;
+        return fermo;
+    }
     const int fili = std::max(opzioni.fili, 1);
     std::vector<Risultato> esiti(static_cast<std::size_t>(fili));
     std::vector<std::thread> altre;
