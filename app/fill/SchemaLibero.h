@@ -52,8 +52,9 @@ class SchemaLibero {
         /// With `ripiego`, the least score kept to first, while it gives a grid within the
         /// first third of the time (`qualita` after): black cells are taken out only as far
         /// as words this good allow, since a few black cells more are worth less to a setter
-        /// than weak words.
-        int preferita = 40;
+        /// than weak words. 30 is where the acceptable words begin (rarer forms, still
+        /// printable); 40 costs the 13 x 21 about two black cells.
+        int preferita = 30;
         /// Searches run side by side (at least 1).
         int fili = 2;
     };
