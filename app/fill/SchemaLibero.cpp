@@ -317,39 +317,49 @@ void miglioraParole(const Ambito& a, Condiviso& s, std::mt19937_64& caso, std::u
     }
 }
 
-// One search: a first grid, then a black cell fewer at a time.
-void cerca(const Ambito& a, Condiviso& s, std::uint64_t seme) {
+// One search: a first grid, then a black cell fewer at a time. With `riparte`, when the best
+// grid has lost no black cell for a quarter of the time (8 s at least), it starts again from a
+// new first grid of its own and goes its own way until it is as low as the best: a search stuck
+// a few black cells above what it could reach is common, and a new layout finds another way down.
+void cerca(const Ambito& a, Condiviso& s, std::uint64_t seme, bool riparte) {
     const Piano& p = a.piano;
     std::mt19937_64 caso(seme);
     std::uint64_t semi = seme * 0x9E3779B97F4A7C15ull;
     const milliseconds primo(std::clamp(p.celle * 4, 200, 4000));
+    const auto stallo = std::max<Orologio::duration>(std::chrono::seconds(8), (a.parole - Orologio::now()) / 4);
+    auto discesa = Orologio::now();
+    int piuBasse = a.massime + 1; // the best grid's black cells, since `discesa`
+    bool daCapo = false;
 
     auto pubblica = [&](const Schema& g, int nere) { s.offri(g, nere, media(a.lessico, g), s.qualita.load()); };
 
     Schema corrente;
     int nere = 0;
-    bool ho = false;
-    milliseconds tempo = primo;
-    while (!ho && !s.basta) {
-        if (s.versione() > 0) {
-            const auto m = s.migliore();
-            corrente = m.griglia;
-            nere = m.nere;
-            ho = true;
-            break;
-        }
-        Schema g = a.base;
-        const int n = aggiungiNere(p, g, a.minime, a.massime, caso);
-        const auto r = riempi(a, s, g, tempo, ++semi);
-        if (r.esito == Esito::Riempito) {
-            corrente = r.griglia;
-            nere = n;
-            ho = true;
-            pubblica(corrente, nere);
-        } else {
+    // The best grid found so far, or a first one of its own when starting again (until the
+    // words' turn).
+    auto primaGriglia = [&] {
+        milliseconds tempo = primo;
+        while (!s.basta) {
+            if (s.versione() > 0 && (!daCapo || Orologio::now() >= a.parole)) {
+                const auto m = s.migliore();
+                corrente = m.griglia;
+                nere = m.nere;
+                return true;
+            }
+            Schema g = a.base;
+            const int n = aggiungiNere(p, g, a.minime, a.massime, caso);
+            const auto r = riempi(a, s, g, tempo, ++semi);
+            if (r.esito == Esito::Riempito) {
+                corrente = r.griglia;
+                nere = n;
+                pubblica(corrente, nere);
+                return true;
+            }
             tempo = std::min(tempo * 3 / 2, milliseconds(20000));
         }
-    }
+        return false;
+    };
+    bool ho = primaGriglia();
 
     std::vector<bool> provata(static_cast<std::size_t>(p.celle), false);
     int livello = 0, scosse = 0;
@@ -360,8 +370,23 @@ void cerca(const Ambito& a, Condiviso& s, std::uint64_t seme) {
             miglioraParole(a, s, caso, semi);
             break;
         }
+        const auto m = s.migliore();
+        if (m.nere < piuBasse) {
+            piuBasse = m.nere;
+            discesa = Orologio::now();
+        }
+        if (riparte && Orologio::now() - discesa >= stallo) {
+            daCapo = true;
+            discesa = Orologio::now();
+            ho = primaGriglia();
+            std::fill(provata.begin(), provata.end(), false);
+            livello = 0;
+            scosse = 0;
+            continue;
+        }
+        if (daCapo && nere <= m.nere) daCapo = false;
         // Another search got further: go on from its grid.
-        if (const auto m = s.migliore(); m.nere <= nere - 2 || (m.nere < nere && scosse >= 3)) {
+        if (!daCapo && (m.nere <= nere - 2 || (m.nere < nere && scosse >= 3))) {
             corrente = m.griglia;
             nere = m.nere;
             std::fill(provata.begin(), provata.end(), false);
@@ -571,7 +596,7 @@ SchemaLibero::Risultato SchemaLibero::componi(const Lessico& lessico, const Sche
     std::vector<std::thread> ricerche;
     for (int i = 0; i < fili; ++i)
         ricerche.emplace_back([&, i] {
-            cerca(a, s, opzioni.seme * 2654435761u + static_cast<std::uint64_t>(i) * 0x51ED27u + 1);
+            cerca(a, s, opzioni.seme * 2654435761u + static_cast<std::uint64_t>(i) * 0x51ED27u + 1, i == 1);
             --attivi;
         });
     long vista = 0;
