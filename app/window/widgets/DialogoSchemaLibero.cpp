@@ -34,8 +34,8 @@ DialogoSchemaLibero::DialogoSchemaLibero(const Scelte& s, QWidget* padre) : QDia
         QStringLiteral("Il programma sceglie dove mettere le caselle nere e riempie lo schema,\n"
                        "tenendo le lettere e le caselle nere già scritte; cerca per tutto il\n"
                        "tempo lo schema con meno caselle nere, poi con parole migliori.\n"
-                       "Toglie caselle nere solo finché le parole restano buone (punteggio 40\n"
-                       "o più), se in un terzo del tempo trova così uno schema."),
+                       "Toglie caselle nere solo finché le parole restano accettabili\n"
+                       "(punteggio 30 o più), se in un terzo del tempo trova così uno schema."),
         this);
     auto* modulo = new QFormLayout;
     modulo->addRow(QStringLiteral("Caselle nere al &massimo:"), nere_);
