@@ -327,8 +327,10 @@ void cerca(const Ambito& a, Condiviso& s, std::uint64_t seme, bool riparte) {
     std::uint64_t semi = seme * 0x9E3779B97F4A7C15ull;
     const milliseconds primo(std::clamp(p.celle * 4, 200, 4000));
     const auto stallo = std::max<Orologio::duration>(std::chrono::seconds(8), (a.parole - Orologio::now()) / 4);
+    // The restart's clock runs while neither the best grid nor, once started again, this
+    // search's own loses a black cell: a new descent is not cut short while it goes down.
     auto discesa = Orologio::now();
-    int piuBasse = a.massime + 1; // the best grid's black cells, since `discesa`
+    int piuBasse = a.massime + 1, proprie = a.massime + 1;
     bool daCapo = false;
 
     auto pubblica = [&](const Schema& g, int nere) { s.offri(g, nere, media(a.lessico, g), s.qualita.load()); };
@@ -371,14 +373,16 @@ void cerca(const Ambito& a, Condiviso& s, std::uint64_t seme, bool riparte) {
             break;
         }
         const auto m = s.migliore();
-        if (m.nere < piuBasse) {
-            piuBasse = m.nere;
+        if (m.nere < piuBasse || (daCapo && nere < proprie)) {
+            piuBasse = std::min(piuBasse, m.nere);
+            proprie = nere;
             discesa = Orologio::now();
         }
         if (riparte && Orologio::now() - discesa >= stallo) {
             daCapo = true;
             discesa = Orologio::now();
             ho = primaGriglia();
+            proprie = nere;
             std::fill(provata.begin(), provata.end(), false);
             livello = 0;
             scosse = 0;
