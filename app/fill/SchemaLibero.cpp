@@ -318,7 +318,7 @@ void miglioraParole(const Ambito& a, Condiviso& s, std::mt19937_64& caso, std::u
 }
 
 // One search: a first grid, then a black cell fewer at a time. With `riparte`, when the best
-// grid has lost no black cell for a quarter of the time (8 s at least), it starts again from a
+// grid has lost no black cell for a quarter of the time before the words' turn (8 s at least), it starts again from a
 // new first grid of its own and goes its own way until it is as low as the best: a search stuck
 // a few black cells above what it could reach is common, and a new layout finds another way down.
 void cerca(const Ambito& a, Condiviso& s, std::uint64_t seme, bool riparte) {

@@ -20,12 +20,12 @@ namespace selvra {
 /// and the words across them are emptied and filled again (a small fill, fast). A black cell that
 /// will not go is left for others; when none will, one is moved instead (taken out and put back
 /// elsewhere in the emptied area) to open new ways. Two searches with different seeds run on two
-/// threads and share the best grid; when the best has lost no black cell for a quarter of the time,
-/// the second starts again from a new first grid of its own. The last 15 % of the time goes to the
-/// words, the black cells kept: one of the weakest words and those across it are filled again with
-/// better ones while the average score rises. Grids of a few empty cells are searched whole
-/// instead: every layout within the share, fewest black cells first, which proves it when none can
-/// be filled.
+/// threads and share the best grid; when the best has lost no black cell for a quarter of the time
+/// before the words' turn, the second starts again from a new first grid of its own. The last 15 %
+/// of the time goes to the words, the black cells kept: one of the weakest words and those across
+/// it are filled again with better ones while the average score rises. Grids of a few empty cells
+/// are searched whole instead: every layout within the share, fewest black cells first, which
+/// proves it when none can be filled.
 ///
 /// Order of merit: words kept to the higher least score (see `preferita`), then fewer black
 /// cells, then the higher average score of the words.
