@@ -1,5 +1,7 @@
 #include "window/widgets/DialogoSchemaLibero.h"
 
+#include "fill/SchemaLibero.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -35,7 +37,8 @@ DialogoSchemaLibero::DialogoSchemaLibero(const Scelte& s, QWidget* padre) : QDia
                        "tenendo le lettere e le caselle nere già scritte; cerca per tutto il\n"
                        "tempo lo schema con meno caselle nere, poi con parole migliori.\n"
                        "Toglie caselle nere solo finché le parole restano accettabili\n"
-                       "(punteggio 30 o più), se in un terzo del tempo trova così uno schema."),
+                       "(punteggio %1 o più), se in un terzo del tempo trova così uno schema.")
+            .arg(SchemaLibero::Opzioni{}.preferita),
         this);
     auto* modulo = new QFormLayout;
     modulo->addRow(QStringLiteral("Caselle nere al &massimo:"), nere_);
