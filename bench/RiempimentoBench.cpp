@@ -7,6 +7,7 @@
 #include "dictionaries/Punteggi.h"
 #include "fill/Lessico.h"
 #include "fill/Lettere.h"
+#include "fill/Riempitore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -150,6 +151,32 @@ void BM_LettereDopoUnaCancellata(benchmark::State& stato) {
     }
 }
 BENCHMARK(BM_LettereDopoUnaCancellata)->Unit(benchmark::kMillisecond);
+
+// Whole fills of 13 x 21 grids with 15 or 17 % black cells (the arguments: share, grid seed),
+// one search, no time for better words: the search's own speed (the same seed walks the same
+// tree). The grids are ones it fills, in 0.01 to 8 s.
+void BM_Riempimento(benchmark::State& stato) {
+    const Schema g = grigliaVuota(13, 21, static_cast<double>(stato.range(0)) / 100,
+                                  static_cast<unsigned>(stato.range(1)));
+    Riempitore::Opzioni o;
+    o.tempo = std::chrono::seconds(60);
+    o.seme = 1;
+    o.miglioramento = std::chrono::milliseconds(0);
+    const Lessico& l = lessico();
+    bool riempito = false;
+    for (auto _ : stato) {
+        riempito = Riempitore::riempi(l, g, o).esito == Riempitore::Esito::Riempito;
+        benchmark::DoNotOptimize(riempito);
+    }
+    stato.counters["riempito"] = riempito ? 1 : 0;
+}
+BENCHMARK(BM_Riempimento)
+    ->Args({17, 1})
+    ->Args({17, 3})
+    ->Args({15, 6})
+    ->Args({15, 7})
+    ->Args({15, 10})
+    ->Unit(benchmark::kMillisecond);
 
 // What the process holds at its peak, the loaded dictionaries' texts included.
 void BM_MemoriaMassima(benchmark::State& stato) {

@@ -46,7 +46,7 @@ Rete::Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo, cons
     }
 
     stato_.resize(spazi_.size());
-    std::size_t da = 0;
+    std::size_t da = 0, residui = 0;
     for (std::size_t s = 0; s < spazi_.size(); ++s) {
         const Spazio& sp = spazi_[s];
         StatoSpazio& st = stato_[s];
@@ -54,6 +54,8 @@ Rete::Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo, cons
         st.attivo = attivi.empty() || attivi[s];
         st.da = da;
         da += static_cast<std::size_t>(st.gruppo->blocchi);
+        st.residui = residui;
+        residui += static_cast<std::size_t>(sp.lunghezza()) * Lessico::lettere;
         for (int p = 0; p < sp.lunghezza(); ++p) {
             const auto c = static_cast<std::size_t>(sp.caselle[static_cast<std::size_t>(p)]);
             attraverso_[c][sp.verticale] = static_cast<int>(s);
@@ -61,6 +63,7 @@ Rete::Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo, cons
         }
     }
     cand_.assign(da, 0);
+    residui_.assign(residui, 0);
     inCoda_.assign(spazi_.size(), false);
 
     // Every word of the group, less those the written letters rule out.
@@ -178,7 +181,7 @@ SELVRA_CONTA_BIT bool Rete::filtra(int s, int pos, std::uint32_t tolte, std::uin
     const int nt = std::popcount(tolte), nr = std::popcount(restano);
     if (restano == 0) {
         std::fill(b + st.lo, b + st.hi, 0);
-    } else if (st.conta * 2 < (st.hi - st.lo) * std::min(nt, nr)) {
+    } else if (st.conta * 4 < (st.hi - st.lo) * std::min(nt, nr)) {
         // Few words left: look at each.
         for (int k = st.lo; k < st.hi; ++k)
             for (std::uint64_t v = b[k]; v; v &= v - 1) {
@@ -282,9 +285,9 @@ SELVRA_CONTA_BIT bool Rete::rivedi(int s) {
     const std::uint64_t* b = cand_.data() + st.da;
     if (st.conta == 0) {
         // nothing is supported
-    } else if (st.conta * n <= lettereDaProvare * (st.hi - st.lo) / 2) {
-        // Cheaper to read the words than to test each letter over the whole bitset.
-        // Only the cells still missing a letter are read; they are looked over every few words.
+    } else if (st.conta * n <= lettereDaProvare * (st.hi - st.lo) / 8) {
+        // So few words that reading them is cheaper than testing each letter over the bitset
+        // (a letter that keeps its support costs one block there, see `residui_`). Only the cells still missing a letter are read; they are looked over every few words.
         int aperte[Lessico::massimaLunghezza];
         int na = n;
         for (int i = 0; i < n; ++i)
@@ -307,16 +310,23 @@ SELVRA_CONTA_BIT bool Rete::rivedi(int s) {
                 }
             }
     } else {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
+            int* residuo = residui_.data() + st.residui + static_cast<std::size_t>(pos[i]) * Lessico::lettere;
             for (std::uint32_t r = m[i]; r; r &= r - 1) {
                 const int x = std::countr_zero(r);
                 const std::uint64_t* con = g.con(pos[i], x);
+                if (const int k = residuo[x]; k >= st.lo && k < st.hi && (b[k] & con[k])) {
+                    sup[i] |= 1u << x;
+                    continue;
+                }
                 for (int k = st.lo; k < st.hi; ++k)
                     if (b[k] & con[k]) {
                         sup[i] |= 1u << x;
+                        residuo[x] = k;
                         break;
                     }
             }
+        }
     }
     for (int i = 0; i < n; ++i)
         if (sup[i] != m[i] && !metti(sp.caselle[static_cast<std::size_t>(pos[i])], sup[i], s)) return false;
@@ -377,7 +387,7 @@ std::size_t Rete::memoria() const {
     return sizeof(*this) + cand_.capacity() * 8 + bitCopie_.capacity() * 8 +
            copie_.capacity() * sizeof(Copia) + stato_.capacity() * sizeof(StatoSpazio) +
            maschere_.capacity() * 4 + celleCambiate_.capacity() * sizeof(celleCambiate_[0]) +
-           coda_.capacity() * 4;
+           coda_.capacity() * 4 + residui_.capacity() * sizeof(int);
 }
 
 } // namespace selvra

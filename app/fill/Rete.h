@@ -87,6 +87,7 @@ class Rete {
     struct StatoSpazio {
         const Lessico::Gruppo* gruppo = nullptr;
         std::size_t da = 0; // offset in cand_
+        std::size_t residui = 0; // offset in residui_
         int lo = 0, hi = 0, conta = 0;
         int salvato = 0; // the level of its last copy
         bool attivo = true;
@@ -116,6 +117,10 @@ class Rete {
     std::vector<std::array<int, 2>> attraverso_, posizioni_;
     std::vector<StatoSpazio> stato_;
     std::vector<std::uint64_t> cand_;
+    // Per slot, position and letter, the block where a candidate with that letter there was
+    // last seen: most letters keep their support, and it is looked for there first. Only a
+    // hint, so it is not taken back with the levels.
+    std::vector<int> residui_;
     int esaurito_ = -1;
 
     std::vector<int> coda_;
