@@ -287,7 +287,8 @@ SELVRA_CONTA_BIT bool Rete::rivedi(int s) {
         // nothing is supported
     } else if (st.conta * n <= lettereDaProvare * (st.hi - st.lo) / 8) {
         // So few words that reading them is cheaper than testing each letter over the bitset
-        // (a letter that keeps its support costs one block there, see `residui_`). Only the cells still missing a letter are read; they are looked over every few words.
+        // (a letter that keeps its support costs one block there, see `residui_`). Only the cells still
+        // missing a letter are read; they are looked over every few words.
         int aperte[Lessico::massimaLunghezza];
         int na = n;
         for (int i = 0; i < n; ++i)

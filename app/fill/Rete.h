@@ -86,7 +86,7 @@ class Rete {
   private:
     struct StatoSpazio {
         const Lessico::Gruppo* gruppo = nullptr;
-        std::size_t da = 0; // offset in cand_
+        std::size_t da = 0;      // offset in cand_
         std::size_t residui = 0; // offset in residui_
         int lo = 0, hi = 0, conta = 0;
         int salvato = 0; // the level of its last copy
