@@ -12,6 +12,7 @@
 #include <random>
 #include <set>
 #include <thread>
+#include <tuple>
 
 namespace selvra {
 
@@ -58,61 +59,78 @@ class Ricerca {
     }
 
     bool riempire(int cella) const { return daRiempire_[static_cast<std::size_t>(cella)]; }
+    bool perLettere() const { return !preferenza_; }
     int peso(int s) const { return peso_[static_cast<std::size_t>(s)]; }
 
-    // Backtracking with two branches per choice (this word, or not this word), restarting
-    // after a growing number of failures. Weights survive restarts; so do the refusals made
-    // with nothing chosen, since each one is proved.
+    // Backtracking with two branches per choice (this word, or not this word; without the
+    // preference, this letter in a cell, or not this letter), restarting after a growing number
+    // of failures. Weights survive restarts; so do the refusals made with nothing chosen, since
+    // each one is proved.
+    //
+    // Why letters without the preference: on the densest grids a slot has tens of thousands of
+    // words and refusing one of them proves little, while refusing a letter takes out every
+    // word with it in both slots through the cell; with the scores left aside, nothing asks
+    // for whole words. Letter by letter, more of those grids are filled.
     Fine cerca(const std::vector<int>& decisioni) {
         struct Scelta {
-            int spazio, parola;
+            int dove, cosa; // slot and word, or cell and letter
         };
         std::vector<Scelta> pila;
+        auto togliUltima = [&] {
+            rete_.scendi();
+            if (!perLettere()) assegnato_[static_cast<std::size_t>(pila.back().dove)] = false;
+            pila.pop_back();
+        };
+        auto svuota = [&] {
+            while (!pila.empty())
+                togliUltima();
+        };
         double limite = primoLimite;
         long fallimenti = 0;
+        if (perLettere() && !unici()) return Fine::Impossibile;
         for (long giro = 0;; ++giro) {
             if ((giro & 63) == 0 && scaduto()) {
-                while (!pila.empty()) {
-                    rete_.scendi();
-                    assegnato_[static_cast<std::size_t>(pila.back().spazio)] = false;
-                    pila.pop_back();
-                }
+                svuota();
                 return Fine::Scaduta;
             }
-            const int s = scegliSpazio(decisioni);
-            if (s < 0) {
+            Scelta scelta{-1, -1};
+            if (perLettere()) {
+                std::tie(scelta.dove, scelta.cosa) = scegliLettera(decisioni);
+            } else if (const int s = scegliSpazio(decisioni); s >= 0) {
+                scelta = {s, scegliParola(s)};
+            }
+            if (scelta.dove < 0) {
                 // Found: the levels stay, the caller reads the cells.
                 return Fine::Trovata;
             }
-            const int w = scegliParola(s);
             rete_.sali();
-            pila.push_back({s, w});
-            assegnato_[static_cast<std::size_t>(s)] = true;
-            bool buona = assegna(s, w) && rete_.propaga();
+            pila.push_back(scelta);
+            bool buona;
+            if (perLettere()) {
+                buona = rete_.restringi(scelta.dove, 1u << scelta.cosa) && rete_.propaga() && unici();
+            } else {
+                assegnato_[static_cast<std::size_t>(scelta.dove)] = true;
+                buona = assegna(scelta.dove, scelta.cosa) && rete_.propaga();
+            }
             while (!buona) {
                 ++fallimenti;
                 if (tetto_ >= 0 && ++totale_ > tetto_) {
-                    while (!pila.empty()) {
-                        rete_.scendi();
-                        assegnato_[static_cast<std::size_t>(pila.back().spazio)] = false;
-                        pila.pop_back();
-                    }
+                    svuota();
                     return Fine::Scaduta;
                 }
                 if (rete_.esaurito() >= 0) ++peso_[static_cast<std::size_t>(rete_.esaurito())];
                 if (pila.empty()) return Fine::Impossibile;
                 const Scelta ultima = pila.back();
-                pila.pop_back();
-                rete_.scendi();
-                assegnato_[static_cast<std::size_t>(ultima.spazio)] = false;
-                buona = rifiuta(ultima.spazio, ultima.parola) && rete_.propaga();
+                togliUltima();
+                if (perLettere())
+                    buona =
+                        rete_.restringi(ultima.dove, rete_.maschera(ultima.dove) & ~(1u << ultima.cosa)) &&
+                        rete_.propaga() && unici();
+                else
+                    buona = rifiuta(ultima.dove, ultima.cosa) && rete_.propaga();
             }
             if (fallimenti >= limite) {
-                while (!pila.empty()) {
-                    rete_.scendi();
-                    assegnato_[static_cast<std::size_t>(pila.back().spazio)] = false;
-                    pila.pop_back();
-                }
+                svuota();
                 fallimenti = 0;
                 limite *= crescitaLimite;
             }
@@ -133,6 +151,84 @@ class Ricerca {
     };
 
     bool scaduto() { return Orologio::now() >= scadenza_ || (ferma_ && ferma_()); }
+
+    // A slot left with one word takes it: no other slot of its group may.
+    bool unici() {
+        const int n = static_cast<int>(rete_.spazi().size());
+        for (bool ancora = true; ancora;) {
+            ancora = false;
+            for (int s = 0; s < n; ++s) {
+                if (!rete_.attivo(s) || rete_.conta(s) != 1 || rete_.gruppo(s).libero) continue;
+                const std::uint64_t* b = rete_.candidati(s);
+                int w = -1;
+                for (int k = rete_.primo(s); k < rete_.ultimo(s) && w < 0; ++k)
+                    if (b[k]) w = k * 64 + std::countr_zero(b[k]);
+                for (int t = 0; t < n; ++t) {
+                    if (t == s || &rete_.gruppo(t) != &rete_.gruppo(s) || !rete_.attivo(t)) continue;
+                    const std::uint64_t* bt = rete_.candidati(t);
+                    if (!(bt[w / 64] >> (w % 64) & 1)) continue;
+                    if (!rete_.escludi(t, w)) return false;
+                    ancora = true;
+                }
+            }
+            if (ancora && !rete_.propaga()) return false;
+        }
+        return true;
+    }
+
+    // The open cell with the fewest letters for the failures of its two slots (dom/wdeg over
+    // cells), and a letter for it among the three that leave its two slots the most words,
+    // weighted 4:2:1. No cell open: (-1, -1).
+    std::pair<int, int> scegliLettera(const std::vector<int>& decisioni) {
+        int cella = -1, migliore = -1, pos = -1;
+        double meglio = 0;
+        for (const int s : decisioni) {
+            const Spazio& sp = rete_.spazi()[static_cast<std::size_t>(s)];
+            for (int p = 0; p < sp.lunghezza(); ++p) {
+                const int c = sp.caselle[static_cast<std::size_t>(p)];
+                const std::uint32_t m = rete_.maschera(c);
+                if (!riempire(c) || (m & (m - 1)) == 0) continue;
+                const int t = rete_.attraverso(c)[!sp.verticale];
+                if (t >= 0 && t < s && rete_.attivo(t)) continue; // once per cell
+                const double w = 1 + peso_[static_cast<std::size_t>(s)] +
+                           (t >= 0 ? peso_[static_cast<std::size_t>(t)] : 0);
+                const double v = std::popcount(m) / w;
+                if (cella < 0 || v < meglio) {
+                    cella = c;
+                    migliore = s;
+                    pos = p;
+                    meglio = v;
+                }
+            }
+        }
+        if (cella < 0) return {-1, -1};
+        const Spazio& sp = rete_.spazi()[static_cast<std::size_t>(migliore)];
+        const std::uint32_t m = rete_.maschera(cella);
+        std::array<int, Lessico::lettere> qui{}, la{};
+        conteggi(migliore, pos, m, qui);
+        const int t = rete_.attraverso(cella)[!sp.verticale];
+        if (t >= 0 && rete_.attivo(t)) conteggi(t, rete_.posizione(cella, !sp.verticale), m, la);
+        valori_.clear();
+        for (std::uint32_t r = m; r; r &= r - 1) {
+            const int x = std::countr_zero(r);
+            valori_.push_back(
+                {std::log1p(qui[static_cast<std::size_t>(x)]) + std::log1p(la[static_cast<std::size_t>(x)]),
+                 x});
+        }
+        const std::size_t primi = std::min<std::size_t>(3, valori_.size());
+        std::partial_sort(valori_.begin(), valori_.begin() + static_cast<std::ptrdiff_t>(primi),
+                          valori_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        static constexpr int pesi[] = {4, 2, 1};
+        int totale = 0;
+        for (std::size_t i = 0; i < primi; ++i)
+            totale += pesi[i];
+        int r = std::uniform_int_distribution<int>(0, totale - 1)(caso_);
+        for (std::size_t i = 0; i < primi; ++i) {
+            if (r < pesi[i]) return {cella, valori_[i].second};
+            r -= pesi[i];
+        }
+        return {cella, valori_[0].second};
+    }
 
     // Fewest candidates for the failures around: dom/wdeg.
     int scegliSpazio(const std::vector<int>& decisioni) {

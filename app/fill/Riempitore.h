@@ -26,7 +26,10 @@ class Rete;
 /// the next slot is the one with the fewest candidates for the failures seen around it; a word
 /// is picked at random among the best three of a sample, the best being the one that leaves the
 /// crossing slots the most candidates; restarts come after a growing number of failures; parts
-/// of the grid that share no empty cell are filled apart, smallest first.
+/// of the grid that share no empty cell are filled apart, smallest first. The fallback below
+/// chooses a cell's letter instead of a slot's word: the open cell with the fewest letters for
+/// the failures of its two slots, the letter among the best three that leave both the most
+/// candidates (refusing a letter rules out far more than refusing one word of thousands).
 ///
 /// Preference: the better-scored words are sampled first (those of 50 and over, then the rest), and
 /// inside a band the words of the main dictionary (slot 1), then the other lists in order; a
@@ -59,7 +62,7 @@ class Riempitore {
         /// written count whatever their score.
         int qualita = 0;
         /// When no fill keeps to `qualita` (proved, or a tenth of the time gone), the rest of
-        /// the time goes to a fill with every word of the index, sampled in the lists' order;
+        /// the time goes to a fill with every word of the index, letter by letter (see above);
         /// `Risultato::ripiego` says so.
         bool ripiego = false;
         /// Searches side by side on as many threads (at least 1), each with a seed of its own;

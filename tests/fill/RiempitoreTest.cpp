@@ -218,6 +218,47 @@ TEST(Riempitore, TakesTheBetterWordsAndNoneUnderTheMinimum) {
     EXPECT_FALSE(Riempitore::riempi(ogni, test::griglia({"???", "###"}), o).ripiego);
 }
 
+// The fallback on every word searches letter by letter: its fills keep the same rules (no word
+// twice: a slot left with one word takes it from the others) and it answers as the reference
+// search does. Every word scores under the minimum asked, so only the fallback fills.
+TEST(Riempitore, TheFallbackLetterByLetterKeepsTheRules) {
+    const DaSoluzione liste({"CASA#ORE", "A#LAME#R", "RE#TOPO#", "OLIO#ERA"},
+                            {"CERA", "COLA", "ORA", "TOPI", "LAMA", "ARE", "REO", "ERA"});
+    Punteggi p;
+    std::string punti;
+    for (const std::string& w : liste.parole)
+        punti += w + "\t10\n";
+    p.aggiungiPunteggi(punti);
+    const std::vector<std::vector<std::string>> griglie{
+        {"????#???", "?#????#?", "??#????#", "????#???"},
+        {"???#???#???", "###########"}, // three slots of three letters: repeats within reach
+        {"??##", "??##", "####"},        // no square of two-letter words
+        {"C???#???", "?#????#?", "??#??P?#", "????#???"},
+    };
+    for (const int sigle : {0, 2}) {
+        const Lessico l(liste.d, [](int) { return true; }, sigle, Lessico::massimeLettere, &p, 0);
+        for (const auto& righe : griglie)
+            for (const std::uint64_t seme : {0u, 1u, 2u, 3u, 4u}) {
+                const Schema g = test::griglia(righe);
+                Riempitore::Opzioni o;
+                o.seme = seme;
+                o.qualita = 30;
+                o.ripiego = true;
+                const auto r = Riempitore::riempi(l, g, o);
+                const auto esiste = test::esisteRiempimento(g, liste.parole, sigle);
+                ASSERT_TRUE(esiste.has_value()) << righe[0];
+                ASSERT_EQ(r.esito, *esiste ? Esito::Riempito : Esito::Impossibile)
+                    << righe[0] << " sigle " << sigle << " seed " << seme;
+                if (!*esiste) continue;
+                const bool soloSigle = sigle == 2 && righe[0] == "??##"; // free runs need no score
+                EXPECT_EQ(r.ripiego, !soloSigle) << righe[0] << " sigle " << sigle;
+                EXPECT_EQ(test::difetti(g, r.griglia, liste.parole, sigle, 0, 0, g.nRighe - 1, g.nColonne - 1),
+                          "")
+                    << r.griglia.schema[0] << " sigle " << sigle << " seed " << seme;
+            }
+    }
+}
+
 TEST(Riempitore, BetteringAFillKeepsItValidAndNeverLowersItsWeakestWord) {
     const DaSoluzione liste({"CASA#ORE", "A#LAME#R", "RE#TOPO#", "OLIO#ERA"},
                             {"CERA", "COLA", "ORA", "TOPI", "LAMA", "ARE", "REO", "CASO", "LAMI", "OLIA"});
