@@ -215,19 +215,7 @@ class Ricerca {
                 {std::log1p(qui[static_cast<std::size_t>(x)]) + std::log1p(la[static_cast<std::size_t>(x)]),
                  x});
         }
-        const std::size_t primi = std::min<std::size_t>(3, valori_.size());
-        std::partial_sort(valori_.begin(), valori_.begin() + static_cast<std::ptrdiff_t>(primi),
-                          valori_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        static constexpr int pesi[] = {4, 2, 1};
-        int totale = 0;
-        for (std::size_t i = 0; i < primi; ++i)
-            totale += pesi[i];
-        int r = std::uniform_int_distribution<int>(0, totale - 1)(caso_);
-        for (std::size_t i = 0; i < primi; ++i) {
-            if (r < pesi[i]) return {cella, valori_[i].second};
-            r -= pesi[i];
-        }
-        return {cella, valori_[0].second};
+        return {cella, unoDeiMigliori()};
     }
 
     // Fewest candidates for the failures around: dom/wdeg.
@@ -334,6 +322,11 @@ class Ricerca {
                 v += std::log1p(m.n[static_cast<std::size_t>(g.lettera(w, m.pos))]);
             valori_.push_back({v, w});
         }
+        return unoDeiMigliori();
+    }
+
+    // One of the three best of `valori_` (the highest first), weighted 4:2:1.
+    int unoDeiMigliori() {
         const std::size_t primi = std::min<std::size_t>(3, valori_.size());
         std::partial_sort(valori_.begin(), valori_.begin() + static_cast<std::ptrdiff_t>(primi),
                           valori_.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
