@@ -152,13 +152,16 @@ class Ricerca {
 
     bool scaduto() { return Orologio::now() >= scadenza_ || (ferma_ && ferma_()); }
 
-    // A slot left with one word takes it: no other slot of its group may.
+    // A slot this fill writes whole, left with one word, takes it: no other slot of its group
+    // may (as when the word search chooses that word for it).
     bool unici() {
         const int n = static_cast<int>(rete_.spazi().size());
         for (bool ancora = true; ancora;) {
             ancora = false;
             for (int s = 0; s < n; ++s) {
-                if (!rete_.attivo(s) || rete_.conta(s) != 1 || rete_.gruppo(s).libero) continue;
+                if (!rete_.attivo(s) || !intero_[static_cast<std::size_t>(s)] || rete_.conta(s) != 1 ||
+                    rete_.gruppo(s).libero)
+                    continue;
                 const std::uint64_t* b = rete_.candidati(s);
                 int w = -1;
                 for (int k = rete_.primo(s); k < rete_.ultimo(s) && w < 0; ++k)
