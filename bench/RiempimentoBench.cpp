@@ -154,7 +154,7 @@ BENCHMARK(BM_LettereDopoUnaCancellata)->Unit(benchmark::kMillisecond);
 
 // Whole fills of 13 x 21 grids with 15 or 17 % black cells (the arguments: share, grid seed),
 // one search, no time for better words: the search's own speed (the same seed walks the same
-// tree). The grids are ones it fills, in 0.01 to 8 s.
+// tree). The grids are ones it fills, in a few hundredths of a second to a few seconds.
 void BM_Riempimento(benchmark::State& stato) {
     const Schema g = grigliaVuota(13, 21, static_cast<double>(stato.range(0)) / 100,
                                   static_cast<unsigned>(stato.range(1)));
