@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <numeric>
 
 namespace selvra {
 
@@ -46,14 +47,16 @@ Rete::Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo, cons
     }
 
     stato_.resize(spazi_.size());
-    std::size_t da = 0, residui = 0;
+    std::size_t da = 0, vivi = 0, residui = 0;
     for (std::size_t s = 0; s < spazi_.size(); ++s) {
         const Spazio& sp = spazi_[s];
         StatoSpazio& st = stato_[s];
         st.gruppo = &lessico.perSpazio(sp.lunghezza());
         st.attivo = attivi.empty() || attivi[s];
         st.da = da;
+        st.vivi = vivi;
         da += static_cast<std::size_t>(st.gruppo->blocchi);
+        vivi += static_cast<std::size_t>(st.gruppo->blocchi);
         st.residui = residui;
         residui += static_cast<std::size_t>(sp.lunghezza()) * Lessico::lettere;
         for (int p = 0; p < sp.lunghezza(); ++p) {
@@ -63,6 +66,7 @@ Rete::Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo, cons
         }
     }
     cand_.assign(da, 0);
+    vivi_.assign(vivi, 0);
     residui_.assign(residui, 0);
     inCoda_.assign(spazi_.size(), false);
 
@@ -87,8 +91,9 @@ Rete::Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo, cons
             for (int k = 0; k < g.blocchi; ++k)
                 b[k] &= con[k];
         }
-        st.lo = 0;
-        st.hi = g.blocchi;
+        std::iota(vivi_.begin() + static_cast<std::ptrdiff_t>(st.vivi),
+                  vivi_.begin() + static_cast<std::ptrdiff_t>(st.vivi) + g.blocchi, 0);
+        st.nVivi = g.blocchi;
         ricontaLimiti(static_cast<int>(s));
     }
     for (std::size_t s = 0; s < spazi_.size(); ++s)
@@ -131,17 +136,27 @@ void Rete::scrivi(int cella, int lettera) {
     propaga();
 }
 
+// The live blocks without the empty ones, and the count.
 SELVRA_CONTA_BIT void Rete::ricontaLimiti(int s) {
-    StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
+    const StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
     const std::uint64_t* b = cand_.data() + st.da;
-    while (st.lo < st.hi && b[st.lo] == 0)
-        ++st.lo;
-    while (st.hi > st.lo && b[st.hi - 1] == 0)
-        --st.hi;
-    int n = 0;
-    for (int k = st.lo; k < st.hi; ++k)
-        n += std::popcount(b[k]);
-    st.conta = n;
+    int* v = vivi_.data() + st.vivi;
+    int n = 0, conta = 0;
+    for (int i = 0; i < st.nVivi; ++i)
+        if (const int k = v[i]; b[k]) {
+            v[n++] = k;
+            conta += std::popcount(b[k]);
+        }
+    chiudiVivi(s, n, conta);
+}
+
+void Rete::chiudiVivi(int s, int n, int conta) {
+    StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
+    const int* v = vivi_.data() + st.vivi;
+    st.nVivi = n;
+    st.conta = conta;
+    st.lo = n > 0 ? v[0] : 0;
+    st.hi = n > 0 ? v[n - 1] + 1 : 0;
 }
 
 void Rete::accoda(int s) {
@@ -154,9 +169,13 @@ void Rete::salva(int s) {
     StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
     const int l = livello();
     if (l == 0 || st.salvato == l) return;
-    copie_.push_back({s, st.salvato, st.lo, st.hi, st.conta, bitCopie_.size()});
+    copie_.push_back({s, st.salvato, st.lo, st.hi, st.conta, st.nVivi, bitCopie_.size()});
     const std::uint64_t* b = cand_.data() + st.da;
-    bitCopie_.insert(bitCopie_.end(), b + st.lo, b + st.hi);
+    const int* v = vivi_.data() + st.vivi;
+    for (int i = 0; i < st.nVivi; ++i) {
+        viviCopie_.push_back(v[i]);
+        bitCopie_.push_back(b[v[i]]);
+    }
     st.salvato = l;
 }
 
@@ -178,41 +197,58 @@ SELVRA_CONTA_BIT bool Rete::filtra(int s, int pos, std::uint32_t tolte, std::uin
     const int prima = st.conta;
     const Lessico::Gruppo& g = *st.gruppo;
     std::uint64_t* b = cand_.data() + st.da;
+    int* v = vivi_.data() + st.vivi;
+    const int nv = st.nVivi;
+    int n = 0, conta = 0;
+    auto tieni = [&](int k, std::uint64_t x) {
+        b[k] = x;
+        if (x) {
+            v[n++] = k;
+            conta += std::popcount(x);
+        }
+    };
     const int nt = std::popcount(tolte), nr = std::popcount(restano);
     if (restano == 0) {
-        std::fill(b + st.lo, b + st.hi, 0);
-    } else if (st.conta * 4 < (st.hi - st.lo) * std::min(nt, nr)) {
+        for (int i = 0; i < nv; ++i)
+            b[v[i]] = 0;
+    } else if (st.conta * 4 < nv * std::min(nt, nr)) {
         // Few words left: look at each.
-        for (int k = st.lo; k < st.hi; ++k)
-            for (std::uint64_t v = b[k]; v; v &= v - 1) {
-                const int w = k * 64 + std::countr_zero(v);
-                if (!(restano >> g.lettera(w, pos) & 1)) b[k] &= ~(std::uint64_t{1} << (w % 64));
+        for (int i = 0; i < nv; ++i) {
+            const int k = v[i];
+            std::uint64_t x = b[k];
+            for (std::uint64_t r = x; r; r &= r - 1) {
+                const int w = k * 64 + std::countr_zero(r);
+                if (!(restano >> g.lettera(w, pos) & 1)) x &= ~(std::uint64_t{1} << (w % 64));
             }
+            tieni(k, x);
+        }
     } else if (nt <= nr) {
         const std::uint64_t* via[Lessico::lettere];
-        int n = 0;
+        int q = 0;
         for (std::uint32_t m = tolte; m; m &= m - 1)
-            via[n++] = g.con(pos, std::countr_zero(m));
-        for (int k = st.lo; k < st.hi; ++k) {
-            std::uint64_t v = b[k];
-            for (int i = 0; i < n && v; ++i)
-                v &= ~via[i][k];
-            b[k] = v;
+            via[q++] = g.con(pos, std::countr_zero(m));
+        for (int i = 0; i < nv; ++i) {
+            const int k = v[i];
+            std::uint64_t x = b[k];
+            for (int j = 0; j < q && x; ++j)
+                x &= ~via[j][k];
+            tieni(k, x);
         }
     } else {
         const std::uint64_t* con[Lessico::lettere];
-        int n = 0;
+        int q = 0;
         for (std::uint32_t m = restano; m; m &= m - 1)
-            con[n++] = g.con(pos, std::countr_zero(m));
-        for (int k = st.lo; k < st.hi; ++k) {
+            con[q++] = g.con(pos, std::countr_zero(m));
+        for (int i = 0; i < nv; ++i) {
+            const int k = v[i];
             if (!b[k]) continue;
             std::uint64_t a = 0;
-            for (int i = 0; i < n; ++i)
-                a |= con[i][k];
-            b[k] &= a;
+            for (int j = 0; j < q; ++j)
+                a |= con[j][k];
+            tieni(k, b[k] & a);
         }
     }
-    ricontaLimiti(s);
+    chiudiVivi(s, n, conta);
     return cambiato(s, prima);
 }
 
@@ -240,14 +276,15 @@ bool Rete::togli(int s, const std::uint64_t* parole) {
     StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
     if (!st.attivo) return true;
     std::uint64_t* b = cand_.data() + st.da;
+    const int* v = vivi_.data() + st.vivi;
     bool tocca = false;
-    for (int k = st.lo; k < st.hi && !tocca; ++k)
-        tocca = (b[k] & parole[k]) != 0;
+    for (int i = 0; i < st.nVivi && !tocca; ++i)
+        tocca = (b[v[i]] & parole[v[i]]) != 0;
     if (!tocca) return true;
     salva(s);
     const int prima = st.conta;
-    for (int k = st.lo; k < st.hi; ++k)
-        b[k] &= ~parole[k];
+    for (int i = 0; i < st.nVivi; ++i)
+        b[v[i]] &= ~parole[v[i]];
     ricontaLimiti(s);
     return cambiato(s, prima);
 }
@@ -259,8 +296,8 @@ bool Rete::escludi(int s, int parola) {
     if (!(blocco >> (parola % 64) & 1)) return true;
     salva(s);
     const int prima = st.conta;
-    cand_[st.da + static_cast<std::size_t>(parola / 64)] &= ~(std::uint64_t{1} << (parola % 64));
-    ricontaLimiti(s);
+    blocco &= ~(std::uint64_t{1} << (parola % 64));
+    --st.conta; // an emptied block stays listed until the next count
     return cambiato(s, prima);
 }
 
@@ -283,9 +320,10 @@ SELVRA_CONTA_BIT bool Rete::rivedi(int s) {
     }
     if (n == 0) return true;
     const std::uint64_t* b = cand_.data() + st.da;
+    const int* vivi = vivi_.data() + st.vivi;
     if (st.conta == 0) {
         // nothing is supported
-    } else if (st.conta * n <= lettereDaProvare * (st.hi - st.lo) / 8) {
+    } else if (st.conta * n <= lettereDaProvare * st.nVivi / 8) {
         // So few words that reading them is cheaper than testing each letter over the bitset
         // (a letter that keeps its support costs one block there, see `residui_`). Only the cells still
         // missing a letter are read; they are looked over every few words.
@@ -296,10 +334,10 @@ SELVRA_CONTA_BIT bool Rete::rivedi(int s) {
         const std::uint8_t* testo = g.testo.data();
         const auto l = static_cast<std::size_t>(g.lunghezza);
         int lette = 0;
-        for (int k = st.lo; k < st.hi && na > 0; ++k)
-            for (std::uint64_t v = b[k]; v && na > 0; v &= v - 1) {
+        for (int i = 0; i < st.nVivi && na > 0; ++i)
+            for (std::uint64_t v = b[vivi[i]]; v && na > 0; v &= v - 1) {
                 const std::uint8_t* parola =
-                    testo + static_cast<std::size_t>(k * 64 + std::countr_zero(v)) * l;
+                    testo + static_cast<std::size_t>(vivi[i] * 64 + std::countr_zero(v)) * l;
                 for (int j = 0; j < na; ++j)
                     sup[aperte[j]] |= 1u << parola[pos[aperte[j]]];
                 if ((++lette & 15) != 0) continue;
@@ -316,12 +354,12 @@ SELVRA_CONTA_BIT bool Rete::rivedi(int s) {
             for (std::uint32_t r = m[i]; r; r &= r - 1) {
                 const int x = std::countr_zero(r);
                 const std::uint64_t* con = g.con(pos[i], x);
-                if (const int k = residuo[x]; k >= st.lo && k < st.hi && (b[k] & con[k])) {
+                if (const int k = residuo[x]; b[k] & con[k]) {
                     sup[i] |= 1u << x;
                     continue;
                 }
-                for (int k = st.lo; k < st.hi; ++k)
-                    if (b[k] & con[k]) {
+                for (int j = 0; j < st.nVivi; ++j)
+                    if (const int k = vivi[j]; b[k] & con[k]) {
                         sup[i] |= 1u << x;
                         residuo[x] = k;
                         break;
@@ -368,15 +406,20 @@ void Rete::scendi() {
         const Copia& k = copie_.back();
         StatoSpazio& st = stato_[static_cast<std::size_t>(k.spazio)];
         std::uint64_t* b = cand_.data() + st.da;
-        std::copy(bitCopie_.begin() + static_cast<std::ptrdiff_t>(k.da),
-                  bitCopie_.begin() + static_cast<std::ptrdiff_t>(k.da) + (k.hi - k.lo), b + k.lo);
+        int* v = vivi_.data() + st.vivi;
+        for (int i = 0; i < k.nVivi; ++i) {
+            v[i] = viviCopie_[k.da + static_cast<std::size_t>(i)];
+            b[v[i]] = bitCopie_[k.da + static_cast<std::size_t>(i)];
+        }
         st.lo = k.lo;
         st.hi = k.hi;
         st.conta = k.conta;
+        st.nVivi = k.nVivi;
         st.salvato = k.salvato;
         copie_.pop_back();
     }
     bitCopie_.resize(segno.bit);
+    viviCopie_.resize(segno.bit);
     while (celleCambiate_.size() > segno.celle) {
         maschere_[static_cast<std::size_t>(celleCambiate_.back().first)] = celleCambiate_.back().second;
         celleCambiate_.pop_back();
@@ -388,7 +431,7 @@ std::size_t Rete::memoria() const {
     return sizeof(*this) + cand_.capacity() * 8 + bitCopie_.capacity() * 8 +
            copie_.capacity() * sizeof(Copia) + stato_.capacity() * sizeof(StatoSpazio) +
            maschere_.capacity() * 4 + celleCambiate_.capacity() * sizeof(celleCambiate_[0]) +
-           coda_.capacity() * 4 + residui_.capacity() * sizeof(int);
+           coda_.capacity() * 4 + (residui_.capacity() + vivi_.capacity() + viviCopie_.capacity()) * sizeof(int);
 }
 
 } // namespace selvra

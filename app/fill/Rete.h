@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace selvra {
@@ -53,12 +54,19 @@ class Rete {
     const Lessico::Gruppo& gruppo(int s) const { return *stato_[static_cast<std::size_t>(s)].gruppo; }
     int conta(int s) const { return stato_[static_cast<std::size_t>(s)].conta; }
     bool attivo(int s) const { return stato_[static_cast<std::size_t>(s)].attivo; }
-    /// The candidate bitset of a slot; blocks outside [primo, ultimo) are all zero.
+    /// The candidate bitset of a slot; blocks outside [primo, ultimo) are all zero, and so is
+    /// every block not in `vivi`.
     const std::uint64_t* candidati(int s) const {
         return cand_.data() + stato_[static_cast<std::size_t>(s)].da;
     }
     int primo(int s) const { return stato_[static_cast<std::size_t>(s)].lo; }
     int ultimo(int s) const { return stato_[static_cast<std::size_t>(s)].hi; }
+    /// The blocks of a slot's bitset that may hold candidates, in increasing order (a few may
+    /// have emptied since): deep in a search most blocks are empty, and only these are read.
+    std::span<const int> vivi(int s) const {
+        const StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
+        return {vivi_.data() + st.vivi, static_cast<std::size_t>(st.nVivi)};
+    }
     /// The last slot that ran out of candidates, -1 when none did.
     int esaurito() const { return esaurito_; }
 
@@ -87,13 +95,16 @@ class Rete {
     struct StatoSpazio {
         const Lessico::Gruppo* gruppo = nullptr;
         std::size_t da = 0;      // offset in cand_
+        std::size_t vivi = 0;    // offset in vivi_
         std::size_t residui = 0; // offset in residui_
-        int lo = 0, hi = 0, conta = 0;
+        int lo = 0, hi = 0, conta = 0, nVivi = 0;
         int salvato = 0; // the level of its last copy
         bool attivo = true;
     };
+    // A slot as it was: its live blocks and their bits (every other block was empty then and
+    // is still, since a level only takes candidates away).
     struct Copia {
-        int spazio, salvato, lo, hi, conta;
+        int spazio, salvato, lo, hi, conta, nVivi;
         std::size_t da;
     };
     struct Segno {
@@ -102,6 +113,7 @@ class Rete {
 
     void salva(int s);
     void ricontaLimiti(int s);
+    void chiudiVivi(int s, int n, int conta);
     bool cambiato(int s, int prima);
     bool filtra(int s, int pos, std::uint32_t tolte, std::uint32_t restano);
     bool rivedi(int s);
@@ -117,6 +129,7 @@ class Rete {
     std::vector<std::array<int, 2>> attraverso_, posizioni_;
     std::vector<StatoSpazio> stato_;
     std::vector<std::uint64_t> cand_;
+    std::vector<int> vivi_;
     // Per slot, position and letter, the block where a candidate with that letter there was
     // last seen: most letters keep their support, and it is looked for there first. Only a
     // hint, so it is not taken back with the levels.
@@ -129,6 +142,7 @@ class Rete {
 
     std::vector<Copia> copie_;
     std::vector<std::uint64_t> bitCopie_;
+    std::vector<int> viviCopie_;
     std::vector<std::pair<int, std::uint32_t>> celleCambiate_;
     std::vector<Segno> livelli_;
 };

@@ -164,8 +164,11 @@ class Ricerca {
                     continue;
                 const std::uint64_t* b = rete_.candidati(s);
                 int w = -1;
-                for (int k = rete_.primo(s); k < rete_.ultimo(s) && w < 0; ++k)
-                    if (b[k]) w = k * 64 + std::countr_zero(b[k]);
+                for (const int k : rete_.vivi(s))
+                    if (b[k]) {
+                        w = k * 64 + std::countr_zero(b[k]);
+                        break;
+                    }
                 for (int t = 0; t < n; ++t) {
                     if (t == s || &rete_.gruppo(t) != &rete_.gruppo(s) || !rete_.attivo(t)) continue;
                     const std::uint64_t* bt = rete_.candidati(t);
@@ -244,10 +247,10 @@ class Ricerca {
     SELVRA_CONTA_BIT void conteggi(int t, int pos, std::uint32_t m, std::array<int, Lessico::lettere>& n) const {
         const Lessico::Gruppo& g = rete_.gruppo(t);
         const std::uint64_t* b = rete_.candidati(t);
-        const int lo = rete_.primo(t), hi = rete_.ultimo(t);
+        const std::span<const int> vivi = rete_.vivi(t);
         n.fill(0);
-        if (rete_.conta(t) < (hi - lo) * std::popcount(m)) {
-            for (int k = lo; k < hi; ++k)
+        if (rete_.conta(t) < static_cast<int>(vivi.size()) * std::popcount(m)) {
+            for (const int k : vivi)
                 for (std::uint64_t v = b[k]; v; v &= v - 1)
                     ++n[static_cast<std::size_t>(g.lettera(k * 64 + std::countr_zero(v), pos))];
             return;
@@ -256,7 +259,7 @@ class Ricerca {
             const int x = std::countr_zero(r);
             const std::uint64_t* con = g.con(pos, x);
             int c = 0;
-            for (int k = lo; k < hi; ++k)
+            for (const int k : vivi)
                 c += std::popcount(b[k] & con[k]);
             n[static_cast<std::size_t>(x)] = c;
         }
@@ -267,9 +270,8 @@ class Ricerca {
     int scegliParola(int s) {
         const Lessico::Gruppo& g = rete_.gruppo(s);
         const std::uint64_t* b = rete_.candidati(s);
-        const int lo = rete_.primo(s), hi = rete_.ultimo(s);
         tutte_.clear();
-        for (int k = lo; k < hi; ++k)
+        for (const int k : rete_.vivi(s))
             for (std::uint64_t v = b[k]; v; v &= v - 1)
                 tutte_.push_back(k * 64 + std::countr_zero(v));
         if (tutte_.size() > campione) {
@@ -408,7 +410,7 @@ std::vector<int> troppiPerLeParole(const Rete& rete, const std::vector<int>& spa
     auto candidati = [&](std::size_t i, auto&& fai) {
         const int s = spazi[i];
         const std::uint64_t* b = rete.candidati(s);
-        for (int k = rete.primo(s); k < rete.ultimo(s); ++k)
+        for (const int k : rete.vivi(s))
             for (std::uint64_t v = b[k]; v; v &= v - 1)
                 if (fai(k * 64 + std::countr_zero(v))) return true;
         return false;
