@@ -431,7 +431,8 @@ std::size_t Rete::memoria() const {
     return sizeof(*this) + cand_.capacity() * 8 + bitCopie_.capacity() * 8 +
            copie_.capacity() * sizeof(Copia) + stato_.capacity() * sizeof(StatoSpazio) +
            maschere_.capacity() * 4 + celleCambiate_.capacity() * sizeof(celleCambiate_[0]) +
-           coda_.capacity() * 4 + (residui_.capacity() + vivi_.capacity() + viviCopie_.capacity()) * sizeof(int);
+           coda_.capacity() * 4 +
+           (residui_.capacity() + vivi_.capacity() + viviCopie_.capacity()) * sizeof(int);
 }
 
 } // namespace selvra
