@@ -178,6 +178,34 @@ BENCHMARK(BM_Riempimento)
     ->Args({15, 10})
     ->Unit(benchmark::kMillisecond);
 
+// The same kind of fills by the search over every word, letter by letter (what a fill falls
+// back to when no fill keeps to the least score: here no word reaches it), on grids with 13
+// and 15 % black cells.
+void BM_RiempimentoPerLettere(benchmark::State& stato) {
+    const Schema g = grigliaVuota(13, 21, static_cast<double>(stato.range(0)) / 100,
+                                  static_cast<unsigned>(stato.range(1)));
+    Riempitore::Opzioni o;
+    o.tempo = std::chrono::seconds(20);
+    o.seme = 1;
+    o.miglioramento = std::chrono::milliseconds(0);
+    o.qualita = Punteggi::massimo + 1;
+    o.ripiego = true;
+    const Lessico& l = lessico();
+    bool riempito = false;
+    for (auto _ : stato) {
+        riempito = Riempitore::riempi(l, g, o).esito == Riempitore::Esito::Riempito;
+        benchmark::DoNotOptimize(riempito);
+    }
+    stato.counters["riempito"] = riempito ? 1 : 0;
+}
+BENCHMARK(BM_RiempimentoPerLettere)
+    ->Args({15, 6})
+    ->Args({15, 7})
+    ->Args({17, 1})
+    ->Args({17, 3})
+    ->Args({15, 10})
+    ->Unit(benchmark::kMillisecond);
+
 // What the process holds at its peak, the loaded dictionaries' texts included.
 void BM_MemoriaMassima(benchmark::State& stato) {
     const Lettere lettere(lessico(), griglia());

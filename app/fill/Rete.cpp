@@ -323,7 +323,7 @@ SELVRA_CONTA_BIT bool Rete::rivedi(int s) {
     const int* vivi = vivi_.data() + st.vivi;
     if (st.conta == 0) {
         // nothing is supported
-    } else if (st.conta * n <= lettereDaProvare * st.nVivi / 8) {
+    } else if (st.conta * n <= lettereDaProvare * st.nVivi / 16) {
         // So few words that reading them is cheaper than testing each letter over the bitset
         // (a letter that keeps its support costs one block there, see `residui_`). Only the cells still
         // missing a letter are read; they are looked over every few words.
