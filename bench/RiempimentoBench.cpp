@@ -155,13 +155,19 @@ BENCHMARK(BM_LettereDopoUnaCancellata)->Unit(benchmark::kMillisecond);
 // Whole fills of 13 x 21 grids with 15 or 17 % black cells (the arguments: share, grid seed),
 // one search, no time for better words: the search's own speed (the same seed walks the same
 // tree). The grids are ones it fills, in a few hundredths of a second to a few seconds.
-void BM_Riempimento(benchmark::State& stato) {
+// `perLettere`: the search over every word, letter by letter (what a fill falls back to when
+// no fill keeps to the least score: here no word reaches it).
+void riempiGriglia(benchmark::State& stato, bool perLettere) {
     const Schema g = grigliaVuota(13, 21, static_cast<double>(stato.range(0)) / 100,
                                   static_cast<unsigned>(stato.range(1)));
     Riempitore::Opzioni o;
     o.tempo = std::chrono::seconds(60);
     o.seme = 1;
     o.miglioramento = std::chrono::milliseconds(0);
+    if (perLettere) {
+        o.qualita = Punteggi::massimo + 1;
+        o.ripiego = true;
+    }
     const Lessico& l = lessico();
     bool riempito = false;
     for (auto _ : stato) {
@@ -170,41 +176,20 @@ void BM_Riempimento(benchmark::State& stato) {
     }
     stato.counters["riempito"] = riempito ? 1 : 0;
 }
-BENCHMARK(BM_Riempimento)
-    ->Args({17, 1})
-    ->Args({17, 3})
-    ->Args({15, 6})
-    ->Args({15, 7})
-    ->Args({15, 10})
-    ->Unit(benchmark::kMillisecond);
 
-// The same kind of fills by the search over every word, letter by letter (what a fill falls
-// back to when no fill keeps to the least score: here no word reaches it), on grids with 13
-// and 15 % black cells.
-void BM_RiempimentoPerLettere(benchmark::State& stato) {
-    const Schema g = grigliaVuota(13, 21, static_cast<double>(stato.range(0)) / 100,
-                                  static_cast<unsigned>(stato.range(1)));
-    Riempitore::Opzioni o;
-    o.tempo = std::chrono::seconds(20);
-    o.seme = 1;
-    o.miglioramento = std::chrono::milliseconds(0);
-    o.qualita = Punteggi::massimo + 1;
-    o.ripiego = true;
-    const Lessico& l = lessico();
-    bool riempito = false;
-    for (auto _ : stato) {
-        riempito = Riempitore::riempi(l, g, o).esito == Riempitore::Esito::Riempito;
-        benchmark::DoNotOptimize(riempito);
-    }
-    stato.counters["riempito"] = riempito ? 1 : 0;
+void BM_Riempimento(benchmark::State& stato) {
+    riempiGriglia(stato, false);
 }
-BENCHMARK(BM_RiempimentoPerLettere)
-    ->Args({15, 6})
-    ->Args({15, 7})
-    ->Args({17, 1})
-    ->Args({17, 3})
-    ->Args({15, 10})
-    ->Unit(benchmark::kMillisecond);
+void BM_RiempimentoPerLettere(benchmark::State& stato) {
+    riempiGriglia(stato, true);
+}
+void griglieRiempite(benchmark::internal::Benchmark* b) {
+    for (const auto& a : {std::vector<std::int64_t>{17, 1}, {17, 3}, {15, 6}, {15, 7}, {15, 10}})
+        b->Args(a);
+    b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_Riempimento)->Apply(griglieRiempite);
+BENCHMARK(BM_RiempimentoPerLettere)->Apply(griglieRiempite);
 
 // What the process holds at its peak, the loaded dictionaries' texts included.
 void BM_MemoriaMassima(benchmark::State& stato) {
