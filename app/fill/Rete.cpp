@@ -94,7 +94,7 @@ Rete::Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo, cons
         std::iota(vivi_.begin() + static_cast<std::ptrdiff_t>(st.vivi),
                   vivi_.begin() + static_cast<std::ptrdiff_t>(st.vivi) + g.blocchi, 0);
         st.nVivi = g.blocchi;
-        ricontaLimiti(static_cast<int>(s));
+        riconta(static_cast<int>(s));
     }
     for (std::size_t s = 0; s < spazi_.size(); ++s)
         escludiScritta(static_cast<int>(s));
@@ -137,8 +137,8 @@ void Rete::scrivi(int cella, int lettera) {
 }
 
 // The live blocks without the empty ones, and the count.
-SELVRA_CONTA_BIT void Rete::ricontaLimiti(int s) {
-    const StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
+SELVRA_CONTA_BIT void Rete::riconta(int s) {
+    StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
     const std::uint64_t* b = cand_.data() + st.da;
     int* v = vivi_.data() + st.vivi;
     int n = 0, conta = 0;
@@ -147,16 +147,8 @@ SELVRA_CONTA_BIT void Rete::ricontaLimiti(int s) {
             v[n++] = k;
             conta += std::popcount(b[k]);
         }
-    chiudiVivi(s, n, conta);
-}
-
-void Rete::chiudiVivi(int s, int n, int conta) {
-    StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
-    const int* v = vivi_.data() + st.vivi;
     st.nVivi = n;
     st.conta = conta;
-    st.lo = n > 0 ? v[0] : 0;
-    st.hi = n > 0 ? v[n - 1] + 1 : 0;
 }
 
 void Rete::accoda(int s) {
@@ -169,7 +161,7 @@ void Rete::salva(int s) {
     StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
     const int l = livello();
     if (l == 0 || st.salvato == l) return;
-    copie_.push_back({s, st.salvato, st.lo, st.hi, st.conta, st.nVivi, bitCopie_.size()});
+    copie_.push_back({s, st.salvato, st.conta, st.nVivi, bitCopie_.size()});
     const std::uint64_t* b = cand_.data() + st.da;
     const int* v = vivi_.data() + st.vivi;
     for (int i = 0; i < st.nVivi; ++i) {
@@ -248,7 +240,8 @@ SELVRA_CONTA_BIT bool Rete::filtra(int s, int pos, std::uint32_t tolte, std::uin
             tieni(k, b[k] & a);
         }
     }
-    chiudiVivi(s, n, conta);
+    st.nVivi = n;
+    st.conta = conta;
     return cambiato(s, prima);
 }
 
@@ -285,7 +278,7 @@ bool Rete::togli(int s, const std::uint64_t* parole) {
     const int prima = st.conta;
     for (int i = 0; i < st.nVivi; ++i)
         b[v[i]] &= ~parole[v[i]];
-    ricontaLimiti(s);
+    riconta(s);
     return cambiato(s, prima);
 }
 
@@ -411,8 +404,6 @@ void Rete::scendi() {
             v[i] = viviCopie_[k.da + static_cast<std::size_t>(i)];
             b[v[i]] = bitCopie_[k.da + static_cast<std::size_t>(i)];
         }
-        st.lo = k.lo;
-        st.hi = k.hi;
         st.conta = k.conta;
         st.nVivi = k.nVivi;
         st.salvato = k.salvato;

@@ -54,13 +54,10 @@ class Rete {
     const Lessico::Gruppo& gruppo(int s) const { return *stato_[static_cast<std::size_t>(s)].gruppo; }
     int conta(int s) const { return stato_[static_cast<std::size_t>(s)].conta; }
     bool attivo(int s) const { return stato_[static_cast<std::size_t>(s)].attivo; }
-    /// The candidate bitset of a slot; blocks outside [primo, ultimo) are all zero, and so is
-    /// every block not in `vivi`.
+    /// The candidate bitset of a slot; every block not in `vivi` is zero.
     const std::uint64_t* candidati(int s) const {
         return cand_.data() + stato_[static_cast<std::size_t>(s)].da;
     }
-    int primo(int s) const { return stato_[static_cast<std::size_t>(s)].lo; }
-    int ultimo(int s) const { return stato_[static_cast<std::size_t>(s)].hi; }
     /// The blocks of a slot's bitset that may hold candidates, in increasing order (a few may
     /// have emptied since): deep in a search most blocks are empty, and only these are read.
     std::span<const int> vivi(int s) const {
@@ -97,14 +94,14 @@ class Rete {
         std::size_t da = 0;      // offset in cand_
         std::size_t vivi = 0;    // offset in vivi_
         std::size_t residui = 0; // offset in residui_
-        int lo = 0, hi = 0, conta = 0, nVivi = 0;
+        int conta = 0, nVivi = 0;
         int salvato = 0; // the level of its last copy
         bool attivo = true;
     };
     // A slot as it was: its live blocks and their bits (every other block was empty then and
     // is still, since a level only takes candidates away).
     struct Copia {
-        int spazio, salvato, lo, hi, conta, nVivi;
+        int spazio, salvato, conta, nVivi;
         std::size_t da;
     };
     struct Segno {
@@ -112,8 +109,7 @@ class Rete {
     };
 
     void salva(int s);
-    void ricontaLimiti(int s);
-    void chiudiVivi(int s, int n, int conta);
+    void riconta(int s);
     bool cambiato(int s, int prima);
     bool filtra(int s, int pos, std::uint32_t tolte, std::uint32_t restano);
     bool rivedi(int s);

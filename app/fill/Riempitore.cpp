@@ -11,6 +11,7 @@
 #include <numeric>
 #include <random>
 #include <set>
+#include <span>
 #include <thread>
 #include <tuple>
 
@@ -365,14 +366,14 @@ class Ricerca {
     bool rifiuta(int s, int w) {
         const Spazio& sp = rete_.spazi()[static_cast<std::size_t>(s)];
         const Lessico::Gruppo& g = rete_.gruppo(s);
-        const int lo = rete_.primo(s), hi = rete_.ultimo(s);
+        const std::span<const int> vivi = rete_.vivi(s);
         via_.assign(static_cast<std::size_t>(g.blocchi), 0);
-        for (int k = lo; k < hi; ++k)
+        for (const int k : vivi)
             via_[static_cast<std::size_t>(k)] = ~std::uint64_t{0};
         for (int p = 0; p < sp.lunghezza(); ++p) {
             if (!riempire(sp.caselle[static_cast<std::size_t>(p)])) continue;
             const std::uint64_t* con = g.con(p, g.lettera(w, p));
-            for (int k = lo; k < hi; ++k)
+            for (const int k : vivi)
                 via_[static_cast<std::size_t>(k)] &= con[k];
         }
         return rete_.togli(s, via_.data());
