@@ -2,12 +2,14 @@
 
 #include "dictionaries/Punteggi.h"
 #include "fill/ContaBit.h"
+#include "fill/Credenze.h"
 #include "fill/Rete.h"
 
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <set>
@@ -30,6 +32,11 @@ constexpr double primoLimite = 64, crescitaLimite = 1.1;
 // weakest words are replaced, and finds them more slowly on dense grids.
 constexpr double pesoPunteggio = 0.02;
 constexpr int largaFascia = 50;
+// Rounds of the letter estimates before the first choice; after, one round per choice, from
+// the messages of the choice before, is enough to follow the changes.
+constexpr int primiGiri = 5;
+// How far apart two letters' estimates may be for the seed to choose between them.
+constexpr double scartoStima = 0.05;
 
 enum class Fine { Trovata, Impossibile, Scaduta };
 
@@ -39,9 +46,9 @@ class Ricerca {
     /// `tetto`: failures in all after which the search gives up as if the time ran out
     /// (negative: none).
     Ricerca(Rete& rete, std::vector<bool> daRiempire, std::uint64_t seme, Orologio::time_point scadenza,
-            const std::function<bool()>& ferma, long tetto = -1, bool preferenza = true)
+            const std::function<bool()>& ferma, long tetto = -1, bool preferenza = true, bool esplora = false)
         : rete_(rete), daRiempire_(std::move(daRiempire)), caso_(seme), scadenza_(scadenza), ferma_(ferma),
-          tetto_(tetto), preferenza_(preferenza) {
+          tetto_(tetto), preferenza_(preferenza), esplora_(esplora) {
         const int n = static_cast<int>(rete_.spazi().size());
         peso_.assign(static_cast<std::size_t>(n), 0);
         assegnato_.assign(static_cast<std::size_t>(n), false);
@@ -183,12 +190,20 @@ class Ricerca {
         return true;
     }
 
-    // The open cell with the fewest letters for the failures of its two slots (dom/wdeg over
-    // cells), and a letter for it among the three that leave its two slots the most words,
-    // weighted 4:2:1. No cell open: (-1, -1).
+    // The open cell whose letter the network's estimates are surest of, and its likeliest
+    // letter (drawn by the estimates when exploring). Setting first what the whole grid most
+    // agrees on goes much further on dense grids than the cell with the fewest letters: there
+    // a letter most words of both slots allow is often one that no word two crossings away can
+    // live with, and the estimates see that. No cell open: (-1, -1).
     std::pair<int, int> scegliLettera(const std::vector<int>& decisioni) {
-        int cella = -1, migliore = -1, pos = -1;
+        if (!credenze_) {
+            credenze_ = std::make_unique<Credenze>(rete_);
+            credenze_->aggiorna(primiGiri);
+        }
+        credenze_->aggiorna(1);
+        int cella = -1;
         double meglio = 0;
+        std::array<double, Lessico::lettere> stima{};
         for (const int s : decisioni) {
             const Spazio& sp = rete_.spazi()[static_cast<std::size_t>(s)];
             for (int p = 0; p < sp.lunghezza(); ++p) {
@@ -197,32 +212,22 @@ class Ricerca {
                 if (!riempire(c) || (m & (m - 1)) == 0) continue;
                 const int t = rete_.attraverso(c)[!sp.verticale];
                 if (t >= 0 && t < s && rete_.attivo(t)) continue; // once per cell
-                const double w = 1 + peso_[static_cast<std::size_t>(s)] +
-                           (t >= 0 ? peso_[static_cast<std::size_t>(t)] : 0);
-                const double v = std::popcount(m) / w;
-                if (cella < 0 || v < meglio) {
+                const auto q = credenze_->stima(c);
+                const double v = *std::max_element(q.begin(), q.end());
+                if (cella < 0 || v > meglio) {
                     cella = c;
-                    migliore = s;
-                    pos = p;
                     meglio = v;
+                    stima = q;
                 }
             }
         }
         if (cella < 0) return {-1, -1};
-        const Spazio& sp = rete_.spazi()[static_cast<std::size_t>(migliore)];
-        const std::uint32_t m = rete_.maschera(cella);
-        std::array<int, Lessico::lettere> qui{}, la{};
-        conteggi(migliore, pos, m, qui);
-        const int t = rete_.attraverso(cella)[!sp.verticale];
-        if (t >= 0 && rete_.attivo(t)) conteggi(t, rete_.posizione(cella, !sp.verticale), m, la);
-        valori_.clear();
-        for (std::uint32_t r = m; r; r &= r - 1) {
-            const int x = std::countr_zero(r);
-            valori_.push_back(
-                {std::log1p(qui[static_cast<std::size_t>(x)]) + std::log1p(la[static_cast<std::size_t>(x)]),
-                 x});
-        }
-        return {cella, unoDeiMigliori()};
+        if (esplora_) return {cella, std::discrete_distribution<int>(stima.begin(), stima.end())(caso_)};
+        // Near-equal letters go by the seed: another seed, another fill.
+        std::uniform_real_distribution<double> scarto(1, 1 + scartoStima);
+        for (double& q : stima)
+            q *= scarto(caso_);
+        return {cella, static_cast<int>(std::max_element(stima.begin(), stima.end()) - stima.begin())};
     }
 
     // Fewest candidates for the failures around: dom/wdeg.
@@ -386,6 +391,7 @@ class Ricerca {
     const std::function<bool()>& ferma_;
     long tetto_, totale_ = 0;
     bool preferenza_; // the scores weigh in the choice of a word; else the lists' order only
+    bool esplora_;    // letters drawn by their estimates, not the likeliest
     std::vector<int> peso_;
     std::vector<bool> assegnato_, intero_;
     std::vector<std::vector<Incrocio>> incroci_;
@@ -397,6 +403,7 @@ class Ricerca {
     };
     std::vector<MisuraPos> misure_;
     std::vector<std::uint64_t> via_;
+    std::unique_ptr<Credenze> credenze_; // the letter search's estimates, kept from choice to choice
 };
 
 // The slots of one group that each need a word of their own ask for more words than they
@@ -474,6 +481,7 @@ struct Compito {
     const std::function<bool()>& ferma;
     long tetto = -1;
     bool preferenza = true;
+    bool esplora = false; // letter by letter: each letter drawn by its estimate
 };
 
 bool vuota(const Schema& griglia, int c) {
@@ -557,7 +565,8 @@ Riempitore::Risultato cercaCelle(const Compito& compito) {
     }
     if (!rete.propaga()) return impossibile({rete.esaurito()});
 
-    Ricerca ricerca(rete, daRiempire, compito.seme, scadenza, compito.ferma, compito.tetto, compito.preferenza);
+    Ricerca ricerca(rete, daRiempire, compito.seme, scadenza, compito.ferma, compito.tetto,
+                    compito.preferenza, compito.esplora);
 
     // The slots to fill, and which of them need a whole word of their own.
     std::vector<int> decisioni;
@@ -745,11 +754,14 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
     // The fallback gets most of the time: a grid the minimum makes hard is left to every word
     // early, in the lists' order (which reaches furthest), and its words are bettered after.
     const bool ripiego = opzioni.ripiego && opzioni.qualita > 0;
-    auto trova = [&](std::uint64_t seme, const std::function<bool()>& ferma) {
+    // The first search sets the likeliest letters, the others draw them by their estimates:
+    // the same choices twice would be a core wasted.
+    auto trova = [&](std::uint64_t seme, const std::function<bool()>& ferma, bool esplora) {
         Risultato r = cercaCelle({lessico, griglia, zona, daRiempire, {}, opzioni.qualita, seme,
                                   ripiego ? inizio + opzioni.tempo / 10 : scadenza, ferma});
         if (ripiego && r.esito != Esito::Riempito && !ferma()) {
-            r = cercaCelle({lessico, griglia, zona, daRiempire, {}, 0, seme, scadenza, ferma, -1, false});
+            r = cercaCelle(
+                {lessico, griglia, zona, daRiempire, {}, 0, seme, scadenza, ferma, -1, false, esplora});
             r.ripiego = r.esito == Esito::Riempito;
         }
         return r;
@@ -778,11 +790,12 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
             while (!basta && Orologio::now() < inizio + opzioni.attesa)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             if (basta || Orologio::now() >= scadenza) return;
-            auto r = trova(opzioni.seme + static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull, fermaAltre);
+            auto r =
+                trova(opzioni.seme + static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull, fermaAltre, true);
             if (r.esito != Esito::TempoScaduto) basta = true;
             esiti[static_cast<std::size_t>(i)] = std::move(r);
         });
-    esiti[0] = trova(opzioni.seme, fermaPrima);
+    esiti[0] = trova(opzioni.seme, fermaPrima, false);
     basta = true;
     for (std::thread& t : altre)
         t.join();
