@@ -23,14 +23,16 @@ class Credenze {
   public:
     explicit Credenze(const Rete& rete);
 
-    /// `giri` rounds of messages from every slot, each half the old message and half the new.
+    /// `giri` rounds of messages from every active slot, each half the old message and half
+    /// the new. A slot of more than a few thousand candidates is read in part, a block of its
+    /// list in every few.
     void aggiorna(int giri);
     /// The estimated share of each letter in a cell (zero outside its letters).
     std::array<double, Lessico::lettere> stima(int cella) const;
 
   private:
     using Messaggio = std::array<float, Lessico::lettere>;
-    // What the slot through the cell across the slot `verso` reports, within the cell's letters.
+    // What the cell's slot in direction `verso` (0 across, 1 down) tells it, within its letters.
     Messaggio entrante(int cella, int verso) const;
 
     const Rete& rete_;
