@@ -5,8 +5,10 @@
 // after a letter is written, after one is erased), and the memory the engine holds.
 #include "Banco.h"
 #include "dictionaries/Punteggi.h"
+#include "fill/Credenze.h"
 #include "fill/Lessico.h"
 #include "fill/Lettere.h"
+#include "fill/Rete.h"
 #include "fill/Riempitore.h"
 
 #include <benchmark/benchmark.h>
@@ -190,6 +192,19 @@ void griglieRiempite(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_Riempimento)->Apply(griglieRiempite);
 BENCHMARK(BM_RiempimentoPerLettere)->Apply(griglieRiempite);
+
+// One round of the letter estimates the letter search steers by, over an empty grid (the
+// arguments: rows, columns, share of black cells): the heaviest round, every slot full.
+void BM_StimeLettere(benchmark::State& stato) {
+    const Schema g = grigliaVuota(static_cast<int>(stato.range(0)), static_cast<int>(stato.range(1)),
+                                  static_cast<double>(stato.range(2)) / 100, 1);
+    const Rete rete(lessico(), g, true);
+    Credenze credenze(rete);
+    for (auto _ : stato)
+        credenze.aggiorna(1);
+    benchmark::DoNotOptimize(credenze.stima(0));
+}
+BENCHMARK(BM_StimeLettere)->Args({13, 21, 12})->Args({25, 35, 14})->Unit(benchmark::kMillisecond);
 
 // What the process holds at its peak, the loaded dictionaries' texts included.
 void BM_MemoriaMassima(benchmark::State& stato) {

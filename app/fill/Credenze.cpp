@@ -62,44 +62,59 @@ void Credenze::aggiorna(int giri) {
             const Spazio& sp = spazi[s];
             const Lessico::Gruppo& g = rete_.gruppo(si);
             // Only the cells with a choice left weigh: the others agree with every candidate.
+            // Per open cell (j), its place in the slot and what its crossing slot tells it.
             std::array<int, Lessico::massimaLunghezza> aperte{};
             int na = 0;
-            dentro_.resize(static_cast<std::size_t>(sp.lunghezza()));
-            somme_.assign(static_cast<std::size_t>(sp.lunghezza()), {});
             for (int p = 0; p < sp.lunghezza(); ++p) {
                 const int c = sp.caselle[static_cast<std::size_t>(p)];
                 const std::uint32_t m = rete_.maschera(c);
                 if ((m & (m - 1)) == 0) continue;
-                aperte[static_cast<std::size_t>(na++)] = p;
-                dentro_[static_cast<std::size_t>(p)] = entrante(c, !sp.verticale);
+                const auto j = static_cast<std::size_t>(na++);
+                aperte[j] = p;
+                const Messaggio d = entrante(c, !sp.verticale);
+                std::copy(d.begin(), d.end(), dentro_[j].begin());
+                somme_[0][j] = {};
+                somme_[1][j] = {};
             }
             if (na == 0) continue;
             // Each word weighs the product of its letters' messages; a letter's new share at a
-            // cell is the weight of the words with it there, less that cell's own message.
+            // cell is the weight of the words with it there, less that cell's own message. Two
+            // running products, and two sets of sums taking the words in turn, keep apart the
+            // chains of dependent steps the processor would otherwise wait on (the words come
+            // in order, and neighbours share their letters).
             const std::uint64_t* b = rete_.candidati(si);
             const std::span<const int> vivi = rete_.vivi(si);
             const std::size_t passo = std::max(1, rete_.conta(si) / lettePerSpazio);
+            const std::uint8_t* testo = g.testo.data();
+            const auto lunghezza = static_cast<std::size_t>(sp.lunghezza());
+            std::size_t turno = 0;
             for (std::size_t i = 0; i < vivi.size(); i += passo) {
                 const int k = vivi[i];
                 for (std::uint64_t v = b[k]; v; v &= v - 1) {
-                    const int w = k * 64 + std::countr_zero(v);
-                    double peso = 1;
-                    for (int j = 0; j < na; ++j) {
-                        const auto p = static_cast<std::size_t>(aperte[static_cast<std::size_t>(j)]);
-                        peso *= dentro_[p][static_cast<std::size_t>(g.lettera(w, static_cast<int>(p)))];
+                    const std::uint8_t* t =
+                        testo + static_cast<std::size_t>(k * 64 + std::countr_zero(v)) * lunghezza;
+                    double uno = 1, due = 1;
+                    std::size_t j = 0;
+                    for (; j + 1 < static_cast<std::size_t>(na); j += 2) {
+                        uno *= dentro_[j][t[aperte[j]]];
+                        due *= dentro_[j + 1][t[aperte[j + 1]]];
                     }
-                    for (int j = 0; j < na; ++j) {
-                        const auto p = static_cast<std::size_t>(aperte[static_cast<std::size_t>(j)]);
-                        somme_[p][static_cast<std::size_t>(g.lettera(w, static_cast<int>(p)))] += peso;
-                    }
+                    if (j < static_cast<std::size_t>(na)) uno *= dentro_[j][t[aperte[j]]];
+                    const double peso = uno * due;
+                    auto& somme = somme_[turno];
+                    turno ^= 1;
+                    for (j = 0; j < static_cast<std::size_t>(na); ++j)
+                        somme[j][t[aperte[j]]] += peso;
                 }
             }
-            for (int j = 0; j < na; ++j) {
-                const auto p = static_cast<std::size_t>(aperte[static_cast<std::size_t>(j)]);
+            for (std::size_t j = 0; j < static_cast<std::size_t>(na); ++j) {
+                const auto p = static_cast<std::size_t>(aperte[j]);
                 const std::uint32_t lettere = rete_.maschera(sp.caselle[p]);
                 Messaggio nuovo;
                 for (std::size_t x = 0; x < nuovo.size(); ++x)
-                    nuovo[x] = dentro_[p][x] > 0 ? static_cast<float>(somme_[p][x] / dentro_[p][x]) : 0;
+                    nuovo[x] = dentro_[j][x] > 0
+                                   ? static_cast<float>((somme_[0][j][x] + somme_[1][j][x]) / dentro_[j][x])
+                                   : 0;
                 normalizza(nuovo, lettere);
                 // Half the old message: rounds that swing back and forth settle.
                 Messaggio vecchio = messaggi_[inizio_[s] + p];

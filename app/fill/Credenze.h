@@ -38,8 +38,11 @@ class Credenze {
     const Rete& rete_;
     std::vector<std::size_t> inizio_; // per slot, where its positions' messages start
     std::vector<Messaggio> messaggi_;
-    std::vector<Messaggio> nuovi_, dentro_;
-    std::vector<std::array<double, Lessico::lettere>> somme_;
+    std::vector<Messaggio> nuovi_;
+    // One slot's work, per open cell: what it is told from across, and two sets of sums.
+    using Righe = std::array<std::array<double, Lessico::lettere>, Lessico::massimaLunghezza>;
+    Righe dentro_;
+    std::array<Righe, 2> somme_;
 };
 
 } // namespace selvra
