@@ -46,9 +46,9 @@ class Ricerca {
     /// `tetto`: failures in all after which the search gives up as if the time ran out
     /// (negative: none).
     Ricerca(Rete& rete, std::vector<bool> daRiempire, std::uint64_t seme, Orologio::time_point scadenza,
-            const std::function<bool()>& ferma, long tetto = -1, bool preferenza = true, bool esplora = false)
+            const std::function<bool()>& ferma, long tetto = -1, bool preferenza = true, bool vicina = false)
         : rete_(rete), daRiempire_(std::move(daRiempire)), caso_(seme), scadenza_(scadenza), ferma_(ferma),
-          tetto_(tetto), preferenza_(preferenza), esplora_(esplora) {
+          tetto_(tetto), preferenza_(preferenza), vicina_(vicina) {
         const int n = static_cast<int>(rete_.spazi().size());
         peso_.assign(static_cast<std::size_t>(n), 0);
         assegnato_.assign(static_cast<std::size_t>(n), false);
@@ -191,16 +191,33 @@ class Ricerca {
     }
 
     // The open cell whose letter the network's estimates are surest of, and its likeliest
-    // letter (drawn by the estimates when exploring). Setting first what the whole grid most
-    // agrees on goes much further on dense grids than the cell with the fewest letters: there
-    // a letter most words of both slots allow is often one that no word two crossings away can
-    // live with, and the estimates see that. No cell open: (-1, -1).
+    // letter. Setting first what the whole grid most agrees on goes much further on dense grids
+    // than the cell with the fewest letters: there a letter most words of both slots allow is
+    // often one that no word two crossings away can live with, and the estimates see that.
+    // With `vicina_`, the cell is the surest of those in a slot with a cell settled already:
+    // the fill grows as one piece, and a failure falls back on choices made next to it (the
+    // two ways fill different grids, and together more, and sooner). No cell open: (-1, -1).
     std::pair<int, int> scegliLettera(const std::vector<int>& decisioni) {
         if (!credenze_) {
             credenze_ = std::make_unique<Credenze>(rete_);
             credenze_->aggiorna(primiGiri);
         }
         credenze_->aggiorna(1);
+        auto chiusa = [&](int c) {
+            const std::uint32_t m = rete_.maschera(c);
+            return (m & (m - 1)) == 0;
+        };
+        // Per slot, whether a cell of it is settled; `vicine`: whether an open cell is next to one.
+        toccato_.assign(rete_.spazi().size(), false);
+        bool vicine = false;
+        if (vicina_)
+            for (const int s : decisioni) {
+                const auto& caselle = rete_.spazi()[static_cast<std::size_t>(s)].caselle;
+                toccato_[static_cast<std::size_t>(s)] = std::any_of(caselle.begin(), caselle.end(), chiusa);
+                vicine = vicine || (toccato_[static_cast<std::size_t>(s)] &&
+                                    std::any_of(caselle.begin(), caselle.end(),
+                                                [&](int c) { return riempire(c) && !chiusa(c); }));
+            }
         int cella = -1;
         double meglio = 0;
         std::array<double, Lessico::lettere> stima{};
@@ -208,10 +225,12 @@ class Ricerca {
             const Spazio& sp = rete_.spazi()[static_cast<std::size_t>(s)];
             for (int p = 0; p < sp.lunghezza(); ++p) {
                 const int c = sp.caselle[static_cast<std::size_t>(p)];
-                const std::uint32_t m = rete_.maschera(c);
-                if (!riempire(c) || (m & (m - 1)) == 0) continue;
+                if (!riempire(c) || chiusa(c)) continue;
                 const int t = rete_.attraverso(c)[!sp.verticale];
                 if (t >= 0 && t < s && rete_.attivo(t)) continue; // once per cell
+                if (vicine && !toccato_[static_cast<std::size_t>(s)] &&
+                    !(t >= 0 && toccato_[static_cast<std::size_t>(t)]))
+                    continue;
                 const auto q = credenze_->stima(c);
                 const double v = *std::max_element(q.begin(), q.end());
                 if (cella < 0 || v > meglio) {
@@ -222,7 +241,6 @@ class Ricerca {
             }
         }
         if (cella < 0) return {-1, -1};
-        if (esplora_) return {cella, std::discrete_distribution<int>(stima.begin(), stima.end())(caso_)};
         // Near-equal letters go by the seed: another seed, another fill.
         std::uniform_real_distribution<double> scarto(1, 1 + scartoStima);
         for (double& q : stima)
@@ -391,7 +409,7 @@ class Ricerca {
     const std::function<bool()>& ferma_;
     long tetto_, totale_ = 0;
     bool preferenza_; // the scores weigh in the choice of a word; else the lists' order only
-    bool esplora_;    // letters drawn by their estimates, not the likeliest
+    bool vicina_;     // letter by letter: the next cell next to those settled
     std::vector<int> peso_;
     std::vector<bool> assegnato_, intero_;
     std::vector<std::vector<Incrocio>> incroci_;
@@ -403,6 +421,7 @@ class Ricerca {
     };
     std::vector<MisuraPos> misure_;
     std::vector<std::uint64_t> via_;
+    std::vector<bool> toccato_;
     std::unique_ptr<Credenze> credenze_; // the letter search's estimates, kept from choice to choice
 };
 
@@ -481,7 +500,7 @@ struct Compito {
     const std::function<bool()>& ferma;
     long tetto = -1;
     bool preferenza = true;
-    bool esplora = false; // letter by letter: each letter drawn by its estimate
+    bool vicina = false; // letter by letter: each cell next to those settled
 };
 
 bool vuota(const Schema& griglia, int c) {
@@ -566,7 +585,7 @@ Riempitore::Risultato cercaCelle(const Compito& compito) {
     if (!rete.propaga()) return impossibile({rete.esaurito()});
 
     Ricerca ricerca(rete, daRiempire, compito.seme, scadenza, compito.ferma, compito.tetto,
-                    compito.preferenza, compito.esplora);
+                    compito.preferenza, compito.vicina);
 
     // The slots to fill, and which of them need a whole word of their own.
     std::vector<int> decisioni;
@@ -754,14 +773,14 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
     // The fallback gets most of the time: a grid the minimum makes hard is left to every word
     // early, in the lists' order (which reaches furthest), and its words are bettered after.
     const bool ripiego = opzioni.ripiego && opzioni.qualita > 0;
-    // The first search sets the likeliest letters, the others draw them by their estimates:
-    // the same choices twice would be a core wasted.
-    auto trova = [&](std::uint64_t seme, const std::function<bool()>& ferma, bool esplora) {
+    // Letter by letter, the first search takes the surest cell anywhere, the others the surest
+    // next to the cells settled: the same choices twice would be a core wasted.
+    auto trova = [&](std::uint64_t seme, const std::function<bool()>& ferma, bool vicina) {
         Risultato r = cercaCelle({lessico, griglia, zona, daRiempire, {}, opzioni.qualita, seme,
                                   ripiego ? inizio + opzioni.tempo / 10 : scadenza, ferma});
         if (ripiego && r.esito != Esito::Riempito && !ferma()) {
             r = cercaCelle(
-                {lessico, griglia, zona, daRiempire, {}, 0, seme, scadenza, ferma, -1, false, esplora});
+                {lessico, griglia, zona, daRiempire, {}, 0, seme, scadenza, ferma, -1, false, vicina});
             r.ripiego = r.esito == Esito::Riempito;
         }
         return r;
@@ -795,7 +814,7 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
             if (r.esito != Esito::TempoScaduto) basta = true;
             esiti[static_cast<std::size_t>(i)] = std::move(r);
         });
-    esiti[0] = trova(opzioni.seme, fermaPrima, false);
+    esiti[0] = trova(opzioni.seme, fermaPrima, opzioni.vicina);
     basta = true;
     for (std::thread& t : altre)
         t.join();

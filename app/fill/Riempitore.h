@@ -27,9 +27,10 @@ class Rete;
 /// is picked at random among the best three of a sample, the best being the one that leaves the
 /// crossing slots the most candidates; restarts come after a growing number of failures; parts
 /// of the grid that share no empty cell are filled apart, smallest first. The fallback below
-/// chooses a cell's letter instead of a slot's word: the open cell with the fewest letters for
-/// the failures of its two slots, the letter among the best three that leave both the most
-/// candidates (refusing a letter rules out far more than refusing one word of thousands).
+/// chooses a cell's letter instead of a slot's word (refusing a letter rules out far more than
+/// refusing one word of thousands): the open cell whose letter the estimates of `Credenze` are
+/// surest of, and its likeliest letter; the searches after the first take the surest cell in a
+/// slot with a cell set already, so that their fill grows as one piece.
 ///
 /// Preference: the better-scored words are sampled first (those of 50 and over, then the rest), and
 /// inside a band the words of the main dictionary (slot 1), then the other lists in order; a
@@ -70,6 +71,8 @@ class Riempitore {
         /// filled sooner is filled as by one search. Only the calling thread asks `ferma`.
         int fili = 1;
         std::chrono::milliseconds attesa{1000};
+        /// Letter by letter, the first search too takes its cells next to those set.
+        bool vicina = false;
     };
 
     enum class Esito {

@@ -238,12 +238,15 @@ TEST(Riempitore, TheFallbackLetterByLetterKeepsTheRules) {
     for (const int sigle : {0, 2}) {
         const Lessico l(liste.d, [](int) { return true; }, sigle, Lessico::massimeLettere, &p, 0);
         for (const auto& righe : griglie)
-            for (const std::uint64_t seme : {0u, 1u, 2u, 3u, 4u}) {
+            for (const std::uint64_t seme : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u}) {
                 const Schema g = test::griglia(righe);
                 Riempitore::Opzioni o;
                 o.seme = seme;
                 o.qualita = 30;
                 o.ripiego = true;
+                o.vicina = seme % 2 == 1; // each cell next to those set
+                o.miglioramento =
+                    std::chrono::milliseconds(seme % 4 < 2 ? -1 : 0); // the search's own fill too
                 const auto r = Riempitore::riempi(l, g, o);
                 const auto esiste = test::esisteRiempimento(g, liste.parole, sigle);
                 ASSERT_TRUE(esiste.has_value()) << righe[0];
