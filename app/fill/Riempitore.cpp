@@ -139,6 +139,7 @@ class Ricerca {
             }
             if (fallimenti >= limite) {
                 svuota();
+                estrai_ = perLettere() && !vicina_ && !estrai_;
                 fallimenti = 0;
                 limite *= crescitaLimite;
             }
@@ -196,7 +197,9 @@ class Ricerca {
     // often one that no word two crossings away can live with, and the estimates see that.
     // With `vicina_`, the cell is the surest of those in a slot with a cell settled already:
     // the fill grows as one piece, and a failure falls back on choices made next to it (the
-    // two ways fill different grids, and together more, and sooner). No cell open: (-1, -1).
+    // two ways fill different grids, and together more, and sooner). With `estrai_` (every
+    // other restart of the search that is not `vicina_`), the letter is drawn by the estimates:
+    // some grids the likeliest letters never fill are filled so. No cell open: (-1, -1).
     std::pair<int, int> scegliLettera(const std::vector<int>& decisioni) {
         if (!credenze_) {
             credenze_ = std::make_unique<Credenze>(rete_);
@@ -241,6 +244,7 @@ class Ricerca {
             }
         }
         if (cella < 0) return {-1, -1};
+        if (estrai_) return {cella, std::discrete_distribution<int>(stima.begin(), stima.end())(caso_)};
         // Near-equal letters go by the seed: another seed, another fill.
         std::uniform_real_distribution<double> scarto(1, 1 + scartoStima);
         for (double& q : stima)
@@ -410,6 +414,7 @@ class Ricerca {
     long tetto_, totale_ = 0;
     bool preferenza_; // the scores weigh in the choice of a word; else the lists' order only
     bool vicina_;     // letter by letter: the next cell next to those settled
+    bool estrai_ = false; // letter by letter: letters drawn by their estimates, not the likeliest
     std::vector<int> peso_;
     std::vector<bool> assegnato_, intero_;
     std::vector<std::vector<Incrocio>> incroci_;

@@ -29,8 +29,9 @@ class Rete;
 /// of the grid that share no empty cell are filled apart, smallest first. The fallback below
 /// chooses a cell's letter instead of a slot's word (refusing a letter rules out far more than
 /// refusing one word of thousands): the open cell whose letter the estimates of `Credenze` are
-/// surest of, and its likeliest letter; the searches after the first take the surest cell in a
-/// slot with a cell set already, so that their fill grows as one piece.
+/// surest of, and its likeliest letter (every other restart, a letter drawn by the estimates);
+/// the searches after the first take the surest cell in a slot with a cell set already, so
+/// that their fill grows as one piece, and its likeliest letter.
 ///
 /// Preference: the better-scored words are sampled first (those of 50 and over, then the rest), and
 /// inside a band the words of the main dictionary (slot 1), then the other lists in order; a
