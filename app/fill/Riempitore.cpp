@@ -139,7 +139,7 @@ class Ricerca {
             }
             if (fallimenti >= limite) {
                 svuota();
-                estrai_ = perLettere() && !vicina_ && !estrai_;
+                estrai_ = perLettere() && vicina_ && !estrai_;
                 fallimenti = 0;
                 limite *= crescitaLimite;
             }
@@ -195,11 +195,11 @@ class Ricerca {
     // letter. Setting first what the whole grid most agrees on goes much further on dense grids
     // than the cell with the fewest letters: there a letter most words of both slots allow is
     // often one that no word two crossings away can live with, and the estimates see that.
-    // With `vicina_`, the cell is the surest of those in a slot with a cell settled already:
-    // the fill grows as one piece, and a failure falls back on choices made next to it (the
-    // two ways fill different grids, and together more, and sooner). With `estrai_` (every
-    // other restart of the search that is not `vicina_`), the letter is drawn by the estimates:
-    // some grids the likeliest letters never fill are filled so. No cell open: (-1, -1).
+    // With `vicina_`, every other restart, the cell is the surest of those in a slot with a
+    // cell settled already: the fill grows as one piece, and a failure falls back on choices
+    // made next to it; the restarts between (`estrai_`) take the surest cell anywhere and draw
+    // its letter by the estimates. The three ways fill different grids, and together more, and
+    // sooner. No cell open: (-1, -1).
     std::pair<int, int> scegliLettera(const std::vector<int>& decisioni) {
         if (!credenze_) {
             credenze_ = std::make_unique<Credenze>(rete_);
@@ -213,7 +213,7 @@ class Ricerca {
         // Per slot, whether a cell of it is settled; `vicine`: whether an open cell is next to one.
         toccato_.assign(rete_.spazi().size(), false);
         bool vicine = false;
-        if (vicina_)
+        if (vicina_ && !estrai_)
             for (const int s : decisioni) {
                 const auto& caselle = rete_.spazi()[static_cast<std::size_t>(s)].caselle;
                 toccato_[static_cast<std::size_t>(s)] = std::any_of(caselle.begin(), caselle.end(), chiusa);
@@ -413,7 +413,7 @@ class Ricerca {
     const std::function<bool()>& ferma_;
     long tetto_, totale_ = 0;
     bool preferenza_; // the scores weigh in the choice of a word; else the lists' order only
-    bool vicina_;     // letter by letter: the next cell next to those settled
+    bool vicina_;     // letter by letter: every other restart, the next cell next to those settled
     bool estrai_ = false; // letter by letter: letters drawn by their estimates, not the likeliest
     std::vector<int> peso_;
     std::vector<bool> assegnato_, intero_;
@@ -778,8 +778,9 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
     // The fallback gets most of the time: a grid the minimum makes hard is left to every word
     // early, in the lists' order (which reaches furthest), and its words are bettered after.
     const bool ripiego = opzioni.ripiego && opzioni.qualita > 0;
-    // Letter by letter, the first search takes the surest cell anywhere, the others the surest
-    // next to the cells settled: the same choices twice would be a core wasted.
+    // Letter by letter, the first search takes the surest cell anywhere, the others grow their
+    // fill from the cells settled or draw the letters: the same choices twice would be a core
+    // wasted.
     auto trova = [&](std::uint64_t seme, const std::function<bool()>& ferma, bool vicina) {
         Risultato r = cercaCelle({lessico, griglia, zona, daRiempire, {}, opzioni.qualita, seme,
                                   ripiego ? inizio + opzioni.tempo / 10 : scadenza, ferma});

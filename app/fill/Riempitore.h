@@ -29,9 +29,10 @@ class Rete;
 /// of the grid that share no empty cell are filled apart, smallest first. The fallback below
 /// chooses a cell's letter instead of a slot's word (refusing a letter rules out far more than
 /// refusing one word of thousands): the open cell whose letter the estimates of `Credenze` are
-/// surest of, and its likeliest letter (every other restart, a letter drawn by the estimates);
-/// the searches after the first take the surest cell in a slot with a cell set already, so
-/// that their fill grows as one piece, and its likeliest letter.
+/// surest of, and its likeliest letter. The searches after the first take, every other restart,
+/// the surest cell in a slot with a cell set already (their fill grows as one piece) and its
+/// likeliest letter, and in the restarts between the surest cell anywhere with a letter drawn
+/// by the estimates.
 ///
 /// Preference: the better-scored words are sampled first (those of 50 and over, then the rest), and
 /// inside a band the words of the main dictionary (slot 1), then the other lists in order; a
@@ -72,7 +73,7 @@ class Riempitore {
         /// filled sooner is filled as by one search. Only the calling thread asks `ferma`.
         int fili = 1;
         std::chrono::milliseconds attesa{1000};
-        /// Letter by letter, the first search too takes its cells next to those set.
+        /// Letter by letter, the first search too searches as the others do.
         bool vicina = false;
     };
 

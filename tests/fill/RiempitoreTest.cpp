@@ -244,7 +244,7 @@ TEST(Riempitore, TheFallbackLetterByLetterKeepsTheRules) {
                 o.seme = seme;
                 o.qualita = 30;
                 o.ripiego = true;
-                o.vicina = seme % 2 == 1; // each cell next to those set
+                o.vicina = seme % 2 == 1; // as the second search
                 o.miglioramento =
                     std::chrono::milliseconds(seme % 4 < 2 ? -1 : 0); // the search's own fill too
                 const auto r = Riempitore::riempi(l, g, o);
