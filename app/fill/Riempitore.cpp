@@ -505,7 +505,7 @@ struct Compito {
     const std::function<bool()>& ferma;
     long tetto = -1;
     bool preferenza = true;
-    bool vicina = false; // letter by letter: each cell next to those settled
+    bool vicina = false; // letter by letter: the second search's ways (see `Ricerca::scegliLettera`)
 };
 
 bool vuota(const Schema& griglia, int c) {
