@@ -29,7 +29,8 @@ class Ricerca {
     enum class Fine {
         Trovata,     ///< every cell of the slots searched has one letter, kept in the network
         Impossibile, ///< proved: no fill of those slots from the state the search started from
-        Scaduta,     ///< time, stop or `tetto`; the network is back where the search started
+        Scaduta,     ///< time, stop or `tetto`; nothing chosen stays in the network (only what
+                     ///< was proved impossible with nothing chosen: weights and refusals survive)
     };
 
     /// `daRiempire`: per cell, whether the search writes it. `tetto`: failures in all after
