@@ -16,7 +16,7 @@ namespace selvra {
 
 namespace {
 
-using Orologio = std::chrono::steady_clock;
+using Orologio = Ricerca::Orologio;
 
 using Fine = Ricerca::Fine;
 
