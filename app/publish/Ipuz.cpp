@@ -587,14 +587,15 @@ Cruciverba leggiCruciverba(std::string_view testo) {
             const auto ur = static_cast<std::size_t>(r), uc = static_cast<std::size_t>(c);
             const json& datoSchema = (*puzzle)[ur][uc];
             const CasellaSchema s = casellaSchema(datoSchema, segni, r, c);
-            if (const json* stile = campo(datoSchema, "style"); stile && !s.nera)
-                stili.push_back(json::array({r, c, *stile}));
             char x = s.nera ? Schema::nera : Schema::vuota;
             if (soluzione) {
                 const char l = casellaSoluzione((*soluzione)[ur][uc], segni, latino1, r, c);
                 if (!s.nera) x = l;
             }
             g.scrivi(r, c, x);
+            // Only a white cell keeps its style: the solution may blacken a cell the puzzle left white.
+            if (const json* stile = campo(datoSchema, "style"); stile && !Schema::eNera(x))
+                stili.push_back(json::array({r, c, *stile}));
             if (s.numero > 0 && !s.nera) etichette.emplace(s.numero, r * colonne + c);
         }
     }

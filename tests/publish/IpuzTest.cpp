@@ -432,6 +432,33 @@ TEST(Ipuz, KeepsWhatAPublisherPutIn) {
                                                           "references": [{"number": 1, "direction": "Across"}]})"));
 }
 
+// What a file read keeps aside comes back the same from a save and a second read, whatever
+// the file's cells and clues say against each other.
+TEST(Ipuz, KeepsTheSameThroughASave) {
+    const struct {
+        const char* nome;
+        std::string testo;
+    } casi[] = {
+        {"a style on a cell the solution blackens",
+         file(R"([[1, 2, {"cell": 0, "style": {"shapebg": "circle"}}], [3, 0, 0]])", solution, clues)},
+        {"styles, clue members and other directions",
+         file(R"([[{"cell": 1, "style": {"shapebg": "circle"}}, 2, "#"], [3, 0, {"style": {}}]])", solution,
+              R"({"Across": [{"number": 1, "clue": "Sigla", "enumeration": "2"}], "Down": [[2, "Ara"]],
+                  "Diagonal": [[1, "Nulla"]]})",
+              R"("kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3, "height": 2},
+                 "checksum": ["x"], "publisher": {"nome": [1, 2.5, null]})")},
+    };
+    for (const auto& c : casi) {
+        std::string errore;
+        const auto letto = ipuz::leggi(c.testo, &errore);
+        ASSERT_TRUE(letto.has_value()) << c.nome << ": " << errore;
+        const auto riletto = ipuz::leggi(ipuz::scrivi(*letto), &errore);
+        ASSERT_TRUE(riletto.has_value()) << c.nome << ": " << errore;
+        EXPECT_EQ(riletto->conservato, letto->conservato) << c.nome;
+        EXPECT_EQ(riletto->griglia.schema, letto->griglia.schema) << c.nome;
+    }
+}
+
 // A draft stays a draft through a save until the setter writes over it.
 TEST(Ipuz, KeepsDraftsMarked) {
     Cruciverba cv = prova();
