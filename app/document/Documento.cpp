@@ -65,16 +65,46 @@ void Documento::apri(Cruciverba letto, std::string nome) {
     conservato_ = std::move(letto.conservato);
     nomeFile_ = std::move(nome);
     fileProprio_ = true;
-    segnaModificato(false);
     memoria_.posMod = 0;
     memoria_.fineMod = 0;
     riempimento_ = {};
+    segnaModificato(false);
 }
 
 void Documento::segnaModificato(bool si) {
+    if (si)
+        salvato_.altro = true;
+    else
+        salvato_ = {memoria_.posMod, false};
+    aggiornaModificato();
+}
+
+void Documento::segnaSalvato(bool tutto) {
+    salvato_ = {memoria_.posMod, !tutto};
+    aggiornaModificato();
+}
+
+void Documento::ripristinaStatoSalvato(StatoSalvato s) {
+    salvato_ = s;
+    aggiornaModificato();
+}
+
+void Documento::aggiornaModificato() {
+    const bool si = salvato_.altro || salvato_.posizione != memoria_.posMod;
     if (si == modificato_) return;
     modificato_ = si;
     if (osservatore_) osservatore_(si);
+}
+
+void Documento::primaDiRegistrare(bool azzera) {
+    if (azzera || salvato_.posizione > memoria_.posMod) salvato_.posizione = -1;
+}
+
+void Documento::azzeraMemoria() {
+    // The grid stays as it is: when it was saved, it still is, at the fresh memory's start.
+    salvato_.posizione = salvato_.posizione == memoria_.posMod ? 0 : -1;
+    memoria_.azzera();
+    aggiornaModificato();
 }
 
 Cruciverba Documento::cruciverba() const {
@@ -105,14 +135,18 @@ Documento::Scrittura Documento::scrivi(int riga, int colonna, char carattere) {
     if (vecchio == carattere) return esito;
     esito.cambiata = true;
     if (memoria_.posMod == MemoriaModifiche::piena) {
+        primaDiRegistrare(true);
         memoria_.azzera();
         esito.memoriaAzzerata = true;
     }
     if (dentro(griglia_, riga, colonna)) {
+        primaDiRegistrare(false);
         memoria_.registra(riga, colonna, vecchio);
         griglia_.scrivi(riga, colonna, carattere);
+        aggiornaModificato();
+    } else {
+        segnaModificato(true);
     }
-    segnaModificato(true);
     return esito;
 }
 
@@ -126,13 +160,15 @@ Documento::Blocco Documento::scriviBlocco(const Schema& nuova) {
     if (celle.empty()) return esito;
     esito.celle = static_cast<int>(celle.size());
     if (memoria_.posMod >= MemoriaModifiche::piena) {
+        primaDiRegistrare(true);
         memoria_.azzera();
         esito.memoriaAzzerata = true;
     }
+    primaDiRegistrare(false);
     for (const auto& c : celle)
         griglia_.scrivi(c.riga, c.colonna, nuova.cella(c.riga, c.colonna));
     memoria_.registraBlocco(std::move(celle));
-    segnaModificato(true);
+    aggiornaModificato();
     return esito;
 }
 
@@ -146,6 +182,7 @@ bool Documento::annulla(Toccate& toccate) {
         if (primo) break;
     }
     memoria_.posMod = i;
+    aggiornaModificato();
     return true;
 }
 
@@ -159,6 +196,7 @@ void Documento::annullaSilenzioso(Toccate& toccate) {
         if (primo) break;
     }
     memoria_.posMod = i;
+    aggiornaModificato();
 }
 
 void Documento::ripristina(Toccate& toccate) {
@@ -171,6 +209,7 @@ void Documento::ripristina(Toccate& toccate) {
         if (seguente) break;
     }
     memoria_.posMod = i;
+    aggiornaModificato();
 }
 
 void Documento::segnaRiempimento(Schema prima) {

@@ -72,7 +72,7 @@ class Documento {
     void ripristina(Toccate& toccate);
 
     bool memoriaPiena() const { return memoria_.posMod == MemoriaModifiche::piena; }
-    void azzeraMemoria() { memoria_.azzera(); }
+    void azzeraMemoria();
     /// Slots of done changes (3 per record); 0 when there is nothing to undo.
     int posizione() const { return memoria_.posMod; }
     /// True when some undone group can be done again.
@@ -107,8 +107,25 @@ class Documento {
     bool oltreLoSchema() const;
 
     // --- unsaved changes and the file ---------------------------------------------------------
+    /// Whether the crossword differs from what was last saved (or opened): the change memory
+    /// is not at the position of the save, or something it does not record (a clue, a detail,
+    /// a cell outside the grid) changed since. An undo or redo back to the saved position makes
+    /// it unmodified again, as long as no change has discarded that position since.
     bool modificato() const { return modificato_; }
+    /// True: a change the memory does not record. False: the crossword as it is counts as
+    /// saved (or its changes as given up).
     void segnaModificato(bool si);
+    /// The crossword has been written; `tutto` false when the file left out part of it (the
+    /// clues of a grid saved as .svr), which stays unsaved.
+    void segnaSalvato(bool tutto);
+    /// What decides `modificato`, to be put back when an action that gave the changes up
+    /// (an open that then failed) leaves the crossword on screen after all.
+    struct StatoSalvato {
+        int posizione = 0; ///< memory position of the saved state; -1 when it cannot come back
+        bool altro = false;
+    };
+    StatoSalvato statoSalvato() const { return salvato_; }
+    void ripristinaStatoSalvato(StatoSalvato s);
     /// `osservatore` hears every change of the unsaved-changes flag, with its new value (the
     /// window shows it in its caption).
     void osservaModificato(std::function<void(bool)> osservatore) { osservatore_ = std::move(osservatore); }
@@ -120,12 +137,18 @@ class Documento {
     void impostaFileProprio(bool si) { fileProprio_ = si; }
 
   private:
+    // Before a change is recorded at the memory's position: a saved state past it is
+    // discarded with the undone changes, and a wipe loses every position.
+    void primaDiRegistrare(bool azzera);
+    void aggiornaModificato();
+
     Schema griglia_;
     MemoriaModifiche memoria_;
     Definizioni definizioni_;
     std::string titolo_, autore_, copyright_, note_;
     std::string conservato_; // what the ipuz file held that the program does not use
     bool modificato_ = false;
+    StatoSalvato salvato_;
     std::function<void(bool)> osservatore_;
     std::string nomeFile_;
     bool fileProprio_ = false;

@@ -17,6 +17,7 @@
 #include "window/widgets/BarraStrumenti.h"
 #include "window/widgets/Codici.h"
 #include "window/widgets/Form0a.h"
+#include "window/widgets/Informazioni.h"
 #include "window/widgets/QuadroSchema.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -32,6 +35,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -39,6 +43,8 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QWheelEvent>
+
+#include <utility>
 
 namespace selvra {
 
@@ -64,6 +70,11 @@ Form0g::Form0g(Servizi& servizi, QWidget* padre) : QMainWindow(padre), c_(serviz
     costruisciParti();
     costruisciMenu();
     c_.impostaDidascalia(QString()); // the place of the unsaved-changes mark, from the start
+    setAcceptDrops(true);
+    // The command line's file waits for the dictionaries, as a grid opened by hand does.
+    connect(dizionari_.get(), &ComandiDizionari::caricati, this, [this] {
+        if (!daAprire_.isEmpty()) file_->apri(std::exchange(daAprire_, QString()));
+    });
     area->installEventFilter(this);
     qApp->installEventFilter(this);                     // the scale keys work anywhere in the window
     c_.vistaPeri->viewport()->installEventFilter(this); // Ctrl with the wheel
@@ -138,6 +149,10 @@ void Form0g::costruisciMenu() {
     AiutoF1->setShortcut(QKeySequence(Qt::Key_F1));
     AiutoF1->setShortcutContext(Qt::ApplicationShortcut);
     connect(AiutoF1, &QAction::triggered, this, &Form0g::AiutoF1_Click);
+    aiuto->addSeparator();
+    QAction* informazioni = voceMenu(aiuto, "Informazioni", QStringLiteral("Informazioni su Selvra"));
+    informazioni->setMenuRole(QAction::AboutRole);
+    connect(informazioni, &QAction::triggered, this, &Form0g::Informazioni_Click);
 
     riempimento_->costruisci(visualizza, strumenti);
     pubblicazione_->costruisci(this, file, file_->esci(), visualizza);
@@ -289,6 +304,41 @@ bool Form0g::eventFilter(QObject* oggetto, QEvent* evento) {
         }
     }
     return QMainWindow::eventFilter(oggetto, evento);
+}
+
+namespace {
+
+// The one local crossword file a drag carries, or nothing.
+QString fileTrascinato(const QMimeData* dati) {
+    if (!dati || !dati->hasUrls() || dati->urls().size() != 1) return QString();
+    const QUrl url = dati->urls().constFirst();
+    if (!url.isLocalFile()) return QString();
+    const QString percorso = url.toLocalFile();
+    const QString estensione = QFileInfo(percorso).suffix().toLower();
+    return estensione == QLatin1String("svr") || estensione == QLatin1String("ipuz") ? percorso : QString();
+}
+
+} // namespace
+
+void Form0g::dragEnterEvent(QDragEnterEvent* evento) {
+    if (c_.occupato == 0 && !fileTrascinato(evento->mimeData()).isEmpty()) evento->acceptProposedAction();
+}
+
+void Form0g::dropEvent(QDropEvent* evento) {
+    const QString percorso = fileTrascinato(evento->mimeData());
+    if (percorso.isEmpty()) return;
+    evento->acceptProposedAction();
+    file_->apri(percorso);
+}
+
+void Form0g::apriAllAvvio(const QString& percorso) {
+    daAprire_ = percorso;
+}
+
+void Form0g::Informazioni_Click() {
+    c_.servizi.messaggio(testoInformazioni(QStringLiteral(SELVRA_VERSIONE)),
+                         QStringLiteral("Informazioni su Selvra"), Servizi::Icona::Informazione,
+                         Servizi::Pulsanti::Ok);
 }
 
 void Form0g::closeEvent(QCloseEvent* evento) {

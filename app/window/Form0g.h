@@ -44,6 +44,10 @@ class Form0g : public QMainWindow {
     void menuNuovo_Click();
     void Numerare_Click();
     void AiutoF1_Click();
+    /// Aiuto → "Informazioni su Selvra": the version, the licence, the credits of the data.
+    void Informazioni_Click();
+    /// A file named on the command line: opened once the dictionaries are in.
+    void apriAllAvvio(const QString& percorso);
     void Stb1_PanelClick(int cliccato);
     /// The page opened by the help command.
     static QString paginaAiuto();
@@ -81,6 +85,9 @@ class Form0g : public QMainWindow {
   protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    /// A crossword file dropped on the window opens as "Apri File..." opens it.
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
 
   private:
     void costruisciImmagini();
@@ -112,6 +119,7 @@ class Form0g : public QMainWindow {
     QAction* menuNuovo = nullptr;
     QAction* Numerare = nullptr;
     QAction* AiutoF1 = nullptr;
+    QString daAprire_; ///< the command line's file, until the dictionaries are in
 };
 
 } // namespace selvra

@@ -24,6 +24,15 @@ const QString chiaveCartella = QStringLiteral("file/cartella");
 QString chiaveInterruttore(const QAction* a) {
     return QStringLiteral("interruttori/") + a->objectName();
 }
+// A group of exclusive choices is one value, the name of the one chosen, kept under the
+// name of its menu.
+QString chiaveScelta(const QActionGroup* g) {
+    return QStringLiteral("scelte/") + g->parent()->objectName();
+}
+bool esclusivo(const QAction* a) {
+    return a->actionGroup() && a->actionGroup()->isExclusive() && a->actionGroup()->parent() &&
+           !a->actionGroup()->parent()->objectName().isEmpty();
+}
 
 // A yes or no as the settings file writes it; nothing for anything else.
 std::optional<bool> siNo(const QVariant& v) {
@@ -36,8 +45,10 @@ std::optional<bool> siNo(const QVariant& v) {
 
 void raccogli(QMenu* menu, QList<QAction*>& dove) {
     for (QAction* a : menu->actions()) {
-        if (a->menu()) raccogli(a->menu(), dove);
-        else if (a->isCheckable() && !a->objectName().isEmpty()) dove.append(a);
+        if (a->menu())
+            raccogli(a->menu(), dove);
+        else if (a->isCheckable() && !a->objectName().isEmpty())
+            dove.append(a);
     }
 }
 
@@ -46,7 +57,8 @@ void raccogli(QMenu* menu, QList<QAction*>& dove) {
 QList<QAction*> Form0g::interruttoriRicordati() const {
     QList<QAction*> tutti;
     for (QAction* voce : menuBar()->actions())
-        if (voce->menu() && (voce->text() == QLatin1String("Visualizza") || voce->text() == QLatin1String("Strumenti")))
+        if (voce->menu() &&
+            (voce->text() == QLatin1String("Visualizza") || voce->text() == QLatin1String("Strumenti")))
             raccogli(voce->menu(), tutti);
     tutti.removeAll(Numerare);
     tutti.removeAll(pubblicazione_->dock()->toggleViewAction());
@@ -58,23 +70,51 @@ void Form0g::ripristinaImpostazioni() {
     s.sync();
     if (s.status() != QSettings::NoError) return; // unreadable: the documented start
 
-    if (const QVariant g = s.value(chiaveGeometria); g.typeId() == QMetaType::QByteArray) restoreGeometry(g.toByteArray());
-    if (const QVariant t = s.value(chiaveStato); t.typeId() == QMetaType::QByteArray) restoreState(t.toByteArray());
-    if (const QString cartella = s.value(chiaveCartella).toString(); !cartella.isEmpty() && QDir(cartella).exists())
+    if (const QVariant g = s.value(chiaveGeometria); g.typeId() == QMetaType::QByteArray)
+        restoreGeometry(g.toByteArray());
+    if (const QVariant t = s.value(chiaveStato); t.typeId() == QMetaType::QByteArray)
+        restoreState(t.toByteArray());
+    if (const QString cartella = s.value(chiaveCartella).toString();
+        !cartella.isEmpty() && QDir(cartella).exists())
         c_.dirFile = cartella;
     scala_->ripristinaPassi();
 
     // A switch is moved as the setter moves it, so that whatever it starts (the word-processor
-    // link) starts; one of a group of choices is chosen, never taken off.
+    // link) starts; of a group of choices the one kept is chosen.
+    QList<QActionGroup*> gruppi;
     for (QAction* a : interruttoriRicordati()) {
+        if (esclusivo(a)) {
+            if (!gruppi.contains(a->actionGroup())) gruppi << a->actionGroup();
+            continue;
+        }
         const auto acceso = siNo(s.value(chiaveInterruttore(a)));
-        if (!acceso || *acceso == a->isChecked()) continue;
-        if (!*acceso && a->actionGroup() && a->actionGroup()->isExclusive()) continue;
-        a->trigger();
+        if (acceso && *acceso != a->isChecked()) a->trigger();
+    }
+    for (QActionGroup* g : gruppi) {
+        QString scelta = s.value(chiaveScelta(g)).toString();
+        if (!s.contains(chiaveScelta(g))) {
+            // An older file kept each choice as a switch of its own, and every one ever chosen
+            // stayed on: only a single one tells which it was.
+            QStringList accese;
+            for (QAction* a : g->actions())
+                if (siNo(s.value(chiaveInterruttore(a))).value_or(false)) accese << a->objectName();
+            if (accese.size() == 1) {
+                scelta = accese.constFirst();
+                s.setValue(chiaveScelta(g), scelta);
+            }
+        }
+        for (QAction* a : g->actions()) {
+            s.remove(chiaveInterruttore(a));
+            if (a->objectName() == scelta && !a->isChecked()) a->trigger();
+        }
     }
     for (QAction* a : interruttoriRicordati())
         connect(a, &QAction::triggered, this, [this, a] {
-            c_.servizi.impostazioni().setValue(chiaveInterruttore(a), a->isChecked());
+            QSettings& impostazioni = c_.servizi.impostazioni();
+            if (esclusivo(a))
+                impostazioni.setValue(chiaveScelta(a->actionGroup()), a->objectName());
+            else
+                impostazioni.setValue(chiaveInterruttore(a), a->isChecked());
         });
 }
 

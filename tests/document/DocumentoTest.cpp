@@ -422,16 +422,88 @@ TEST(Documento, TheModifiedMarkHearsEveryChangeOfTheFlag) {
     std::vector<bool> sentiti;
     d.osservaModificato([&](bool si) { sentiti.push_back(si); });
     d.iniziaGruppo();
-    d.scrivi(0, 0, 'A');                                                  // true
-    d.scrivi(0, 1, 'B');                                                  // already true: nothing
-    d.scrivi(0, 1, 'B');                                                  // no change at all
-    d.segnaModificato(false);                                             // saved: false
-    d.scriviBlocco(test::griglia({"AB", "??"}));                          // nothing changes
-    d.scriviBlocco(test::griglia({"AB", "CD"}));                          // true
+    d.scrivi(0, 0, 'A');                                                              // true
+    d.scrivi(0, 1, 'B');                                                              // already true: nothing
+    d.scrivi(0, 1, 'B');                                                              // no change at all
+    d.segnaModificato(false);                                                         // saved: false
+    d.scriviBlocco(test::griglia({"AB", "??"}));                                      // nothing changes
+    d.scriviBlocco(test::griglia({"AB", "CD"}));                                      // true
     d.apri(Cruciverba{test::griglia({"??", "??"}), {}, "", "", "", "", ""}, "x.svr"); // false
-    d.segnaModificato(true);                                              // a clue typed: true
-    d.nuovo(3, 3);                                                        // false
+    d.segnaModificato(true);                                                          // a clue typed: true
+    d.nuovo(3, 3);                                                                    // false
     EXPECT_EQ(sentiti, (std::vector<bool>{true, false, true, false, true, false}));
+}
+
+// The saved state is a position in the change memory, as an undo stack's clean index is.
+TEST(Documento, UndoOrRedoBackToTheSavedStateIsUnmodified) {
+    enum Azione { scrivi, annulla, ripristina, salva, salvaInParte, clue, riempiMemoria };
+    const struct {
+        const char* nome;
+        std::vector<Azione> azioni;
+        bool modificato;
+    } casi[] = {
+        {"saved, written, undone", {scrivi, salva, scrivi, annulla}, false},
+        {"saved, undone, redone", {scrivi, scrivi, salva, annulla, ripristina}, false},
+        {"saved after an undo, redone", {scrivi, scrivi, annulla, salva, ripristina}, true},
+        {"undone to before the save", {scrivi, salva, annulla}, true},
+        {"undone past a fresh start", {scrivi, annulla}, false},
+        // The saved position went with the redo it sat on.
+        {"a new change after undoing past the save", {scrivi, scrivi, salva, annulla, scrivi, annulla}, true},
+        {"a clue typed, then every cell undone", {scrivi, clue, annulla}, true},
+        {"a clue left out of the file", {scrivi, salvaInParte, scrivi, annulla}, true},
+        {"a wiped memory", {salva, riempiMemoria, annulla}, true},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Documento d;
+        d.nuovo(2, 2);
+        Documento::Toccate toccate;
+        char lettera = 'A';
+        for (Azione a : caso.azioni)
+            switch (a) {
+            case scrivi:
+                d.iniziaGruppo();
+                d.scrivi(0, 0, lettera++);
+                break;
+            case annulla:
+                d.annulla(toccate);
+                break;
+            case ripristina:
+                d.ripristina(toccate);
+                break;
+            case salva:
+                d.segnaSalvato(true);
+                break;
+            case salvaInParte:
+                d.segnaSalvato(false);
+                break;
+            case clue:
+                d.segnaModificato(true);
+                break;
+            case riempiMemoria:
+                for (int i = 0; i <= MemoriaModifiche::piena / 3; ++i) {
+                    d.iniziaGruppo();
+                    d.scrivi(i % 2, 1, static_cast<char>('A' + i % 26));
+                }
+                break;
+            }
+        EXPECT_EQ(d.modificato(), caso.modificato);
+    }
+}
+
+TEST(Documento, AGivenUpStateCanBePutBack) {
+    Documento d;
+    d.nuovo(2, 2);
+    d.iniziaGruppo();
+    d.scrivi(0, 0, 'A');
+    const Documento::StatoSalvato prima = d.statoSalvato();
+    d.segnaModificato(false); // "No" to saving: given up...
+    ASSERT_FALSE(d.modificato());
+    d.ripristinaStatoSalvato(prima); // ...but the grid stays on screen
+    EXPECT_TRUE(d.modificato());
+    Documento::Toccate toccate;
+    d.annulla(toccate);
+    EXPECT_FALSE(d.modificato());
 }
 
 } // namespace

@@ -43,7 +43,9 @@ class ServiziFinti : public Servizi {
         return pulsanti == Pulsanti::Ok ? Risposta::Ok : Risposta::Annulla;
     }
     void beep() override { ++beeps; }
-    QString dialogoApri(QWidget*, const QString&, const QString&, const QString&) override {
+    QStringList filtriApri; ///< the filters the open dialogs offered
+    QString dialogoApri(QWidget*, const QString&, const QString&, const QString& filtro) override {
+        filtriApri.append(filtro);
         return fileScelti.isEmpty() ? QString() : fileScelti.dequeue();
     }
     QString dialogoSalva(QWidget*, const QString&, const QString& proposta, const QString&) override {
@@ -75,7 +77,7 @@ class ServiziFinti : public Servizi {
     /// A settings file of the fake's own, empty at first: no test sees the user's settings.
     /// Two windows given the same fake share it, as two sessions of one user do.
     QTemporaryDir cartellaImpostazioni;
-    QSettings impostazioniFinte{cartellaImpostazioni.filePath(QStringLiteral("SelvraV7.conf")),
+    QSettings impostazioniFinte{cartellaImpostazioni.filePath(QStringLiteral("SelvraV7.ini")),
                                 QSettings::IniFormat};
     QSettings& impostazioni() override { return impostazioniFinte; }
 };

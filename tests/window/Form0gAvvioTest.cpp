@@ -237,7 +237,7 @@ class Form0gAvvioTest : public QObject {
             return t;
         };
         QCOMPARE(testi(f.menuBar()->actions().at(0)->menu()),
-                 (QStringList{"Nuovo...", "Apri File...", "Salva", "Salva come...", "-",
+                 (QStringList{"Nuovo...", "Apri File...", "File Recenti", "Salva", "Salva come...", "-",
                               "Proprietà del Cruciverba...", "Esporta PDF...", "Esporta Immagine...", "Stampa...",
                               "Pagine", "-", "Esci"}));
         QCOMPARE(testi(f.menuBar()->actions().at(1)->menu()),

@@ -51,7 +51,8 @@ class ImpostazioniFinestraTest : public QObject {
                 QVERIFY2(a.acceso(n.toLatin1().constData()), qPrintable(n));
             for (const QString& n : spentiAllInizio)
                 QVERIFY2(!a.acceso(n.toLatin1().constData()), qPrintable(n));
-            for (const char* n : {"MostraLettere", "Estesa", "PerPunteggio", "sigle0", "tempo120", "qualita60"})
+            for (const char* n :
+                 {"MostraLettere", "Estesa", "PerPunteggio", "sigle0", "tempo120", "qualita60"})
                 a.f.azione(QString::fromLatin1(n))->trigger();
             a.nuovo(5, 5);
             a.f.scala().Ingrandisci_Click();
@@ -79,6 +80,45 @@ class ImpostazioniFinestraTest : public QObject {
         QCOMPARE(c.f.contesto().metriche.dimv, 360);
     }
 
+    // A group of exclusive choices comes back as the last one chosen, never as the last of
+    // every one ever chosen.
+    void theLastChoiceOfAGroupComesBack() {
+        test::ServiziFinti servizi;
+        {
+            Sessione a(servizi);
+            for (const char* n : {"qualita60", "qualita20", "tempo120", "tempo30", "sigle0", "sigle3"})
+                a.f.azione(QString::fromLatin1(n))->trigger();
+            a.f.close();
+        }
+        Sessione b(servizi);
+        for (const char* n : {"qualita20", "tempo30", "sigle3"})
+            QVERIFY2(b.acceso(n), n);
+        for (const char* n : {"qualita60", "tempo120", "sigle0", "sigle2"})
+            QVERIFY2(!b.acceso(n), n);
+    }
+
+    // The older file kept each choice as a switch: one alone tells the choice, two or more
+    // (every one ever chosen) tell nothing, and the old keys go.
+    void aFileOfEachChoiceAsASwitchIsReadSensibly() {
+        test::ServiziFinti servizi;
+        for (const char* k : {"interruttori/qualita20", "interruttori/qualita60", "interruttori/tempo120"})
+            servizi.impostazioni().setValue(QString::fromLatin1(k), true);
+        servizi.impostazioni().setValue(QStringLiteral("interruttori/tempo30"), false);
+        servizi.impostazioni().sync();
+        {
+            Sessione a(servizi);
+            QVERIFY(a.acceso("qualita20"));
+            QVERIFY(!a.acceso("qualita60"));
+            QVERIFY(a.acceso("tempo120"));
+            a.f.close();
+        }
+        servizi.impostazioni().sync();
+        for (const char* k : {"interruttori/qualita20", "interruttori/qualita60", "interruttori/tempo120"})
+            QVERIFY2(!servizi.impostazioni().contains(QString::fromLatin1(k)), k);
+        Sessione b(servizi);
+        QVERIFY(b.acceso("tempo120"));
+    }
+
     void whatCannotBeReadIsLeftOut() {
         const struct {
             const char* chiave;
@@ -87,6 +127,8 @@ class ImpostazioniFinestraTest : public QObject {
             {"interruttori/Estesa", QStringLiteral("forse")},
             {"interruttori/MostraLettere", 7},
             {"interruttori/qualita20", false}, // one of a group is never taken off
+            {"scelte/QualitaMinima", QStringLiteral("qualitaNessuna")},
+            {"scelte/TempoMassimo", 12},
             {"interruttori/Inesistente", true},
             {"scala/passi", QStringLiteral("molti")},
             {"finestra/geometria", QStringLiteral("non una geometria")},
@@ -115,7 +157,7 @@ class ImpostazioniFinestraTest : public QObject {
 
     void aFileThatIsNotSettingsIsNoHarm() {
         test::ServiziFinti servizi;
-        QFile file(servizi.cartellaImpostazioni.filePath(QStringLiteral("SelvraV7.conf")));
+        QFile file(servizi.cartellaImpostazioni.filePath(QStringLiteral("SelvraV7.ini")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("\0\xff[[[ non ini\n=\n[interruttori]\nEstesa=\n", 40));
         file.close();

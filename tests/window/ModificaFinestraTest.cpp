@@ -270,6 +270,66 @@ class ModificaFinestraTest : public QObject {
         QCOMPARE(w.f.contesto().colCor, 0);
     }
 
+    // Back is the way the word runs; Delete empties a cell as one change; accented letters
+    // are typed as their plain letter.
+    void backDeleteAndAccentsWhileTyping() {
+        const struct {
+            const char* modo;
+            Qt::Key tasto;
+            Qt::KeyboardModifiers modificatori;
+            int riga, colonna; // where the cursor goes from (1, 1)
+        } indietro[] = {
+            {"a3", Qt::Key_Backspace, Qt::NoModifier, 1, 0}, {"a3", Qt::Key_Tab, Qt::ShiftModifier, 1, 0},
+            {"a4", Qt::Key_Backspace, Qt::NoModifier, 0, 1}, {"a4", Qt::Key_Backtab, Qt::ShiftModifier, 0, 1},
+            {"a4", Qt::Key_Left, Qt::NoModifier, 1, 0}, // an arrow keeps its own way
+        };
+        for (const auto& caso : indietro) {
+            Finestra w(3, 3);
+            w.premi(caso.modo);
+            w.clic(1, 1);
+            w.tasto(caso.tasto, caso.modificatori);
+            QCOMPARE(w.f.contesto().rigaCor, caso.riga);
+            QCOMPARE(w.f.contesto().colCor, caso.colonna);
+            QCOMPARE(w.riga(1), std::string("???"));
+        }
+
+        // Writing down, a letter typed after Backspace lands in the same column.
+        Finestra giu(3, 3);
+        giu.premi("a4");
+        giu.clic(0, 1);
+        giu.scrivi(QStringLiteral("AB"));
+        giu.tasto(Qt::Key_Backspace);
+        giu.scrivi(QStringLiteral("C"));
+        QCOMPARE(giu.riga(0), std::string("?A?"));
+        QCOMPARE(giu.riga(1), std::string("?C?"));
+
+        // Delete empties the current cell where the cursor stands, and one undo takes it back.
+        giu.clic(1, 1);
+        giu.tasto(Qt::Key_Delete);
+        QCOMPARE(giu.riga(1), std::string("???"));
+        QCOMPARE(giu.f.contesto().rigaCor, 1);
+        giu.premi("a7");
+        QCOMPARE(giu.riga(1), std::string("?C?"));
+        giu.riga(2, N + "??");
+        giu.clic(2, 0);
+        const int beeps = giu.servizi.beeps;
+        giu.tasto(Qt::Key_Delete); // a black cell stays black
+        QCOMPARE(giu.riga(2), N + "??");
+        QCOMPARE(giu.servizi.beeps, beeps + 1);
+
+        // è, à, ù, ì, ò, é and their capitals: the Qt key, or only the text a keyboard gives.
+        Finestra accenti(2, 7);
+        accenti.premi("a3");
+        accenti.clic(0, 0);
+        for (const Qt::Key k : {Qt::Key_Egrave, Qt::Key_Agrave, Qt::Key_Ugrave, Qt::Key_Igrave})
+            accenti.tasto(k);
+        for (const QString& t : {QStringLiteral("ò"), QStringLiteral("é"), QStringLiteral("È")}) {
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, t);
+            QCoreApplication::sendEvent(accenti.f.contesto().Peri, &e);
+        }
+        QCOMPARE(accenti.riga(0), std::string("EAUIOEE"));
+    }
+
     void memoryOfAHundredChanges() {
         Finestra w(10, 10);
         w.premi("a3");

@@ -133,6 +133,7 @@ void ComandiDizionari::caricaDizionari() {
     c_.pulsante(QStringLiteral("a9"))->setEnabled(true);
     c_.textb->setEnabled(true);
     c_.Picture1->show();
+    emit caricati();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -43,6 +43,10 @@ class ComandiDizionari : public QObject {
     /// The unpacker the loader calls; the real library unless a test gives another.
     void impostaEspansore(std::unique_ptr<Espansore> espansore);
 
+  signals:
+    /// The dictionaries are in and the window is ready for a grid.
+    void caricati();
+
   private:
     Contesto& c_;
     ComandiRiempimento& riempimento_;

@@ -52,11 +52,12 @@ bool nomeVero(const QString& nome) {
 ComandiFile::ComandiFile(Contesto& contesto, ComandiPubblicazione& pubblicazione, ComandiWord& word,
                          std::function<void()> nuovoSchema, std::function<void()> inizio)
     : c_(contesto), pubblicazione_(pubblicazione), word_(word), nuovoSchema_(std::move(nuovoSchema)),
-      inizio_(std::move(inizio)) {}
+      inizio_(std::move(inizio)), recenti_(contesto.servizi, [this](const QString& p) { apri(p); }) {}
 
 void ComandiFile::costruisci(QMenu* file) {
     menuApri = voceMenu(file, "menuApri", QStringLiteral("Apri File..."));
     Salva = voceMenu(file, "Salva", QStringLiteral("Salva"));
+    recenti_.costruisci(file, Salva);
     Salva->setEnabled(false);
     Salvacome = voceMenu(file, "Salvacome", QStringLiteral("Salva come..."));
     Salvacome->setEnabled(false);
@@ -95,31 +96,51 @@ QString ComandiFile::salvaFile(const QString& filtro) {
                                    nomeProposto, filtro);
 }
 
+bool ComandiFile::lasciaDocumento(std::optional<Documento::StatoSalvato>& rinuncia) {
+    rinuncia.reset();
+    if (!c_.documento.modificato()) return true;
+    const Documento::StatoSalvato prima = c_.documento.statoSalvato();
+    if (chiediSalva() == Servizi::Risposta::No) rinuncia = prima;
+    return !c_.documento.modificato();
+}
+
 void ComandiFile::menuApri_Click() {
     if (c_.occupato > 0) return;
-    if (c_.documento.modificato()) {
-        chiediSalva();
-        if (c_.documento.modificato()) return;
-    }
+    std::optional<Documento::StatoSalvato> rinuncia;
+    if (!lasciaDocumento(rinuncia)) return;
     for (int i = 0; i <= 12; ++i)
         if (QAction* a = c_.pulsante(QStringLiteral("a%1").arg(i))) a->setChecked(false);
     if (c_.dirFile.isEmpty()) c_.dirFile = QDir::currentPath();
 
-    const QString scelto =
-        apriFile(QStringLiteral("File Selvra(*.svr *.SVR);;Cruciverba ipuz (*.ipuz *.IPUZ)"));
+    const QString scelto = apriFile(QStringLiteral("Cruciverba (*.svr *.ipuz);;File Selvra(*.svr *.SVR);;"
+                                                   "Cruciverba ipuz (*.ipuz *.IPUZ);;Tutti i file (*)"));
     if (scelto.trimmed().isEmpty()) {
         impostaNomeFile(QString());
+        // The grid stays on screen: so do its unsaved changes.
+        if (rinuncia) c_.documento.ripristinaStatoSalvato(*rinuncia);
         return;
     }
     c_.dirFile = QFileInfo(scelto).absolutePath();
+    if (!leggi(scelto) && rinuncia) c_.documento.ripristinaStatoSalvato(*rinuncia);
+}
 
+void ComandiFile::apri(const QString& percorso) {
+    if (c_.occupato > 0) return;
+    std::optional<Documento::StatoSalvato> rinuncia;
+    if (!lasciaDocumento(rinuncia)) return;
+    if (!leggi(percorso) && rinuncia) c_.documento.ripristinaStatoSalvato(*rinuncia);
+}
+
+bool ComandiFile::leggi(const QString& scelto) {
     // The whole file is read and checked before anything changes.
     std::string perche;
     std::optional<Cruciverba> letto = leggiCruciverba(QFile::encodeName(scelto).toStdString(), &perche);
     if (!letto) {
         erroreFile(c_.servizi, scelto + QStringLiteral(": ") + QString::fromStdString(perche));
-        return;
+        return false;
     }
+    for (int i = 0; i <= 12; ++i)
+        if (QAction* a = c_.pulsante(QStringLiteral("a%1").arg(i))) a->setChecked(false);
     impostaNomeFile(scelto);
     nuovoSchema_();
     c_.documento.apri(std::move(*letto), scelto.toStdString());
@@ -138,6 +159,8 @@ void ComandiFile::menuApri_Click() {
     c_.ImageA->setPixmap(c_.ImageV);
     c_.cursorePeri = QCursor(c_.ImageV, 1, 1);
     c_.Peri->setCursor(c_.cursorePeri);
+    recenti_.aggiungi(scelto);
+    return true;
 }
 
 namespace {
@@ -145,7 +168,8 @@ namespace {
 // What a .svr file would drop of the crossword, as the question before saving names it.
 QString domandaIpuz(const Documento& d) {
     const bool definizioni = d.definizioni().presenti(d.griglia());
-    const bool dettagli = !d.titolo().empty() || !d.autore().empty() || !d.copyright().empty() || !d.note().empty();
+    const bool dettagli =
+        !d.titolo().empty() || !d.autore().empty() || !d.copyright().empty() || !d.note().empty();
     if (!dettagli && definizioni && d.conservato().empty())
         return QStringLiteral("Il formato .svr non conserva le definizioni.\r\n"
                               "Salvare invece in formato ipuz, con le definizioni?");
@@ -155,7 +179,8 @@ QString domandaIpuz(const Documento& d) {
     if (!d.conservato().empty()) perse << QStringLiteral("gli altri dati del file ipuz");
     QString elenco = perse.join(QStringLiteral(", "));
     if (perse.size() > 1) elenco.replace(elenco.lastIndexOf(QStringLiteral(", ")), 2, QStringLiteral(" né "));
-    return QStringLiteral("Il formato .svr non conserva %1.\r\nSalvare invece in formato ipuz, con tutto?").arg(elenco);
+    return QStringLiteral("Il formato .svr non conserva %1.\r\nSalvare invece in formato ipuz, con tutto?")
+        .arg(elenco);
 }
 
 } // namespace
@@ -195,10 +220,12 @@ void ComandiFile::Salva_Click() {
         erroreFile(c_.servizi, nomeFile() + QStringLiteral(": ") + QString::fromStdString(perche));
         return;
     }
-    // From now on the grid has a file of its own, and "Salva" writes it.
+    // From now on the grid has a file of its own, and "Salva" writes it. What a grid file
+    // leaves out (the clues, the details) is still to be saved.
     Salva->setEnabled(true);
     Salvacome->setEnabled(true);
-    c_.documento.segnaModificato(false);
+    c_.documento.segnaSalvato(comeIpuz || !c_.documento.oltreLoSchema());
+    recenti_.aggiungi(nomeFile());
 }
 
 void ComandiFile::Salvacome_Click() {
@@ -206,19 +233,21 @@ void ComandiFile::Salvacome_Click() {
     if (!estensioneSvr(nomeFile()) && !estensioneIpuz(nomeFile()))
         impostaNomeFile(nomeFile() + QStringLiteral(".svr"));
     nomeProposto = nomeFile();
-    QString scelto = salvaFile(QStringLiteral("File Selvra *.svr (*.svr);;Cruciverba ipuz (*.ipuz)"));
-    if (const auto nul = scelto.indexOf(QChar(u'\0')); nul >= 0) scelto.truncate(nul);
-    if (!nomeVero(scelto)) {
-        impostaNomeFile(nomeProposto);
-        return;
-    }
-    if (!estensioneSvr(scelto) && !estensioneIpuz(scelto)) scelto += QStringLiteral(".svr");
-    // Another file already there is replaced only when the setter says so; the grid's own
-    // file is simply saved again.
-    const bool proprio = c_.documento.fileProprio() && QFileInfo(scelto) == QFileInfo(nomeProposto);
-    if (!proprio && !confermaSostituzione(c_.servizi, scelto)) {
-        impostaNomeFile(nomeProposto);
-        return;
+    const QString nomeIniziale = nomeProposto;
+    QString scelto;
+    for (;;) {
+        scelto = salvaFile(QStringLiteral("File Selvra *.svr (*.svr);;Cruciverba ipuz (*.ipuz)"));
+        if (const auto nul = scelto.indexOf(QChar(u'\0')); nul >= 0) scelto.truncate(nul);
+        if (!nomeVero(scelto)) {
+            impostaNomeFile(nomeIniziale);
+            return;
+        }
+        if (!estensioneSvr(scelto) && !estensioneIpuz(scelto)) scelto += QStringLiteral(".svr");
+        // Another file already there is replaced only when the setter says so; the grid's own
+        // file is simply saved again. A "No" asks for another name.
+        const bool proprio = c_.documento.fileProprio() && QFileInfo(scelto) == QFileInfo(nomeIniziale);
+        if (proprio || confermaSostituzione(c_.servizi, scelto)) break;
+        nomeProposto = scelto;
     }
     impostaNomeFile(scelto);
     c_.dirFile = QFileInfo(scelto).absolutePath();
@@ -227,7 +256,7 @@ void ComandiFile::Salvacome_Click() {
     c_.impostaDidascalia(nomeFile());
 }
 
-void ComandiFile::chiediSalva() {
+Servizi::Risposta ComandiFile::chiediSalva() {
     const auto risposta = c_.servizi.messaggio(
         QStringLiteral("Il file ") + nomeFile() +
             QStringLiteral(" è stato modificato ma non è stato salvato.\r\nSalvare ora?"),
@@ -236,6 +265,7 @@ void ComandiFile::chiediSalva() {
         Salvacome_Click();
     else if (risposta == Servizi::Risposta::No)
         c_.documento.segnaModificato(false);
+    return risposta;
 }
 
 void ComandiFile::menuEsci_Click() {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "document/Documento.h"
+#include "window/commands/FileRecenti.h"
+#include "window/platform/Servizi.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -24,23 +29,36 @@ class ComandiFile : public QObject {
     ComandiFile(Contesto& contesto, ComandiPubblicazione& pubblicazione, ComandiWord& word,
                 std::function<void()> nuovoSchema, std::function<void()> inizio);
 
-    /// Adds "Apri File...", "Salva", "Salva come..." and, after a separator, "Esci".
+    /// Adds "Apri File...", "File Recenti", "Salva", "Salva come..." and, after a separator,
+    /// "Esci".
     void costruisci(QMenu* file);
     /// The "Esci" entry, which later entries go before.
     QAction* esci() const { return menuEsci; }
 
     void menuApri_Click();
+    /// Opens `percorso` as "Apri File..." opens the file chosen (after the save prompt), for a
+    /// file named on the command line, dropped on the window or picked among the recent ones.
+    /// A file that cannot be read is refused with the message and leaves the grid, and whether
+    /// it has unsaved changes, as they were.
+    void apri(const QString& percorso);
     void Salva_Click();
     void Salvacome_Click();
-    void chiediSalva();
+    /// The save prompt; its answer ("No" gives the changes up).
+    Servizi::Risposta chiediSalva();
     void menuEsci_Click();
     /// The window is being closed: true keeps it open.
     bool Form_Unload();
     void esciFine();
     /// A new grid can be saved: "Salva" asks for its name, as "Salva come..." does.
     void abilitaSalva();
+    FileRecenti& recenti() { return recenti_; }
 
   private:
+    /// The save prompt before another crossword replaces this one: false when the setter keeps
+    /// it. After a "No", `rinuncia` holds what the changes were, for an open that then fails.
+    bool lasciaDocumento(std::optional<Documento::StatoSalvato>& rinuncia);
+    /// Reads `scelto` whole and shows it; false, with the message, when it cannot.
+    bool leggi(const QString& scelto);
     QString apriFile(const QString& filtro);
     QString salvaFile(const QString& filtro);
     QString nomeFile() const;
@@ -55,6 +73,7 @@ class ComandiFile : public QObject {
     QAction* Salvacome = nullptr;
     QAction* menuEsci = nullptr;
     QString nomeProposto;
+    FileRecenti recenti_;
 };
 
 } // namespace selvra

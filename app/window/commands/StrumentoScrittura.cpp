@@ -33,9 +33,13 @@ void StrumentoScrittura::keyDown(int KeyCode, int Shift) {
     Contesto& c = m_.contesto();
     if (KeyCode == tasto::tab && Shift == modificatore::maiuscolo) KeyCode = tasto::backspace;
     c.documento.iniziaGruppo();
+    // Back is the way the word runs: up while writing down, so the next letter stays in it.
+    const bool giu = c.modo == modo::scriviColonna;
     switch (KeyCode) {
-    case tasto::sinistra:
     case tasto::backspace:
+        avanza(giu ? -1 : 0, giu ? 0 : -1);
+        return;
+    case tasto::sinistra:
         avanza(0, -1);
         return;
     case tasto::su:
@@ -52,6 +56,10 @@ void StrumentoScrittura::keyDown(int KeyCode, int Shift) {
         break;
     }
     char carm = static_cast<char>(KeyCode >= 'a' && KeyCode <= 'z' ? KeyCode - 32 : KeyCode);
+    if (KeyCode == tasto::canc) {
+        svuota();
+        return;
+    }
     if (KeyCode != tasto::spazio && (KeyCode < 'A' || KeyCode > 'Z')) return;
 
     const char carr = c.documento.griglia().cella(c.rigaCor, c.colCor);
@@ -74,6 +82,22 @@ void StrumentoScrittura::keyDown(int KeyCode, int Shift) {
         avanza(0, 1);
     else
         avanza(1, 0);
+}
+
+void StrumentoScrittura::svuota() {
+    // Delete empties the cell where it stands, as one change, and leaves the cursor there.
+    Contesto& c = m_.contesto();
+    const char carr = c.documento.griglia().cella(c.rigaCor, c.colCor);
+    if (carr == Schema::nera) {
+        c.servizi.beep();
+        return;
+    }
+    c.Stb1->setTesto(pannello::messaggio, QStringLiteral(" "));
+    c.Stb1->setTesto(pannello::posizione, QStringLiteral(" R%1 C%2  ").arg(c.rigaCor + 1).arg(c.colCor + 1));
+    m_.aggior(Schema::vuota);
+    c.rinfresca();
+    c.cornicePerCella();
+    c.evidenzia();
 }
 
 void StrumentoScrittura::avanza(int dRiga, int dColonna) {

@@ -15,6 +15,8 @@ class StrumentoScrittura : public Strumento {
     void keyDown(int KeyCode, int Shift) override;
 
   private:
+    /// Delete: the current cell emptied as one change; a black cell beeps and stays.
+    void svuota();
     /// One step of the current cell by (`dRiga`, `dColonna`), with a beep at a wrap and on
     /// a black cell; redraws and frames the new cell.
     void avanza(int dRiga, int dColonna);

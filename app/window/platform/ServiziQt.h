@@ -9,7 +9,7 @@
 namespace selvra {
 
 /// The real services: QMessageBox, QApplication::beep, QFileDialog, QDesktopServices,
-/// the primary screen, and the user's settings file (~/.config/Selvra/SelvraV7.conf).
+/// the primary screen, and the user's settings file (~/.config/Selvra/SelvraV7.ini).
 class ServiziQt : public Servizi {
   public:
     Risposta messaggio(const QString& testo, const QString& titolo, Icona icona, Pulsanti pulsanti) override;

@@ -15,6 +15,7 @@ inline constexpr int sinistra = 37;
 inline constexpr int su = 38;
 inline constexpr int destra = 39;
 inline constexpr int giu = 40;
+inline constexpr int canc = 46; ///< Delete
 inline constexpr int zero = 48; ///< the main keyboard's 0
 inline constexpr int piu = 187; ///< the main keyboard's + (or =)
 inline constexpr int meno = 189;

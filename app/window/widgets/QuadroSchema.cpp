@@ -1,5 +1,7 @@
 #include "window/widgets/QuadroSchema.h"
 
+#include "dictionaries/Dizionari.h"
+
 #include "grid/Metriche.h"
 #include "grid/Numerazione.h"
 #include "grid/Schema.h"
@@ -90,11 +92,17 @@ int QuadroSchema::codiceTasto(int k, Qt::KeyboardModifiers m) {
         for (const int scorciatoia : {Qt::Key_N, Qt::Key_O, Qt::Key_S, Qt::Key_Q, Qt::Key_Z, Qt::Key_Y})
             if (k == scorciatoia) return 0;
     if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
+    // Accented letters (È, à, ...: Qt names them by their Latin-1 capitals) are typed as the
+    // lists fold them, into their plain letter.
+    if (k >= Qt::Key_Agrave && k <= Qt::Key_ydiaeresis)
+        if (const auto lettera = codiceLettera(static_cast<unsigned char>(k))) return 'A' + *lettera;
     switch (k) {
     case Qt::Key_Space:
         return tasto::spazio;
     case Qt::Key_Backspace:
         return tasto::backspace;
+    case Qt::Key_Delete:
+        return tasto::canc;
     case Qt::Key_Backtab:
         return tasto::backspace;
     case Qt::Key_Tab:
@@ -147,7 +155,13 @@ void QuadroSchema::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Shift) stato |= 1;
     if (e->key() == Qt::Key_Control) stato |= 2;
     if (e->key() == Qt::Key_Alt) stato |= 4;
-    emit KeyDown(codiceTasto(e->key(), e->modifiers()), stato);
+    int codice = codiceTasto(e->key(), e->modifiers());
+    // A keyboard whose accented key Qt cannot name still gives its text.
+    if (codice == 0 && e->text().size() == 1 && e->text().at(0).unicode() >= 0xC0 &&
+        e->text().at(0).unicode() <= 0xFF)
+        if (const auto lettera = codiceLettera(static_cast<unsigned char>(e->text().at(0).unicode())))
+            codice = 'A' + *lettera;
+    emit KeyDown(codice, stato);
 }
 
 bool QuadroSchema::event(QEvent* e) {
