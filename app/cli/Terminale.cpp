@@ -1,5 +1,7 @@
 #include "cli/Terminale.h"
 
+#include <iostream>
+
 namespace selvra {
 
 namespace {
@@ -62,6 +64,10 @@ std::string leggibile(std::string_view testo) {
         }
     }
     return r;
+}
+
+void stampa(const std::string& riga) {
+    std::cout << utf8(riga) << '\n';
 }
 
 } // namespace selvra

@@ -39,7 +39,7 @@ TEST_F(LiberoCli, ExitCodesAndMessages) {
         {"libero " + in("vuoto.svr") + " --nere molte", 2,
          "|selvra: --nere vuole una percentuale da 0 a 100, non 'molte'\n"},
         {"libero " + in("manca.svr"), 2,
-         "|Errori in Open/Save File. Chiudere e riprovare.\nselvra: " + in("manca.svr") + ": non esiste\n"},
+         "|selvra: " + in("manca.svr") + ": non esiste\n"},
         {"libero", 2, "|selvra: comando o argomenti non validi (vedi selvra --help)\n"},
     };
     for (const auto& c : casi) {

@@ -47,10 +47,9 @@ TEST_F(RiempimentoCli, ExitCodesAndFormats) {
         {"parole --lunghezza 2", 0, "LE\nRE\n|"},
         {"parole", 0, "LE\nRE\nALA\nARE\nERA\nORE\nCASE\nCASO\nSALA\nBELLA\nBELLE\n|"},
         {"lettere " + in("rotto.svr"), 2,
-         "|Errori in Open/Save File. Chiudere e riprovare.\nselvra: " + in("rotto.svr") +
-             ": non contiene uno schema valido\n"},
+         "|selvra: " + in("rotto.svr") + ": non contiene uno schema valido\n"},
         {"riempi " + in("manca.svr"), 2,
-         "|Errori in Open/Save File. Chiudere e riprovare.\nselvra: " + in("manca.svr") + ": non esiste\n"},
+         "|selvra: " + in("manca.svr") + ": non esiste\n"},
         {"riempi " + in("cas.svr") + " --zona 1,1,3,3", 2,
          "|selvra: --zona fuori dallo schema (2 righe, 4 colonne)\n"},
         {"riempi " + in("cas.svr") + " --zona 1,2", 2, "|selvra: --zona vuole R1,C1,R2,C2\n"},
