@@ -198,6 +198,21 @@ TEST_F(FileCli, RiempiMayWriteOverItsOwnGrid) {
     EXPECT_EQ(lavoro.leggi("ala.svr"), svr({"ALA", "###"}));
 }
 
+// A name starting with a dash is a file after "--", and an unknown option before it.
+TEST_F(FileCli, AFileNameStartingWithADashIsReadAfterTheEndOfTheOptions) {
+    lavoro.scrivi("-ala.svr", svr({"?LA", "###"}));
+    const std::string qui = "cd " + lavoro.percorso().string() + " && ";
+    const Uscita u = esegui("riempi -- -ala.svr", qui);
+    EXPECT_EQ(u.codice, 0) << u.testo;
+    EXPECT_EQ(u.testo.substr(0, u.testo.find('|')), svr({"ALA", "###"}));
+    const Uscita esporta = esegui("esporta --ipuz x.ipuz -- -ala.svr", qui);
+    EXPECT_EQ(esporta.codice, 0) << esporta.testo;
+    EXPECT_TRUE(lavoro.esiste("x.ipuz"));
+    const Uscita senza = esegui("riempi -ala.svr", qui);
+    EXPECT_EQ(senza.codice, 2);
+    EXPECT_EQ(senza.testo, "|selvra: opzione sconosciuta -a (vedi selvra riempi --help)\n");
+}
+
 TEST_F(FileCli, AnOutputNameOfTheLongestLengthWorksForEveryWriter) {
     for (const auto& s : scrittori(in("ala.svr"))) {
         const std::string nome = std::string(255 - 4, s.nome[2]) + ".out";
