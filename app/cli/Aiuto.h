@@ -1,5 +1,6 @@
 #pragma once
 
+// The help of selvra, in Italian, laid out from the table of commands.
 #include <string>
 
 namespace selvra::cli {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The command line as a command gets it: read with Qt's parser, the command found in the
+// table, every option checked against it.
 #include <map>
 #include <string>
 #include <vector>

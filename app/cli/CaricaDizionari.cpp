@@ -1,3 +1,4 @@
+// The dictionary folder of a command, its lists and scores, and the fill engine's words.
 #include "cli/CaricaDizionari.h"
 
 #include "cli/Argomenti.h"

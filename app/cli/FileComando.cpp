@@ -1,3 +1,4 @@
+// The files a command reads and writes, checked before anything is written.
 #include "cli/FileComando.h"
 
 #include "cli/Terminale.h"

@@ -1,3 +1,4 @@
+// Text made safe for a terminal, and the list lines printed so.
 #include "cli/Terminale.h"
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// The checks of the option values: numbers, seconds, seeds, lists of numbers.
 #include "cli/Valori.h"
 
 #include "cli/Terminale.h"

@@ -1,3 +1,5 @@
+// The dictionary folder a program takes when it is not told one: the folders in order, the
+// first that holds the lists.
 #include "dictionaries/CartellaDizionari.h"
 
 #include "dictionaries/CartellaUtente.h"

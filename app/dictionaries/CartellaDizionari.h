@@ -1,5 +1,6 @@
 #pragma once
 
+// The dictionary folder a program takes when it is not told one.
 #include <initializer_list>
 #include <string>
 #include <string_view>

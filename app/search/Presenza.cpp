@@ -1,3 +1,5 @@
+// Whether the active dictionaries hold a word: every line of each active list read as the
+// fill engine reads it.
 #include "search/Presenza.h"
 
 #include "dictionaries/Dizionari.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+// Whether the active dictionaries hold a word.
 #include <functional>
 #include <string_view>
 #include <vector>
