@@ -40,7 +40,7 @@ if [[ -z $qxw ]]; then
 fi
 
 parole=$lavoro/parole.txt
-(cd "$dizionari" && "$selvra" parole --sigle 0) >"$parole"
+(cd "$dizionari" && "$selvra" parole) >"$parole"
 
 # One grid: the svr file and qxw's deck (one line per slot, its cells by number). Black cells
 # are placed in symmetric pairs by a fixed pseudo-random sequence (MINSTD), so the same seed

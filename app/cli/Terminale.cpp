@@ -1,4 +1,7 @@
+// Text made safe for a terminal, and the list lines printed so.
 #include "cli/Terminale.h"
+
+#include <iostream>
 
 namespace selvra {
 
@@ -62,6 +65,10 @@ std::string leggibile(std::string_view testo) {
         }
     }
     return r;
+}
+
+void stampa(const std::string& riga) {
+    std::cout << utf8(riga) << '\n';
 }
 
 } // namespace selvra

@@ -16,4 +16,7 @@ std::string utf8(std::string_view latin1);
 /// they are, but control characters and bytes that are no UTF-8 escaped.
 std::string leggibile(std::string_view testo);
 
+/// Prints a list line on stdout, as `utf8` gives it, and a newline.
+void stampa(const std::string& riga);
+
 } // namespace selvra

@@ -41,10 +41,13 @@ class FileCli : public ::testing::Test {
             "puzzle": [[1, 2], [3, 0]], "solution": [["R", "E"], ["E", "A"]]})");
         fs::create_directory(lavoro.percorso() / "sub");
     }
-    // `prima` goes before the command: environment settings for it.
+    // `prima` goes before the command: environment settings for it. esporta reads no
+    // dictionaries and takes no folder.
     Uscita esegui(const std::string& argomenti, const std::string& prima = "") const {
-        return test::esegui(prima + std::string(SELVRA_CLI) + " --cartella " + cartella.percorso().string() +
-                                " " + argomenti,
+        const bool dizionari = argomenti.rfind("esporta ", 0) != 0;
+        return test::esegui(prima + std::string(SELVRA_CLI) +
+                                (dizionari ? " --cartella " + cartella.percorso().string() : "") + " " +
+                                argomenti,
                             esiti);
     }
     std::string in(const char* nome) const { return lavoro / nome; }
@@ -195,6 +198,21 @@ TEST_F(FileCli, RiempiMayWriteOverItsOwnGrid) {
     EXPECT_EQ(lavoro.leggi("ala.svr"), svr({"ALA", "###"}));
 }
 
+// A name starting with a dash is a file after "--", and an unknown option before it.
+TEST_F(FileCli, AFileNameStartingWithADashIsReadAfterTheEndOfTheOptions) {
+    lavoro.scrivi("-ala.svr", svr({"?LA", "###"}));
+    const std::string qui = "cd " + lavoro.percorso().string() + " && ";
+    const Uscita u = esegui("riempi -- -ala.svr", qui);
+    EXPECT_EQ(u.codice, 0) << u.testo;
+    EXPECT_EQ(u.testo.substr(0, u.testo.find('|')), svr({"ALA", "###"}));
+    const Uscita esporta = esegui("esporta --ipuz x.ipuz -- -ala.svr", qui);
+    EXPECT_EQ(esporta.codice, 0) << esporta.testo;
+    EXPECT_TRUE(lavoro.esiste("x.ipuz"));
+    const Uscita senza = esegui("riempi -ala.svr", qui);
+    EXPECT_EQ(senza.codice, 2);
+    EXPECT_EQ(senza.testo, "|selvra: opzione sconosciuta -a (vedi selvra riempi --help)\n");
+}
+
 TEST_F(FileCli, AnOutputNameOfTheLongestLengthWorksForEveryWriter) {
     for (const auto& s : scrittori(in("ala.svr"))) {
         const std::string nome = std::string(255 - 4, s.nome[2]) + ".out";
@@ -234,9 +252,7 @@ TEST_F(FileCli, AnInputThatCannotBeReadIsNamedWithTheReason) {
             const Uscita u =
                 esegui(comando + " " + in(c.nome) + (comando == "esporta" ? " --ipuz " + in("x.ipuz") : ""));
             EXPECT_EQ(u.codice, 2) << comando << ' ' << c.nome;
-            EXPECT_EQ(u.testo, "|Errori in Open/Save File. Chiudere e riprovare.\nselvra: " + in(c.nome) +
-                                   ": " + c.motivo + "\n")
-                << comando << ' ' << c.nome;
+            EXPECT_EQ(u.testo, "|selvra: " + in(c.nome) + ": " + c.motivo + "\n") << comando << ' ' << c.nome;
             EXPECT_FALSE(lavoro.esiste("x.ipuz")) << c.nome;
         }
 }
@@ -339,8 +355,7 @@ TEST_F(FileCli, ControlBytesAreShownEscaped) {
         {"cerca 'CA*' --max 5 --solo 2", 0, "CA\\x1bO -2\nCA\\x85A -2\nCAÈ -2\n|"},
         {"dizionari", 0, "D1- base.diz (5 voci)\nD2- e\\x1b.dic (3 voci)\n|"},
         {"esporta " + q(in("m\x1b\xff\xC3\xA0.svr")) + " --ipuz " + q(in("x.ipuz")), 2,
-         "|Errori in Open/Save File. Chiudere e riprovare.\nselvra: " + in("m\\x1b\\xffà.svr") +
-             ": non esiste\n"},
+         "|selvra: " + in("m\\x1b\\xffà.svr") + ": non esiste\n"},
         {"esporta " + in("ala.svr") + " --ipuz " + q(in("n\x07\xC2\x9B/x.ipuz")), 1,
          "|selvra: " + in("n\\x07\\xc2\\x9b/x.ipuz") + " non scritto: la cartella non esiste\n"},
         {"cerca 'CA*' --max '\x1b[2J'", 2, "|selvra: --max vuole un numero, non '\\x1b[2J'\n"},

@@ -14,7 +14,8 @@ using test::Uscita;
 class LiberoCli : public test::ProvaCli {
   protected:
     void SetUp() override {
-        cartella.scrivi("base.diz", impacca("ALA\nARE\nBELL!\nCAS(\nERA\nLE\nOCA\nORA\nORE\nRE\nSALA\n").codici);
+        cartella.scrivi("base.diz",
+                        impacca("ALA\nARE\nBELL!\nCAS(\nERA\nLE\nOCA\nORA\nORE\nRE\nSALA\n").codici);
         lavoro.scrivi("vuoto.svr", svr({"???", "???", "???"}));
         lavoro.scrivi("scritto.svr", svr({"O??", "???", "??A"}));
         lavoro.scrivi("due.svr", svr({"???", "???"}));
@@ -34,12 +35,13 @@ TEST_F(LiberoCli, ExitCodesAndMessages) {
         {"libero " + in("due.svr") + " --sigle 0 --nere 0", 4,
          "|Nessuno schema con al massimo il 0 % di caselle nere\n"},
         // Six rows of six letters and three black cells at most: never, but too big to prove.
-        {"libero " + in("grande.svr") + " --sigle 0 --nere 10 --tempo 0.3", 5, "|Tempo scaduto: schema non composto\n"},
-        {"libero " + in("vuoto.svr") + " --nere 101", 2, "|selvra: --nere vuole una percentuale da 0 a 100, non '101'\n"},
+        {"libero " + in("grande.svr") + " --sigle 0 --nere 10 --tempo 0.3", 5,
+         "|Tempo scaduto: schema non composto\n"},
+        {"libero " + in("vuoto.svr") + " --nere 101", 2,
+         "|selvra: --nere vuole una percentuale da 0 a 100, non '101'\n"},
         {"libero " + in("vuoto.svr") + " --nere molte", 2,
          "|selvra: --nere vuole una percentuale da 0 a 100, non 'molte'\n"},
-        {"libero " + in("manca.svr"), 2,
-         "|Errori in Open/Save File. Chiudere e riprovare.\nselvra: " + in("manca.svr") + ": non esiste\n"},
+        {"libero " + in("manca.svr"), 2, "|selvra: " + in("manca.svr") + ": non esiste\n"},
         {"libero", 2, "|selvra: comando o argomenti non validi (vedi selvra --help)\n"},
     };
     for (const auto& c : casi) {

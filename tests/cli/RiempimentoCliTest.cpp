@@ -41,16 +41,15 @@ TEST_F(RiempimentoCli, ExitCodesAndFormats) {
         {"lettere " + in("lontana.svr") + " --sigle 0", 4,
          "1,4 EO\n2,4 R\n3,1 CS\n3,2 A\n3,3 LS\n3,4 AE\n4,2 LR\n5,2 -\n5 Orizzontale: nessuna parola\n|"},
         // Every word scores the same without a scores file.
-        {"riempi " + in("ala.svr"), 0, svr({"ALA", "###"}) + "|Riempito: punteggio medio 50 su 1 parola; più deboli: ALA 50\n"},
+        {"riempi " + in("ala.svr"), 0,
+         svr({"ALA", "###"}) + "|Riempito: punteggio medio 50 su 1 parola; più deboli: ALA 50\n"},
         {"riempi " + in("cas.svr") + " --sigle 0", 4, "|2 Verticale: nessuna parola\n"},
         {"riempi " + in("cas4.svr") + " --tempo 0.0001", 5, "|Tempo scaduto: schema non riempito\n"},
         {"parole --lunghezza 2", 0, "LE\nRE\n|"},
         {"parole", 0, "LE\nRE\nALA\nARE\nERA\nORE\nCASE\nCASO\nSALA\nBELLA\nBELLE\n|"},
         {"lettere " + in("rotto.svr"), 2,
-         "|Errori in Open/Save File. Chiudere e riprovare.\nselvra: " + in("rotto.svr") +
-             ": non contiene uno schema valido\n"},
-        {"riempi " + in("manca.svr"), 2,
-         "|Errori in Open/Save File. Chiudere e riprovare.\nselvra: " + in("manca.svr") + ": non esiste\n"},
+         "|selvra: " + in("rotto.svr") + ": non contiene uno schema valido\n"},
+        {"riempi " + in("manca.svr"), 2, "|selvra: " + in("manca.svr") + ": non esiste\n"},
         {"riempi " + in("cas.svr") + " --zona 1,1,3,3", 2,
          "|selvra: --zona fuori dallo schema (2 righe, 4 colonne)\n"},
         {"riempi " + in("cas.svr") + " --zona 1,2", 2, "|selvra: --zona vuole R1,C1,R2,C2\n"},
@@ -98,14 +97,17 @@ TEST_F(RiempimentoCli, ScoresAndTheSettersListsOfTheFolder) {
         int codice;
         std::string testo;
     } casi[] = {
-        {"riempi " + in("tre.svr"), 0, svr({"ARE", "###"}) + "|Riempito: punteggio medio 90 su 1 parola; più deboli: ARE 90\n"},
+        {"riempi " + in("tre.svr"), 0,
+         svr({"ARE", "###"}) + "|Riempito: punteggio medio 90 su 1 parola; più deboli: ARE 90\n"},
         // ALA is under 20: by default the fill falls back on every word and says so; a minimum
         // asked for holds.
         {"riempi " + in("ala.svr"), 0,
-         svr({"ALA", "###"}) + "|Riempito anche con parole sotto il punteggio 20: punteggio medio 15 su 1 parola; "
-                               "più deboli: ALA 15\n"},
+         svr({"ALA", "###"}) +
+             "|Riempito anche con parole sotto il punteggio 20: punteggio medio 15 su 1 parola; "
+             "più deboli: ALA 15\n"},
         {"riempi " + in("ala.svr") + " --qualita 20", 4, "|1 Orizzontale: nessuna parola\n"},
-        {"riempi " + in("ala.svr") + " --qualita 0", 0, svr({"ALA", "###"}) + "|Riempito: punteggio medio 15 su 1 parola; più deboli: ALA 15\n"},
+        {"riempi " + in("ala.svr") + " --qualita 0", 0,
+         svr({"ALA", "###"}) + "|Riempito: punteggio medio 15 su 1 parola; più deboli: ALA 15\n"},
         {"riempi " + in("ala.svr") + " --qualita 101", 2, "|selvra: --qualita vuole un numero da 0 a 100\n"},
         {"parole --lunghezza 3 --punteggi", 0, "ARE 90\nERA 60\nALA 15\n|"},
         {"parole --punteggi --lunghezza 4 --qualita 50", 0, "CASO 80\nSALA 50\n|"},

@@ -47,7 +47,6 @@ TEST_F(Cli, PrintsTheListLines) {
         {"cerca 'CES?\?\?' --senza-libera", 0, "|"},
         {"cerca 'CES?\?\?'", 0, "CESTO -2\n|"}, // the automatic free-tail retry
         {"cerca 'CA*' --max 5", 0, "CAS(AE) -1\nCASO -2\n|"},
-        {"cerca CASA", 2, "| Richiesta errata! \n"},
         {"cerca 'C*S?'", 2, "| Richiesta errata! \n"},
         // Word lengths and free heads end at the longest line a list can hold.
         {"cerca 'CA*' --max 67108864", 0, "CAS(AE) -1\nCASO -2\n|"},
@@ -70,6 +69,112 @@ TEST_F(Cli, PrintsTheListLines) {
         EXPECT_EQ(u.codice, c.codice) << c.argomenti;
         EXPECT_EQ(u.testo, c.testo) << c.argomenti;
     }
+}
+
+// A request of letters alone asks whether the word is in the active lists, through the
+// main dictionary's vowel-set marks too, and with its score.
+TEST_F(Cli, ALoneWordSaysWhetherTheActiveListsHoldIt) {
+    cartella.scrivi("altre.dic", "COSA\r\n'CASI\r\n");
+    cartella.scrivi("punteggi.txt", "CASA\t87\nCASO\t12\n");
+    cartella.scrivi("escluse.txt", "MORA\n");
+    const struct {
+        std::string argomenti;
+        int codice;
+        std::string testo;
+    } casi[] = {
+        {"cerca CASA", 0, "CASA: nel dizionario 1 (base.diz), punteggio 87\n|"}, // CAS! is CASA and CASE
+        {"cerca case", 0, "CASE: nel dizionario 1 (base.diz), punteggio 50\n|"},
+        {"cerca BELLO", 0, "BELLO: nel dizionario 1 (base.diz), punteggio 50\n|"},
+        {"cerca CASO", 0, "CASO: nel dizionario 3 (mie.dic), punteggio 12\n|"},
+        {"cerca COSA", 0, "COSA: nei dizionari 1 (base.diz) e 2 (altre.dic), punteggio 50\n|"},
+        {"cerca COSA --solo 2,3", 0, "COSA: nel dizionario 2 (altre.dic), punteggio 50\n|"},
+        {"cerca MORA", 0, "MORA: nel dizionario 1 (base.diz), punteggio 0 (esclusa)\n|"},
+        {"cerca CASI", 1, "CASI: non è nei dizionari attivi\n|"}, // not a vowel of CAS!, and a comment
+        {"cerca CAS", 1, "CAS: non è nei dizionari attivi\n|"},
+        {"cerca CASO --solo 1,2", 1, "CASO: non è nei dizionari attivi\n|"},
+        {"cerca 'CA-A'", 2, "| Richiesta errata! \n"},
+    };
+    for (const auto& c : casi) {
+        const Uscita u = esegui(in() + c.argomenti);
+        EXPECT_EQ(u.codice, c.codice) << c.argomenti;
+        EXPECT_EQ(u.testo, c.testo) << c.argomenti;
+    }
+}
+
+// The options as command lines take them: with "=" or apart, anywhere on the line, "--" ending
+// them; an unknown one, or one of another command, named in the refusal.
+TEST_F(Cli, OptionsFollowTheConventions) {
+    const std::string ignota = "selvra: opzione sconosciuta ";
+    const struct {
+        std::string argomenti;
+        int codice;
+        std::string testo;
+    } casi[] = {
+        {"cerca 'CA*' --max=5", 0, "CAS(AE) -1\nCASO -2\n|"},
+        {"cerca --max 5 'CA*'", 0, "CAS(AE) -1\nCASO -2\n|"},
+        {"--solo=2 cerca 'c?s?'", 0, "CASO -2\n|"},
+        {"cerca 'CA*' --max 3 --max 5", 0, "CAS(AE) -1\nCASO -2\n|"}, // the last one counts
+        {"cerca 'CA*' --max=-1", 2, "|selvra: --max vuole un numero, non '-1'\n"},
+        {"cerca 'CA*' --max=", 2, "|selvra: --max vuole un numero, non ''\n"},
+        // After "--" a request starting with "-" is a request, not an option.
+        {"cerca -- -CA", 2, "| Richiesta errata! \n"},
+        {"cerca -- --max", 2, "| Richiesta errata! \n"},
+        {"cerca -CA", 2, "|" + ignota + "-C (vedi selvra cerca --help)\n"},
+        {"cerca 'C?S?' --foo", 2, "|" + ignota + "--foo (vedi selvra cerca --help)\n"},
+        {"--foo=3 cerca 'C?S?'", 2, "|" + ignota + "--foo (vedi selvra cerca --help)\n"},
+        {"--foo", 2, "|" + ignota + "--foo (vedi selvra --help)\n"},
+        {"cerca 'C?S?' --vocali", 2, "|" + ignota + "--vocali (vedi selvra cerca --help)\n"},
+        {"anagrammi roma --solo 1", 2, "|" + ignota + "--solo (vedi selvra anagrammi --help)\n"},
+        {"dizionari --qualita 3", 2, "|" + ignota + "--qualita (vedi selvra dizionari --help)\n"},
+        {"cerca 'C?S?' --version", 2, "|" + ignota + "--version (vedi selvra cerca --help)\n"},
+        {"cerca 'C?S?' --estesa=si", 2, "|selvra: --estesa non vuole un valore\n"},
+        {"cerca 'C?S?' --max", 2, "|selvra: --max vuole un valore\n"},
+        {"cerca", 2, "|selvra: comando o argomenti non validi (vedi selvra --help)\n"},
+        {"cerca 'C?S?' 'C?S?'", 2, "|selvra: comando o argomenti non validi (vedi selvra --help)\n"},
+    };
+    for (const auto& c : casi) {
+        const Uscita u = esegui(in() + c.argomenti);
+        EXPECT_EQ(u.codice, c.codice) << c.argomenti;
+        EXPECT_EQ(u.testo, c.testo) << c.argomenti;
+    }
+    const Uscita versione = esegui("--version");
+    EXPECT_EQ(versione.codice, 0);
+    EXPECT_EQ(versione.testo, "selvra " SELVRA_VERSIONE "\n|");
+}
+
+// Every command has its own help, on stdout, and the whole help holds each of them.
+TEST(CliAiuto, EveryCommandHasItsOwnHelp) {
+    const Uscita tutto = esegui("--help");
+    ASSERT_EQ(tutto.codice, 0);
+    EXPECT_EQ(tutto.testo.rfind("uso: selvra COMANDO", 0), 0u) << tutto.testo;
+    EXPECT_EQ(esegui("-h").testo, tutto.testo);
+    const char* comandi[] = {"cerca",  "incrocio", "anagrammi", "dizionari", "lettere",
+                             "riempi", "libero",   "parole",    "esporta",   "definizioni"};
+    for (const std::string c : comandi) {
+        const Uscita u = esegui(c + " --help");
+        EXPECT_EQ(u.codice, 0) << c;
+        ASSERT_EQ(u.testo.rfind("uso: selvra " + c + " [OPZIONI]", 0), 0u) << u.testo;
+        EXPECT_EQ(u.testo.back(), '|') << c << ": nothing on stderr";
+        EXPECT_EQ(esegui("-h " + c).testo, u.testo) << c;
+        // Its part: from its name to the shared options, as the whole help has it.
+        const std::size_t da = u.testo.find("\n  " + c), a = u.testo.find("\nOpzioni comuni:");
+        ASSERT_NE(da, std::string::npos) << u.testo;
+        ASSERT_NE(a, std::string::npos) << u.testo;
+        const std::string parte = u.testo.substr(da, a - da);
+        EXPECT_NE(tutto.testo.find(parte), std::string::npos) << parte;
+        for (const std::string altro : comandi) {
+            if (altro == c) continue;
+            EXPECT_EQ(u.testo.find("\n  " + altro + " "), std::string::npos) << c << ": " << altro;
+        }
+    }
+    EXPECT_NE(esegui("cerca --help").testo.find("--per-punteggio"), std::string::npos);
+    EXPECT_EQ(esegui("cerca --help").testo.find("--ipuz"), std::string::npos);
+    EXPECT_EQ(esegui("cerca --help").testo.find("--sigle"), std::string::npos);
+    EXPECT_NE(esegui("riempi --help").testo.find("--sigle"), std::string::npos);
+    // Without a command the whole help goes to stderr, as for a mistake.
+    const Uscita niente = esegui("");
+    EXPECT_EQ(niente.codice, 2);
+    EXPECT_EQ(niente.testo, "|" + tutto.testo.substr(0, tutto.testo.size() - 1));
 }
 
 TEST(CliSenzaDizionari, AFolderWithoutTheMainDictionaryExitsThree) {
@@ -127,7 +232,7 @@ TEST(CliEsporta, WritesIpuzFilesFromGridAndIpuzFiles) {
                                       "  },\n"
                                       "  \"title\": \"Però\"\n"
                                       "}\n";
-    const std::string aperto = "|Errori in Open/Save File. Chiudere e riprovare.\nselvra: ";
+    const std::string aperto = "|selvra: ";
     const struct {
         std::string argomenti;
         int codice;

@@ -23,6 +23,16 @@ grep -q 'base.diz' <<<"$elenco"
 trovate=$("$u/bin/selvra" cerca 'C?S?' --cartella "$u/share/selvra/dizionari")
 grep -qx 'CAS(AEIO) -1' <<<"$trovate"
 
+# Without --cartella, from a folder with no lists and a home with none of its own, it reads the
+# installed lists, and the clue drafts their lemmas.
+vuota="$radice/vuota"
+mkdir -p "$vuota"
+printf '2,4\r\n"CASE"\r\n"\x10\x10\x10\x10"\r\n' >"$vuota/case.svr"
+trovata=$(cd "$vuota" && HOME="$radice/senza-liste" XDG_DATA_HOME= "$u/bin/selvra" cerca CASA)
+grep -q '^CASA: nel dizionario 1 (base.diz), punteggio [0-9]*$' <<<"$trovata"
+bozze=$(cd "$vuota" && HOME="$radice/senza-liste" XDG_DATA_HOME= "$u/bin/selvra" definizioni case.svr 2>&1)
+grep -q '^1 Orizzontale CASE: .*(plurale)' <<<"$bozze" || { echo "bozze senza lemmi: $bozze"; exit 1; }
+
 # The window program, as the desktop entry starts it, on a fresh home.
 casa="$radice/casa"
 mkdir -p "$casa"

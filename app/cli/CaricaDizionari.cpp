@@ -1,0 +1,108 @@
+// The dictionary folder of a command, its lists and scores, and the fill engine's words.
+#include "cli/CaricaDizionari.h"
+
+#include "cli/Argomenti.h"
+#include "cli/Terminale.h"
+#include "cli/Valori.h"
+#include "dictionaries/CaricatoreDizionari.h"
+#include "dictionaries/CartellaDizionari.h"
+#include "dictionaries/LibreriaSelvdll.h"
+#include "dictionaries/TestiDizionari.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace selvra::cli {
+
+namespace {
+
+struct Avvisi : CaricatoreDizionari::Ascolto {
+    void fuoriSequenza(const std::string& parola) override {
+        std::cerr << testi::fuoriSequenzaInizio << utf8(parola) << " è fuori sequenza\n";
+    }
+    void avviso(const std::string& messaggio) override { std::cerr << leggibile(messaggio) << '\n'; }
+};
+
+} // namespace
+
+Cartella cartellaPer(const Argomenti& a, std::initializer_list<std::string_view> nomi) {
+    Cartella c;
+    if (const std::string* data = a.valore("cartella")) {
+        c.percorso = *data;
+        c.data = true;
+        return c;
+    }
+    c.cercate = cartella_dizionari::candidate(cartella_dizionari::programma());
+    c.percorso = cartella_dizionari::trova(c.cercate, nomi);
+    return c;
+}
+
+std::string elenco(const std::vector<std::string>& nomi) {
+    std::string r;
+    for (std::size_t i = 0; i < nomi.size(); ++i)
+        r += (i == 0 ? "" : i + 1 == nomi.size() ? " e " : ", ") + nomi[i];
+    return r;
+}
+
+void leggiSolo(const Argomenti& a, RitmoShell& ritmo) {
+    const std::string* elenco = a.valore("solo");
+    if (!elenco) return;
+    std::set<int> slot;
+    for (const int n : numeri(*elenco, "--solo")) {
+        if (n < 1 || n > 6) rifiuta("selvra: --solo vuole dizionari da 1 a 6");
+        slot.insert(n);
+    }
+    ritmo.solo = slot;
+}
+
+std::string carica(const Argomenti& a, Dizionari& d) {
+    const Cartella cartella = cartellaPer(a, {"base.diz"});
+    if (cartella.percorso.empty()) {
+        std::cerr << testi::mancaBase << "\nselvra: base.diz cercato in "
+                  << leggibile(elenco(cartella.cercate)) << '\n';
+        std::exit(3);
+    }
+    LibreriaSelvdll libreria;
+    Avvisi avvisi;
+    std::string dettaglio;
+    const auto esito = CaricatoreDizionari::carica(cartella.percorso, d, libreria, avvisi, &dettaglio);
+    if (esito != CaricatoreDizionari::Esito::Caricati) {
+        std::cerr << (esito == CaricatoreDizionari::Esito::MancaBase          ? testi::mancaBase
+                      : esito == CaricatoreDizionari::Esito::ErroreEspansione ? testi::erroreEspansione
+                                                                              : testi::mancaLibreria)
+                  << (dettaglio.empty() ? "" : "\n" + leggibile(dettaglio)) << '\n';
+        std::exit(3);
+    }
+    return cartella.percorso;
+}
+
+Punteggi punteggiDi(const std::string& cartella) {
+    std::vector<std::string> avvisi;
+    Punteggi punteggi = Punteggi::leggi(cartella, &avvisi);
+    for (const std::string& a : avvisi)
+        std::cerr << leggibile(a) << '\n';
+    return punteggi;
+}
+
+Qualita leggiQualita(const Argomenti& a) {
+    Qualita q;
+    if (const std::string* v = a.valore("qualita")) {
+        q.minimo = numero(*v, "--qualita", Punteggi::massimo);
+        q.scelta = true;
+    }
+    return q;
+}
+
+int leggiSigle(const Argomenti& a) {
+    const std::string* v = a.valore("sigle");
+    return v ? numero(*v, "--sigle", Lessico::massimeSigle) : 2;
+}
+
+Lessico lessicoDi(const Dizionari& d, RitmoShell& ritmo, int sigle, const Punteggi& punteggi, int minimo) {
+    Lessico lessico(
+        d, [&](int k) { return ritmo.attivo(k); }, sigle, Lessico::massimeLettere, &punteggi, minimo);
+    if (lessico.ridotto()) std::cerr << testi::paroleRidotte << '\n';
+    return lessico;
+}
+
+} // namespace selvra::cli

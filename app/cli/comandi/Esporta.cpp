@@ -1,0 +1,153 @@
+// selvra esporta: a grid or a crossword written as an ipuz file, as pages to print (PDF) and
+// as a picture of the grid (SVG, PNG). It reads no dictionaries.
+#include "cli/Argomenti.h"
+#include "cli/Comando.h"
+#include "cli/FileComando.h"
+#include "cli/Terminale.h"
+#include "cli/Valori.h"
+#include "publish/ImmagineSchema.h"
+#include "publish/Ipuz.h"
+#include "publish/PagineCruciverba.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
+
+namespace selvra::cli {
+
+namespace {
+
+// Qt warns on stderr when it finds no runtime folder; the pages get a private one, removed
+// at the end.
+class CartellaRuntime {
+  public:
+    CartellaRuntime() {
+        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+        std::error_code e;
+        std::filesystem::path base = std::filesystem::temp_directory_path(e);
+        if (e) base = "/tmp";
+        std::string modello = (base / "selvra-runtime-XXXXXX").string();
+        if (::mkdtemp(modello.data()) == nullptr) return;
+        percorso_ = modello;
+        qputenv("XDG_RUNTIME_DIR", percorso_.c_str());
+    }
+    ~CartellaRuntime() {
+        if (percorso_.empty()) return;
+        qunsetenv("XDG_RUNTIME_DIR");
+        std::error_code e;
+        std::filesystem::remove_all(percorso_, e);
+    }
+    CartellaRuntime(const CartellaRuntime&) = delete;
+    CartellaRuntime& operator=(const CartellaRuntime&) = delete;
+
+  private:
+    std::string percorso_;
+};
+
+// --dpi: a number of dots per inch the picture writer takes.
+int dpi(const std::string& v) {
+    bool troppo = false;
+    const auto n = cifre(v, troppo);
+    if (!n && !troppo) rifiuta("selvra: --dpi vuole un numero, non '" + v + "'");
+    if (!n || *n < immagine_schema::dpiMinimo || *n > immagine_schema::dpiMassimo)
+        rifiuta("selvra: --dpi vuole un numero da " + std::to_string(immagine_schema::dpiMinimo) + " a " +
+                std::to_string(immagine_schema::dpiMassimo) + " (punti per pollice)");
+    return static_cast<int>(*n);
+}
+
+pagine_cruciverba::Carta carta(const std::string& v) {
+    if (maiuscole(v) == "A4") return pagine_cruciverba::Carta::A4;
+    if (maiuscole(v) == "LETTER") return pagine_cruciverba::Carta::Letter;
+    rifiuta("selvra: --carta vuole A4 o Letter, non '" + v + "'");
+}
+
+int esegui(const Argomenti& a) {
+    const std::string* ipuzFile = a.valore("ipuz");
+    const std::string* pdf = a.valore("pdf");
+    const std::string* svg = a.valore("svg");
+    const std::string* png = a.valore("png");
+    const int punti = a.valore("dpi") ? dpi(*a.valore("dpi")) : immagine_schema::dpiPredefinito;
+    const bool soluzione = a.presente("soluzione"); // the images show the letters
+    pagine_cruciverba::Opzioni pagine;
+    if (const std::string* c = a.valore("carta")) pagine.carta = carta(*c);
+    pagine.soluzione = !a.presente("senza-soluzione");
+    if (!ipuzFile && !pdf && !svg && !png)
+        rifiuta("selvra: esporta vuole --ipuz FILE.ipuz, --pdf FILE.pdf, --svg FILE.svg o --png FILE.png");
+
+    const std::string& griglia = a.posizionali[0];
+    Cruciverba cruciverba = cruciverbaDa(griglia);
+    if (const std::string* t = a.valore("titolo")) cruciverba.titolo = *t;
+    if (const std::string* t = a.valore("autore")) cruciverba.autore = *t;
+    std::vector<Uscita> uscite;
+    if (ipuzFile) uscite.push_back(fileDa("--ipuz", *ipuzFile));
+    if (pdf) uscite.push_back(fileDa("--pdf", *pdf));
+    if (svg) uscite.push_back(fileDa("--svg", *svg));
+    if (png) uscite.push_back(fileDa("--png", *png));
+    const Uscita partenza = fileDa(nullptr, griglia);
+    controllaUscite(uscite, &partenza);
+    int codice = 0;
+    if (pdf || svg || png) {
+        // Pages and images are drawn with Qt Gui, which needs no display for a file.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        const CartellaRuntime runtime;
+        int argc = 1;
+        char nome[] = "selvra";
+        char* argv[] = {nome, nullptr};
+        const QGuiApplication applicazione(argc, argv);
+        // They write their files as every output is written (a temporary file renamed).
+        const auto esito = [&](bool scritto, const QString& errore) {
+            if (scritto) return;
+            std::cerr << "selvra: " << leggibile(errore.toStdString()) << '\n';
+            codice = 1;
+        };
+        QString errore;
+        if (pdf)
+            esito(pagine_cruciverba::scriviPdf(QFile::decodeName(pdf->c_str()), cruciverba, pagine, &errore),
+                  errore);
+        if (svg)
+            esito(immagine_schema::scriviSvg(QFile::decodeName(svg->c_str()), cruciverba.griglia, soluzione,
+                                             &errore),
+                  errore);
+        if (png)
+            esito(immagine_schema::scriviPng(QFile::decodeName(png->c_str()), cruciverba.griglia, soluzione,
+                                             punti, &errore),
+                  errore);
+    }
+    if (ipuzFile) codice = std::max(codice, scriviUscita(uscite.front(), ipuz::scrivi(cruciverba)));
+    return codice;
+}
+
+} // namespace
+
+extern const Comando esporta{
+    .nome = "esporta",
+    .argomenti = "GRIGLIA",
+    .quanti = 1,
+    .aiuto = "uno schema (.svr) o un cruciverba (.ipuz, con le definizioni) in un\n"
+             "altro formato; non usa i dizionari",
+    .opzioni =
+        {
+            {"ipuz", "FILE.ipuz", "il cruciverba nel formato ipuz: schema, numeri, soluzione, definizioni"},
+            {"pdf", "FILE.pdf", "le pagine da stampare: titolo, schema vuoto, definizioni, soluzione"},
+            {"svg", "FILE.svg", "lo schema vuoto coi numeri come immagine vettoriale, caselle di 8 mm"},
+            {"png", "FILE.png", "lo stesso come immagine PNG"},
+            {"soluzione", nullptr, "nelle immagini la soluzione (le lettere) invece dello schema vuoto"},
+            {"dpi", "N", "la risoluzione della PNG, da 72 a 1200 punti per pollice\n(predefinita: 300)"},
+            {"titolo", "T", "il titolo, nel file ipuz e nel PDF (al posto di quello del file)"},
+            {"autore", "A", "l'autore, nel file ipuz e nel PDF (al posto di quello del file)"},
+            {"carta", "A4|Letter", "il formato dei fogli del PDF (predefinito: A4)"},
+            {"senza-soluzione", nullptr, "il PDF senza la pagina della soluzione"},
+        },
+    .comuni = {},
+    .uscita = "0 scritto, 2 file di partenza rifiutato, opzione fuori dai valori ammessi o\n"
+              "uscita che è il file di partenza o un'altra uscita (nulla scritto; il motivo su\n"
+              "stderr), 1 file non scritto.",
+    .esegui = esegui,
+};
+
+} // namespace selvra::cli

@@ -1,0 +1,109 @@
+// selvra libero: composes a grid "a schema libero", choosing its black cells and its words.
+#include "cli/Argomenti.h"
+#include "cli/CaricaDizionari.h"
+#include "cli/Comando.h"
+#include "cli/FileComando.h"
+#include "cli/Valori.h"
+#include "fill/SchemaLibero.h"
+#include "fill/Valutazione.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+namespace selvra::cli {
+
+namespace {
+
+// A share of black cells, in percent.
+double percentuale(const std::string& v) {
+    std::size_t fine = 0;
+    double x = -1;
+    try {
+        x = std::stod(v, &fine);
+    } catch (...) {
+    }
+    if (v.empty() || fine != v.size() || !std::isfinite(x) || x < 0 || x > 100)
+        rifiuta("selvra: --nere vuole una percentuale da 0 a 100, non '" + v + "'");
+    return x;
+}
+
+int esegui(const Argomenti& a) {
+    const int sigle = leggiSigle(a);
+    const Qualita qualita = leggiQualita(a);
+    RitmoShell ritmo;
+    leggiSolo(a, ritmo);
+    const double tempo = a.valore("tempo") ? decimale(*a.valore("tempo"), "--tempo") : 30;
+    const std::uint64_t semeScelto = a.valore("seme") ? seme(*a.valore("seme")) : 0;
+    const double nere = a.valore("nere") ? percentuale(*a.valore("nere")) : 16;
+
+    // The grid and the output are checked before the dictionaries take their time to load.
+    const Schema griglia = schemaDa(a.posizionali[0]);
+    std::optional<Uscita> file;
+    if (const std::string* u = a.valore("uscita")) {
+        file = fileDa("--uscita", *u);
+        controllaUscite({*file}, nullptr);
+    }
+
+    Dizionari d;
+    const std::string cartella = carica(a, d);
+    const Punteggi punteggi = punteggiDi(cartella);
+    const Lessico lessico = lessicoDi(d, ritmo, sigle, punteggi, qualita.scelta ? qualita.minimo : 0);
+
+    SchemaLibero::Opzioni opzioni;
+    opzioni.nere = nere / 100;
+    opzioni.affiancate = a.presente("affiancate");
+    opzioni.simmetria = a.presente("simmetria");
+    opzioni.tempo = std::chrono::milliseconds(static_cast<long long>(std::min(tempo, 1e9) * 1000));
+    opzioni.seme = semeScelto;
+    opzioni.qualita = qualita.minimo;
+    opzioni.ripiego = !qualita.scelta;
+    const auto fatto = SchemaLibero::componi(lessico, griglia, opzioni);
+    if (fatto.esito == Riempitore::Esito::TempoScaduto) {
+        std::cerr << "Tempo scaduto: schema non composto\n";
+        return 5;
+    }
+    if (fatto.esito == Riempitore::Esito::Impossibile) {
+        std::cerr << "Nessuno schema con al massimo il " << nere << " % di caselle nere\n";
+        return 4;
+    }
+    const Valutazione v = Valutazione::di(lessico, fatto.griglia, 5);
+    char quota[32];
+    std::snprintf(quota, sizeof quota, "%.1f", fatto.quota * 100);
+    std::cerr << "Composto"
+              << (fatto.ripiego ? " anche con parole sotto il punteggio " + std::to_string(qualita.minimo)
+                                : "")
+              << ": " << fatto.nere << " caselle nere su " << griglia.nRighe * griglia.nColonne << " ("
+              << quota << " %)" << (v.parole > 0 ? "; " + v.testo() : "") << '\n';
+    return consegnaSchema(fatto.griglia, file);
+}
+
+} // namespace
+
+extern const Comando libero{
+    .nome = "libero",
+    .argomenti = "SCHEMA.svr",
+    .quanti = 1,
+    .aiuto = "compone lo schema \"a schema libero\": sceglie le caselle nere tra quelle\n"
+             "vuote e riempie le altre, con meno nere possibile e poi le parole\n"
+             "migliori; tiene le lettere e le nere scritte; stampa lo schema come\n"
+             "riempi e su stderr la quota di nere, le parole e il punteggio medio",
+    .opzioni =
+        {
+            {"nere", "PERCENTO", "la quota massima di caselle nere (predefinita: 16)"},
+            {"affiancate", nullptr, "nere anche una accanto all'altra (predefinito: sempre isolate)"},
+            {"simmetria", nullptr, "nere simmetriche rispetto al centro"},
+            {"tempo", "SECONDI", "tempo massimo, speso tutto a migliorare (predefinito: 30)"},
+            {"seme", "N", "un altro seme, un altro schema (predefinito: 0)"},
+            {"uscita", "FILE.svr", "scrive lo schema nel file invece di stamparlo"},
+        },
+    .comuni = {"cartella", "solo", "sigle", "qualita"},
+    .uscita = "come riempi: 0 composto, 4 nessuno schema entro la quota di nere, 5 tempo scaduto\n"
+              "(nulla scritto), 1 file di uscita non scritto, 2 schema o opzioni rifiutati,\n"
+              "3 dizionari non caricati.",
+    .esegui = esegui,
+};
+
+} // namespace selvra::cli

@@ -1,0 +1,64 @@
+// selvra parole: the words the fill engine takes from the active lists.
+#include "cli/Argomenti.h"
+#include "cli/CaricaDizionari.h"
+#include "cli/Comando.h"
+#include "cli/Valori.h"
+
+#include <algorithm>
+#include <iostream>
+#include <utility>
+
+namespace selvra::cli {
+
+namespace {
+
+int esegui(const Argomenti& a) {
+    const Qualita qualita = leggiQualita(a);
+    RitmoShell ritmo;
+    leggiSolo(a, ritmo);
+    const std::optional<int> lunghezza =
+        a.valore("lunghezza") ? std::optional(numero(*a.valore("lunghezza"), "--lunghezza")) : std::nullopt;
+    Dizionari d;
+    const std::string cartella = carica(a, d);
+    const Punteggi punteggi = punteggiDi(cartella);
+    // Only words are listed: no free runs.
+    const Lessico lessico = lessicoDi(d, ritmo, 0, punteggi, qualita.scelta ? qualita.minimo : 0);
+
+    if (!a.presente("punteggi")) {
+        for (const std::string& w : lessico.elenco(lunghezza.value_or(0)))
+            std::cout << w << '\n';
+        return 0;
+    }
+    std::vector<std::pair<int, std::string>> tutte;
+    for (int l = Lessico::minimaLunghezza; l <= Lessico::massimaLunghezza; ++l) {
+        if (lunghezza && l != *lunghezza) continue;
+        const Lessico::Gruppo& g = lessico.parole(l);
+        for (int i = 0; i < g.quante; ++i)
+            tutte.emplace_back(g.punteggio[static_cast<std::size_t>(i)], g.parola(i));
+    }
+    std::stable_sort(tutte.begin(), tutte.end(), [](const auto& x, const auto& y) {
+        return x.first != y.first ? x.first > y.first : x.second < y.second;
+    });
+    for (const auto& [p, w] : tutte)
+        std::cout << w << ' ' << p << '\n';
+    return 0;
+}
+
+} // namespace
+
+extern const Comando parole{
+    .nome = "parole",
+    .argomenti = "",
+    .quanti = 0,
+    .aiuto = "le parole che usano lettere e riempi, una per riga",
+    .opzioni =
+        {
+            {"lunghezza", "N", "solo quelle di N lettere"},
+            {"punteggi", nullptr, "ogni parola col suo punteggio (1-100), dalla migliore"},
+        },
+    .comuni = {"cartella", "solo", "qualita"},
+    .uscita = "0 fatto, 2 opzioni rifiutate, 3 dizionari non caricati.",
+    .esegui = esegui,
+};
+
+} // namespace selvra::cli
