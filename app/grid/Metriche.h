@@ -3,7 +3,7 @@
 namespace selvra {
 
 /// Where and how big the grid is drawn. Lengths in twips (1440 to the inch), font sizes
-/// in points, text offsets in cell units. `impagina` sets them from the screen size;
+/// in points, text offsets in cell units. `impagina` sets them from the window's size;
 /// the view-scale commands change the cell size and the fonts.
 struct Metriche {
     int orx = 0;                   ///< left edge of the grid area

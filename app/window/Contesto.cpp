@@ -1,5 +1,8 @@
 #include "window/Contesto.h"
 
+#include "grid/Numeri.h"
+#include "window/platform/Servizi.h"
+#include "window/platform/Twips.h"
 #include "window/widgets/BarraStrumenti.h"
 
 #include <QAction>
@@ -19,6 +22,15 @@ void Contesto::impostaDidascalia(const QString& nome) const {
 void Contesto::abilitaModificatori(bool si) const {
     for (QPushButton* b : {Command1, Command2, Command3, Command4})
         b->setEnabled(si);
+}
+
+QSize Contesto::misuraTwips() const {
+    const QSize finestraTwips(twips::daPixel(finestra->width()), twips::daPixel(finestra->height()));
+    return servizi.schermoTwips().boundedTo(finestraTwips);
+}
+
+int Contesto::latoOriginale() const {
+    return static_cast<int>(arrotonda(misuraTwips().width() * 0.03));
 }
 
 } // namespace selvra

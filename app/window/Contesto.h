@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QVector>
 
@@ -93,6 +94,11 @@ struct Contesto {
     void impostaDidascalia(const QString& nome) const;
     /// The four length modifiers, enabled or not together.
     void abilitaModificatori(bool si) const;
+    /// The size the window's layout is measured from, in twips: the window's own, but never
+    /// more than the screen's, so a window as big as the screen is laid out as drawn for it.
+    QSize misuraTwips() const;
+    /// The cell of a grid at its default size: 3 % of the measure's width.
+    int latoOriginale() const;
     /// Frames the current cell alone.
     void cornicePerCella() {
         cx = colCor;

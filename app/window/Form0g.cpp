@@ -448,8 +448,6 @@ void Form0g::Inizio() {
     c_.vistaPeri->raise();
     c_.Tlb1->raise();
     c_.Stb1->raise();
-    twips::sinistra(c_.vistaPeri, c_.metriche.orx - 1);
-    twips::alto(c_.vistaPeri, c_.metriche.ory - 1);
     scala_->dimensionaPeri(false);
     scala_->restringiLettere();
     scala_->applicaPassi(); // the zoom the setter chose last

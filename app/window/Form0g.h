@@ -23,7 +23,7 @@ class ComandiWord;
 class Servizi;
 
 /// The main window: the frame of the program. It builds the menus, the toolbar, the status
-/// bar and the controls, lays them out from the screen in twips (`impagina`), runs the load
+/// bar and the controls, lays them out in twips from the window's size (`impagina`), runs the load
 /// sequence (`Form_Load`), routes the status panels' clicks, draws the grid (`rinfresca`,
 /// `numera`, `evidenzia`) and starts a new grid. The commands live in the parts it owns, one
 /// per family (editing, search, fill, scale, files, publication, word link, dictionaries);
@@ -96,6 +96,9 @@ class Form0g : public QMainWindow {
     void costruisciMenu();
     QAction* aggiungiPulsante(const QString& chiave, int immagine, const QString& suggerimento, bool diModo);
     void sistemaArea();
+    /// The places of the controls, measured from the window (`Contesto::misuraTwips`): run by
+    /// `impagina` and again whenever the window's size changes.
+    void disponi();
     /// The switches kept in the settings: the checkable entries of the view and tools menus
     /// (and of their submenus) but the clue numbers, which each new grid shows again, and the
     /// clue panel, whose place the window's state keeps.

@@ -21,6 +21,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+
+#include <algorithm>
+#include <array>
 
 namespace selvra {
 
@@ -29,6 +33,59 @@ namespace {
 constexpr int larghezzaPicture1 = 500;
 constexpr int larghezzaTextb = 2000;
 constexpr int larghezzaVuoto = 700;
+
+// The layout in twips.
+constexpr int altezzaDisegno = 9000;       // the screen's height the rows above the grid were drawn for
+constexpr int rientroRiga = 200;           // the request row starts this far right of the grid's edge
+constexpr int passoRiga = 50;              // between two controls of the request row
+constexpr int larghezzaTestaMinima = 1500; // texta gives way down to a dozen letters or so
+constexpr int distanzaImmagine = 150;      // from Libera CODA to the mode picture
+constexpr int sporgenzaImmagine = 75;      // the mode picture stands this far above the row
+constexpr int latoImmagine = 480;
+
+// A control of the request row: the width it was built with and the least it can take.
+struct Pezzo {
+    int disegno = 0;
+    int minimo = 0;
+};
+struct RigaDisposta {
+    int inizio = 0;
+    std::array<int, 6> larghezze{};
+};
+
+// The request row from `inizio`, with the mode picture after it, ending by `destra`. When the
+// designed row does not fit, it gives way as little as it must: first it starts further left,
+// down to `inizioMinimo`, then Label1 and the buttons shrink to their captions, then texta
+// down to its least. A window too narrow for the whole row even so keeps the designed row.
+RigaDisposta disponiRiga(int inizio, int inizioMinimo, int destra, const std::array<Pezzo, 6>& pezzi) {
+    RigaDisposta disegnata{inizio, {}};
+    int fine = inizio + static_cast<int>(pezzi.size() - 1) * passoRiga + distanzaImmagine + latoImmagine;
+    for (std::size_t i = 0; i < pezzi.size(); ++i) {
+        disegnata.larghezze[i] = std::max(pezzi[i].disegno, pezzi[i].minimo);
+        fine += disegnata.larghezze[i];
+    }
+    RigaDisposta riga = disegnata;
+    int eccesso = fine - destra;
+    auto cedi = [&eccesso](int& misura, int minimo) {
+        const int ceduto = std::clamp(misura - minimo, 0, std::max(0, eccesso));
+        misura -= ceduto;
+        eccesso -= ceduto;
+    };
+    cedi(riga.inizio, std::min(inizio, inizioMinimo));
+    for (std::size_t i = 0; i < pezzi.size(); ++i)
+        if (i != 3) cedi(riga.larghezze[i], pezzi[i].minimo);
+    cedi(riga.larghezze[3], std::min(pezzi[3].disegno, pezzi[3].minimo));
+    return eccesso > 0 ? disegnata : riga;
+}
+
+// The width a control was built with, kept from the first layout on.
+int larghezzaDisegnata(QWidget* w) {
+    const QVariant kept = w->property("larghezzaTwips");
+    if (kept.isValid()) return kept.toInt();
+    const int larghezza = twips::di(w).width();
+    w->setProperty("larghezzaTwips", larghezza);
+    return larghezza;
+}
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -143,56 +200,19 @@ void Form0g::Form_Load() {
 }
 
 void Form0g::impagina() {
-    const QSize schermo = c_.servizi.schermoTwips();
-    const double sw = schermo.width(), sh = schermo.height();
-
     // 1.
     c_.metriche.dimLet = 15;
     c_.Peri->setDimensioneCarattere(c_.metriche.dimLet);
     c_.metriche.dimNum = 7;
-    // 2.
-    c_.metriche.orx = static_cast<int>(arrotonda(sw * 0.27));
-    c_.metriche.ory = static_cast<int>(arrotonda(sh * 0.19));
-    c_.metriche.dimv = static_cast<int>(arrotonda(sw * 0.03));
+    // 2. The cell; the places follow in `disponi`.
+    c_.metriche.dimv = c_.latoOriginale();
     c_.metriche.dimo = c_.metriche.dimv;
     // 3.
     c_.metriche.dlx = 0.25;
     c_.metriche.dly = 0.25;
     c_.metriche.dnx = 0.05;
     c_.metriche.dny = 0.02;
-    // 4.
-    twips::sinistra(c_.Label0, c_.metriche.orx);
-    twips::sinistra(c_.SecCar, c_.metriche.orx + twips::di(c_.Label0).width());
-    // 5.
-    const int margineSinistro = static_cast<int>(arrotonda(sw * 0.014));
-    twips::sinistra(Label3, margineSinistro);
-    twips::alto(Label3, static_cast<int>(arrotonda(sh * 0.13)));
-    // 6.
-    twips::sinistra(c_.Lists, margineSinistro);
-    twips::larghezza(c_.Lists, static_cast<int>(arrotonda(sw * 0.25)));
-    // 7. The request row, each control 50 twips after the one before.
-    twips::sinistra(Label1, c_.metriche.orx + 200);
-    QWidget* prima = Label1;
-    for (QWidget* w : {static_cast<QWidget*>(c_.Command1), static_cast<QWidget*>(c_.Command2),
-                       static_cast<QWidget*>(c_.texta), static_cast<QWidget*>(c_.Command3),
-                       static_cast<QWidget*>(c_.Command4)}) {
-        const QRect r = twips::di(prima);
-        twips::sinistra(w, r.x() + r.width() + 50);
-        prima = w;
-    }
-    // 8. Measured from the list's top before the move; when the move would then carry the
-    // list over the status bar, it stops at the bar instead.
-    const int barra = twips::di(c_.Stb1).y();
-    twips::altezza(c_.Lists,
-                   std::max(0, std::min(barra - twips::di(c_.Lists).y() - 600, barra - c_.metriche.ory)));
-    twips::alto(c_.Lists, c_.metriche.ory);
-    // 9.
-    const int topRiga = twips::di(Label3).y();
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(c_.Command1),
-                       static_cast<QWidget*>(c_.Command2), static_cast<QWidget*>(c_.texta),
-                       static_cast<QWidget*>(c_.Command3), static_cast<QWidget*>(c_.Command4)})
-        twips::alto(w, topRiga);
-    // 10.
+    // 10. Before the places: the request row is measured on its captions.
     if (c_.metriche.Im2) {
         c_.Lists->setFont(QFont(QStringLiteral("Courier New"), 8));
         for (QLabel* l : {Label1, Label3}) {
@@ -210,19 +230,86 @@ void Form0g::impagina() {
             l->setFont(f);
         }
     }
+    disponi();
+}
+
+void Form0g::disponi() {
+    const QSize misura = c_.misuraTwips();
+    const double sw = misura.width();
+    // The rows above the grid are as high as their captions whatever the window's height: a
+    // window taller than the screen they were drawn for leaves its extra height to the list
+    // and the grid, not to a band under the toolbar.
+    const double sh = std::min(misura.height(), altezzaDisegno);
+
+    // 2.
+    c_.metriche.orx = static_cast<int>(arrotonda(sw * 0.27));
+    c_.metriche.ory = static_cast<int>(arrotonda(sh * 0.19));
+    int topRiga = static_cast<int>(arrotonda(sh * 0.13));
+    // A window too low for the design still shows the mode picture whole under the toolbar.
+    const int sottoBarra = twips::daPixel(c_.Tlb1->geometry().bottom() + 1) + sporgenzaImmagine;
+    if (topRiga < sottoBarra) {
+        c_.metriche.ory += sottoBarra - topRiga;
+        topRiga = sottoBarra;
+    }
+    // 4.
+    twips::sinistra(c_.Label0, c_.metriche.orx);
+    twips::sinistra(c_.SecCar, c_.metriche.orx + twips::di(c_.Label0).width());
+    // 5.
+    const int margineSinistro = static_cast<int>(arrotonda(sw * 0.014));
+    twips::sinistra(Label3, margineSinistro);
+    twips::alto(Label3, topRiga);
+    // 6.
+    twips::sinistra(c_.Lists, margineSinistro);
+    twips::larghezza(c_.Lists, static_cast<int>(arrotonda(sw * 0.25)));
+    // 7. The request row, each control 50 twips after the one before.
+    QWidget* riga[] = {Label1, c_.Command1, c_.Command2, c_.texta, c_.Command3, c_.Command4};
+    std::array<Pezzo, 6> pezzi;
+    for (std::size_t i = 0; i < pezzi.size(); ++i) {
+        // Label1 and the buttons never narrower than their captions; texta may give way.
+        const int didascalia =
+            riga[i] == c_.texta ? larghezzaTestaMinima : twips::daPixel(riga[i]->sizeHint().width());
+        pezzi[i] = {larghezzaDisegnata(riga[i]), didascalia};
+    }
+    const int inizioMinimo = margineSinistro + twips::daPixel(Label3->sizeHint().width()) + rientroRiga;
+    const int destra = twips::daPixel(area->width()) - margineSinistro;
+    const RigaDisposta disposta = disponiRiga(c_.metriche.orx + rientroRiga, inizioMinimo, destra, pezzi);
+    // RISULTATO della RICERCA ends where the row starts.
+    twips::larghezza(Label3,
+                     std::min(larghezzaDisegnata(Label3), disposta.inizio - passoRiga - margineSinistro));
+    int sinistra = disposta.inizio;
+    for (std::size_t i = 0; i < pezzi.size(); ++i) {
+        twips::sinistra(riga[i], sinistra);
+        twips::larghezza(riga[i], disposta.larghezze[i]);
+        sinistra += disposta.larghezze[i] + passoRiga;
+    }
+    // 8. Measured from the list's top before the move; when the move would then carry the
+    // list over the status bar, it stops at the bar instead.
+    const int barra = twips::di(c_.Stb1).y();
+    twips::altezza(c_.Lists,
+                   std::max(0, std::min(barra - twips::di(c_.Lists).y() - 600, barra - c_.metriche.ory)));
+    twips::alto(c_.Lists, c_.metriche.ory);
+    // 9.
+    for (QWidget* w : riga)
+        twips::alto(w, topRiga);
 
     // The mode indicator follows the request row.
     const QRect ultimo = twips::di(c_.Command4);
-    twips::imposta(c_.ImageA, ultimo.x() + ultimo.width() + 150, topRiga - 75, 480, 480);
+    twips::imposta(c_.ImageA, ultimo.x() + ultimo.width() + distanzaImmagine, topRiga - sporgenzaImmagine,
+                   latoImmagine, latoImmagine);
+    // The grid's area, one twip up and left of the grid's corner.
+    twips::sinistra(c_.vistaPeri, c_.metriche.orx - 1);
+    twips::alto(c_.vistaPeri, c_.metriche.ory - 1);
 }
 
 void Form0g::sistemaArea() {
     // The toolbar runs along the top of the window's area and the status bar along its
-    // bottom; everything else is placed in twips from the area's top-left corner.
+    // bottom; everything else is placed in twips from the area's top-left corner, and placed
+    // again at every change of the window's size once the first layout has run.
     const int larghezza = area->width();
     c_.Tlb1->setGeometry(0, 0, larghezza, c_.Tlb1->sizeHint().height());
     const int altezzaBarra = c_.Stb1->sizeHint().height();
     c_.Stb1->setGeometry(0, area->height() - altezzaBarra, larghezza, altezzaBarra);
+    if (c_.metriche.ory > 0) disponi();
     scala_->adattaVista();
     // The result list reaches down to 600 twips above the status bar, whatever the window's
     // size; compared in twips of its own top, which pixels may have rounded.

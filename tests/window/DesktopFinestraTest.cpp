@@ -3,6 +3,8 @@
 #include "DizionariProva.h"
 #include "FinestraProva.h"
 #include "ServiziFinti.h"
+#include "grid/Numerazione.h"
+#include "grid/Schema.h"
 #include "window/Form0g.h"
 #include "window/commands/ComandiDizionari.h"
 #include "window/commands/ComandiModifica.h"
@@ -11,6 +13,8 @@
 #include "window/widgets/QuadroSchema.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
@@ -37,6 +41,48 @@ struct Finestra {
     test::ServiziFinti servizi;
     Form0g f{servizi};
 };
+
+// In every numbered cell of the picture, the number's red pixels and the letter's dark ones
+// lie in boxes a pixel apart or more.
+void numeriStaccati(Form0g& f, const QString& quando) {
+    const QuadroSchema& quadro = *f.contesto().Peri;
+    const QImage& immagine = quadro.immagine();
+    const Schema& g = f.documento().griglia();
+    const std::vector<int> numeri = numeriDefinizioni(g);
+    for (int i = 0; i < g.nRighe; ++i)
+        for (int j = 0; j < g.nColonne; ++j) {
+            if (numeri[static_cast<std::size_t>(i * g.nColonne + j)] == 0) continue;
+            // Inside the cell's lines.
+            const QRect cella = QRectF(quadro.aPixel(QPointF(j, i)), quadro.aPixel(QPointF(j + 1, i + 1)))
+                                    .toRect()
+                                    .adjusted(1, 1, -1, -1);
+            QRect numero, lettera;
+            for (int y = cella.top(); y <= cella.bottom(); ++y)
+                for (int x = cella.left(); x <= cella.right(); ++x) {
+                    const QColor c = immagine.pixelColor(x, y);
+                    if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                        numero |= QRect(x, y, 1, 1);
+                    else if (qGray(c.rgb()) < 245)
+                        lettera |= QRect(x, y, 1, 1);
+                }
+            const QString dove =
+                QStringLiteral("%1, cell R%2 C%3 of %4 px: number at %5,%6 %7x%8, letter at %9,%10 %11x%12")
+                    .arg(quando)
+                    .arg(i + 1)
+                    .arg(j + 1)
+                    .arg(cella.height() + 2)
+                    .arg(numero.x() - cella.x())
+                    .arg(numero.y() - cella.y())
+                    .arg(numero.width())
+                    .arg(numero.height())
+                    .arg(lettera.x() - cella.x())
+                    .arg(lettera.y() - cella.y())
+                    .arg(lettera.width())
+                    .arg(lettera.height());
+            QVERIFY2(!numero.isEmpty() && !lettera.isEmpty(), qPrintable(dove));
+            QVERIFY2(!numero.adjusted(-1, -1, 1, 1).intersects(lettera), qPrintable(dove));
+        }
+}
 
 } // namespace
 
@@ -88,6 +134,48 @@ class DesktopFinestraTest : public QObject {
                                  stretta.f.contesto().Peri->logicalDpiY() / 72.0;
         QVERIFY(twips::aPixel(stretta.f.contesto().metriche.dimv) >= leggibile);
         QVERIFY(stretta.f.contesto().metriche.dimv < 360);
+    }
+
+    // At its default size and at the size "Adatta alla Finestra" picks, every clue number keeps
+    // clear of its cell's letter: read off the picture, the red number and the black letter are
+    // a pixel apart or more.
+    void theNumbersKeepClearOfTheLetters_data() {
+        QTest::addColumn<QSize>("finestra");
+        QTest::addColumn<int>("righe");
+        QTest::addColumn<int>("colonne");
+        for (const QSize finestra : {QSize(800, 600), QSize(1024, 700), QSize(1600, 1000)})
+            for (const QSize griglia : {QSize(2, 2), QSize(2, 35), QSize(25, 2), QSize(5, 5), QSize(9, 9),
+                                        QSize(13, 21), QSize(15, 15), QSize(20, 30), QSize(25, 35)})
+                QTest::addRow("%d x %d in %d x %d", griglia.width(), griglia.height(), finestra.width(),
+                              finestra.height())
+                    << finestra << griglia.width() << griglia.height();
+    }
+    void theNumbersKeepClearOfTheLetters() {
+        QFETCH(QSize, finestra);
+        QFETCH(int, righe);
+        QFETCH(int, colonne);
+        test::ServiziFinti servizi;
+        servizi.schermo = QSize(1920, 1080) * 15;
+        Form0g f(servizi);
+        f.Form_Load();
+        f.comandiDizionari().Timer0().stop();
+        f.showNormal();
+        f.resize(finestra);
+        QApplication::processEvents();
+        servizi.dialoghi.enqueue(test::dimensiona(righe, colonne));
+        f.menuNuovo_Click();
+        // Round letters reach above the others, wide ones towards the number. (Q is left out:
+        // in small cells its tail hangs into the cell below, as the letters are drawn.)
+        const std::string lettere = "OGSCWMAJT";
+        Schema& g = f.documento().griglia();
+        for (int i = 0; i < righe; ++i)
+            for (int j = 0; j < colonne; ++j)
+                g.scrivi(i, j, lettere[static_cast<std::size_t>(i * colonne + j) % lettere.size()]);
+        f.rinfresca();
+        numeriStaccati(f, QStringLiteral("default size"));
+        if (QTest::currentTestFailed()) return;
+        f.azione(QStringLiteral("Adatta"))->trigger();
+        numeriStaccati(f, QStringLiteral("fitted"));
     }
 
     void clueNumbersStayReadable() {

@@ -484,9 +484,11 @@ class FileFinestraTest : public QObject {
     }
 
     void aWideScreenStillGetsItsGridAtDefaultSize() {
-        // 2560 pixels: 1152-twip cells make a 35-column picture wider than 32767 twips.
+        // 2560 pixels: 1152-twip cells make a 35-column picture wider than 32767 twips, in a
+        // window as big as the screen (a smaller one has smaller cells).
         Finestra w;
         w.servizi.schermo = QSize(38400, 21600);
+        w.f.resize(2560, 1440);
         w.nuovo(25, 35);
         QCOMPARE(w.f.contesto().metriche.dimv, 1152);
         QCOMPARE(twips::di(w.f.contesto().Peri).width(), 1152 * 35 + 2);

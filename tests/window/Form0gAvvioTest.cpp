@@ -1,5 +1,5 @@
 // The main window from construction through its load: menus, toolbar, status bar,
-// layout on a known screen, the timers and the help command.
+// layout on a known screen and in windows of every size, the timers and the help command.
 #include "FinestraProva.h"
 #include "ServiziFinti.h"
 #include "window/Form0g.h"
@@ -18,10 +18,64 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QtTest>
 
 using namespace selvra;
+
+namespace {
+
+// A control's place in the window's area, in pixels.
+QRect nellArea(const Form0g& f, const QWidget* w) {
+    return QRect(w->mapTo(f.centralWidget(), QPoint(0, 0)), w->size());
+}
+
+// From the toolbar's bottom to the first control under it, in pixels.
+int bandaSottoLaBarra(Form0g& f) {
+    int primo = f.centralWidget()->height();
+    for (const char* nome :
+         {"Label3", "Label1", "Command1", "Command2", "texta", "Command3", "Command4", "ImageA"})
+        primo = std::min(primo, nellArea(f, f.findChild<QWidget*>(QString::fromLatin1(nome))).top());
+    return primo - (f.contesto().Tlb1->geometry().bottom() + 1);
+}
+
+// Every request-row button shows its whole caption inside the window; the result list and the
+// grid are inside it too, and the row, the list, the grid and the bars do not overlap.
+void controllaDisposizione(Form0g& f, int bandaDisegnata) {
+    const QSize finestra = f.size();
+    const QString dove = QStringLiteral("%1 x %2: ").arg(finestra.width()).arg(finestra.height());
+    const QRect area = f.centralWidget()->rect();
+    const QRect barraAlta = f.contesto().Tlb1->geometry(), barraBassa = f.contesto().Stb1->geometry();
+    QList<QPair<QString, QRect>> pezzi;
+    for (const char* nome : {"Label1", "Command1", "Command2", "texta", "Command3", "Command4", "ImageA"}) {
+        QWidget* w = f.findChild<QWidget*>(QString::fromLatin1(nome));
+        pezzi.append({QString::fromLatin1(nome), nellArea(f, w)});
+        if (auto* b = qobject_cast<QPushButton*>(w))
+            QVERIFY2(b->width() >= b->sizeHint().width(),
+                     qPrintable(dove + b->text() + QStringLiteral(" cut")));
+    }
+    pezzi.append({QStringLiteral("Label3"), nellArea(f, f.findChild<QWidget*>(QStringLiteral("Label3")))});
+    pezzi.append({QStringLiteral("Lists"), nellArea(f, f.contesto().Lists)});
+    pezzi.append({QStringLiteral("vistaPeri"), nellArea(f, f.contesto().vistaPeri)});
+    for (const auto& [nome, r] : pezzi) {
+        QVERIFY2(area.contains(r), qPrintable(dove + nome + QStringLiteral(" out of the window")));
+        QVERIFY2(!r.intersects(barraAlta), qPrintable(dove + nome + QStringLiteral(" under the toolbar")));
+        QVERIFY2(!r.intersects(barraBassa), qPrintable(dove + nome + QStringLiteral(" over the status bar")));
+    }
+    for (qsizetype i = 0; i < pezzi.size(); ++i)
+        for (qsizetype j = i + 1; j < pezzi.size(); ++j)
+            QVERIFY2(!pezzi[i].second.intersects(pezzi[j].second),
+                     qPrintable(dove + pezzi[i].first + QStringLiteral(" over ") + pezzi[j].first));
+    const int banda = bandaSottoLaBarra(f);
+    QVERIFY2(
+        banda <= bandaDisegnata,
+        qPrintable(
+            dove +
+            QStringLiteral("a band of %1 px under the toolbar, %2 as drawn").arg(banda).arg(bandaDisegnata)));
+}
+
+} // namespace
 
 class Form0gAvvioTest : public QObject {
     Q_OBJECT
@@ -91,6 +145,81 @@ class Form0gAvvioTest : public QObject {
             QVERIFY2(sopraLaBarra(),
                      qPrintable(QStringLiteral("%1 x %2").arg(finestra.width()).arg(finestra.height())));
         }
+    }
+
+    // The window as a setter sizes it: from a laptop's 1024 x 700 up, on screens as big as it
+    // or bigger, the controls follow the window and nothing is cut off or covered.
+    void theLayoutFollowsTheWindow_data() {
+        QTest::addColumn<QSize>("schermo");
+        QTest::addColumn<QSize>("finestra");
+        QTest::newRow("a laptop: 1024 x 700 on 1024 x 768") << QSize(1024, 768) << QSize(1024, 700);
+        QTest::newRow("1024 x 700 on 1920 x 1080") << QSize(1920, 1080) << QSize(1024, 700);
+        QTest::newRow("1024 x 700 on 3840 x 2160") << QSize(3840, 2160) << QSize(1024, 700);
+        QTest::newRow("1280 x 800 on 1920 x 1080") << QSize(1920, 1080) << QSize(1280, 800);
+        QTest::newRow("1600 x 1000 on 1920 x 1080") << QSize(1920, 1080) << QSize(1600, 1000);
+        QTest::newRow("1600 x 1000 as big as its screen") << QSize(1600, 1000) << QSize(1600, 1000);
+        QTest::newRow("1920 x 1080 as big as its screen") << QSize(1920, 1080) << QSize(1920, 1080);
+    }
+    void theLayoutFollowsTheWindow() {
+        QFETCH(QSize, schermo);
+        QFETCH(QSize, finestra);
+        // The band under the toolbar as drawn: a window as big as the 12000 x 9000 twip screen.
+        int bandaDisegnata = 0;
+        {
+            test::ServiziFinti servizi;
+            Form0g f(servizi);
+            f.Form_Load();
+            bandaDisegnata = bandaSottoLaBarra(f);
+        }
+        QVERIFY(bandaDisegnata > 0);
+
+        test::ServiziFinti servizi;
+        servizi.schermo = schermo * 15;
+        Form0g f(servizi);
+        f.Form_Load();
+        f.comandiDizionari().Timer0().stop();
+        f.showNormal();
+        f.resize(finestra);
+        QApplication::processEvents();
+        servizi.dialoghi.enqueue(test::dimensiona(13, 21));
+        f.menuNuovo_Click();
+        QApplication::processEvents();
+        controllaDisposizione(f, bandaDisegnata);
+        if (QTest::currentTestFailed()) return;
+        // The grid opened in this window shows whole at its default size.
+        QVERIFY(f.contesto().Peri->width() <= f.contesto().vistaPeri->viewport()->width());
+        QVERIFY(f.contesto().Peri->height() <= f.contesto().vistaPeri->viewport()->height());
+
+        // And again when the window changes, the grid open.
+        for (const QSize altra : {finestra + QSize(120, 60), finestra}) {
+            f.resize(altra);
+            QApplication::processEvents();
+            controllaDisposizione(f, bandaDisegnata);
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    void aWindowBackToTheScreensSizeHasTheDesignedLayout() {
+        test::ServiziFinti servizi;
+        Form0g f(servizi);
+        f.Form_Load();
+        f.comandiDizionari().Timer0().stop();
+        f.showNormal();
+        f.resize(640, 480);
+        QApplication::processEvents();
+        QVERIFY(f.contesto().metriche.orx < 3240);
+        f.resize(800, 600);
+        QApplication::processEvents();
+        QCOMPARE(f.contesto().metriche.orx, 3240);
+        QCOMPARE(f.contesto().metriche.ory, 1710);
+        QCOMPARE(twips::di(f.contesto().Lists).x(), 168);
+        QCOMPARE(twips::di(f.contesto().Lists).width(), 3000);
+        QCOMPARE(twips::di(f.findChild<QLabel*>(QStringLiteral("Label3"))).y(), 1170);
+        QCOMPARE(twips::di(f.findChild<QLabel*>(QStringLiteral("Label1"))).x(), 3440);
+        servizi.dialoghi.enqueue(test::dimensiona(5, 5));
+        f.menuNuovo_Click();
+        QCOMPARE(f.contesto().metriche.dimv, 360);
+        QCOMPARE(twips::di(f.contesto().vistaPeri).topLeft(), QPoint(3239, 1709));
     }
 
     void smallScreenTakesTheSecondPictureList_data() {

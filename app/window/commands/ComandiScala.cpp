@@ -82,7 +82,7 @@ void ComandiScala::Adatta_Click() {
     // Not below the cell whose clue numbers stay readable: a bigger grid scrolls instead.
     const double leggibile =
         QuadroSchema::numeroLeggibile / QuadroSchema::quotaNumero * c_.Peri->logicalDpiY() / 72.0;
-    long lato = arrotonda(c_.servizi.schermoTwips().width() * 0.03);
+    long lato = c_.latoOriginale();
     int passi = 0;
     while (!entra(lato) && lato > 1 && passi > -60 && twips::aPixel(arrotonda(lato * 0.9)) >= leggibile) {
         lato = arrotonda(lato * 0.9);
@@ -163,7 +163,7 @@ void ComandiScala::applicaPassi() {
 
 void ComandiScala::Originali_click() {
     segnaPassi(0);
-    c_.metriche.dimv = static_cast<int>(arrotonda(c_.servizi.schermoTwips().width() * 0.03));
+    c_.metriche.dimv = c_.latoOriginale();
     c_.metriche.dimo = c_.metriche.dimv;
     dimensionaPeri(false);
     c_.metriche.dimLet = 15;

@@ -253,7 +253,9 @@ void QuadroSchema::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, immagine_);
     if (!lettere_) return;
     // Multiplied over the picture: white takes the colour, lines, numbers and frames keep theirs.
-    const QFontMetricsF fm(carattere_, &immagine_);
+    QFont carattereLettere = carattere_;
+    carattereLettere.setPointSizeF(std::max(0.1, lettera_.punti));
+    const QFontMetricsF fm(carattereLettere, &immagine_);
     for (int i = 0; i < righeLettere_; ++i) {
         for (int j = 0; j < colonneLettere_; ++j) {
             const auto k = static_cast<std::size_t>(i * colonneLettere_ + j);
@@ -269,8 +271,8 @@ void QuadroSchema::paintEvent(QPaintEvent*) {
             const std::uint32_t m = possibili_[k];
             const int quante = std::popcount(m);
             if (quante == 1) {
-                const QPointF pixel = aPixel({j + dlx_, i + dly_});
-                p.setFont(carattere_);
+                const QPointF pixel = aPixel({j + lettera_.posto.x(), i + lettera_.posto.y()});
+                p.setFont(carattereLettere);
                 p.setPen(QColor(150, 150, 150));
                 p.drawText(QPointF(pixel.x(), pixel.y() + fm.ascent()),
                            QString(QChar(u'A' + std::countr_zero(m))));
@@ -326,8 +328,7 @@ int QuadroSchema::cellaLettere(QPointF pixel) const {
 
 void QuadroSchema::rinfresca(Schema& g, const Metriche& m, bool numeri) {
     pulisci();
-    dlx_ = m.dlx;
-    dly_ = m.dly;
+    lettera_ = postoLettera(m);
     vuoteOra_.assign(static_cast<std::size_t>(std::max(0, g.nRighe * g.nColonne)), false);
     scritteOra_.assign(vuoteOra_.size(), false);
     for (int i = 0; i < g.nRighe; ++i)
@@ -348,8 +349,10 @@ void QuadroSchema::rinfresca(Schema& g, const Metriche& m, bool numeri) {
     setDimensioneCarattere(m.dimLet);
     // One painter for all the cells: the redraw follows every single change.
     QPainter p(&immagine_);
-    p.setFont(carattere_);
-    const QFontMetricsF fm(carattere_, &immagine_);
+    QFont carattereLettere = carattere_;
+    carattereLettere.setPointSizeF(std::max(0.1, lettera_.punti));
+    p.setFont(carattereLettere);
+    const QFontMetricsF fm(carattereLettere, &immagine_);
     for (int i = 0; i < g.nRighe; ++i) {
         for (int j = 0; j < g.nColonne; ++j) {
             char c = g.cella(i, j);
@@ -360,7 +363,7 @@ void QuadroSchema::rinfresca(Schema& g, const Metriche& m, bool numeri) {
             }
             if (c != Schema::nera) {
                 if (c != ' ' && c != 0) {
-                    const QPointF pixel = aPixel({j + m.dlx, i + m.dly});
+                    const QPointF pixel = aPixel({j + lettera_.posto.x(), i + lettera_.posto.y()});
                     p.setPen(nero);
                     p.drawText(QPointF(pixel.x(), pixel.y() + fm.ascent()), QString(QChar::fromLatin1(c)));
                 }
@@ -380,6 +383,32 @@ void QuadroSchema::rinfresca(Schema& g, const Metriche& m, bool numeri) {
 double QuadroSchema::puntiNumeri(double dimNum, double cellaPixel, double dpi) {
     const double stanza = cellaPixel * quotaNumero * 72.0 / std::max(1.0, dpi);
     return std::max(dimNum, std::min(numeroLeggibile, stanza));
+}
+
+QuadroSchema::PostoLettera QuadroSchema::postoLettera(const Metriche& m) const {
+    PostoLettera lettera{{m.dlx, m.dly}, m.dimLet};
+    const double cella = aPixel({0, 1}).y() - aPixel({0, 0}).y();
+    if (cella <= 0) return lettera;
+    QFont carattere = carattere_;
+    carattere.setPointSizeF(std::max(0.1, puntiNumeri(m.dimNum, cella, immagine_.logicalDpiY())));
+    const QFontMetricsF numero(carattere, &immagine_);
+    // The digits' lowest pixel, from the cell's top; the capitals must start two below it: one
+    // clear, one for the rounding of the text's place.
+    const double sottoNumero =
+        m.dny * cella + numero.ascent() + numero.tightBoundingRect(QStringLiteral("0123456789")).bottom() + 2;
+    // A capital that moves down shrinks (3 % a step) until it stands on a line inside the cell;
+    // in the designed place it stays as the scale made it.
+    for (int passo = 0; passo < 100; ++passo) {
+        carattere.setPointSizeF(std::max(0.1, lettera.punti));
+        const QFontMetricsF fm(carattere, &immagine_);
+        const double sopra =
+            fm.ascent() + fm.tightBoundingRect(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")).top();
+        const double y = std::max(m.dly * cella, sottoNumero - sopra);
+        lettera.posto.setY(y / cella);
+        if (y == m.dly * cella || y + fm.ascent() <= cella - 1) break;
+        lettera.punti *= 0.97;
+    }
+    return lettera;
 }
 
 void QuadroSchema::numera(const Schema& g, const Metriche& m, bool numeri) {

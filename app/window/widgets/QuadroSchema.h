@@ -54,6 +54,15 @@ class QuadroSchema : public QWidget {
     /// The size of the clue numbers, in points: the scale's own `dimNum`, but never under
     /// `numeroLeggibile` while a cell of `cellaPixel` pixels (at `dpi`) has room for it.
     static double puntiNumeri(double dimNum, double cellaPixel, double dpi);
+    /// Where a cell's letter goes, in cell units from the cell's corner, and its size in points,
+    /// for the picture's cell size: `dlx`, `dly` and `dimLet`, but lower when the clue number
+    /// (at the size `puntiNumeri` gives) would come within a pixel of the capitals, and then
+    /// smaller if a capital standing under the number would not end inside the cell.
+    struct PostoLettera {
+        QPointF posto;
+        double punti = 0;
+    };
+    PostoLettera postoLettera(const Metriche& m) const;
     /// A red frame just inside the block of `LAX` x `LAY` cells at column `cx`, row `cy`,
     /// shown at once. The free-cell frame of the length modifiers is the same in green.
     void evidenzia(int cx, int cy, int LAX, int LAY, const QColor& colore = QColor(255, 0, 0));
@@ -121,7 +130,8 @@ class QuadroSchema : public QWidget {
     std::vector<QStringList> bloccate_;
     std::vector<bool> vuoteOra_;   ///< empty cells of the grid last drawn
     std::vector<bool> scritteOra_; ///< cells of the grid last drawn that hold a letter
-    double dlx_ = 0.25, dly_ = 0.25;
+    /// The letters' place and size in the last redraw.
+    PostoLettera lettera_{{0.25, 0.25}, 15};
     /// Whether cell k shows its letters: known, and empty in the grid last drawn too.
     bool mostrata(std::size_t k) const;
     /// Whether cell k is shown as written into a blocked word: written when the letters were
