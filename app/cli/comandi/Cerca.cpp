@@ -38,8 +38,8 @@ int cercaParola(const std::string& parola, const Dizionari& d, RitmoShell& ritmo
 int esegui(const Argomenti& a) {
     const std::string* max = a.valore("max");
     const std::string* testa = a.valore("testa");
-    const std::optional<int> massimo =
-        max ? std::optional(numero(*max, "--max", rigaPiuLunga, perRigaPiuLunga)) : std::nullopt;
+    // -1: the request's own length (a plain int: GCC's optimizer warns on an optional here).
+    const int massimo = max ? numero(*max, "--max", rigaPiuLunga, perRigaPiuLunga) : -1;
     const int liberaTesta = testa ? numero(*testa, "--testa", rigaPiuLunga, perRigaPiuLunga) : 0;
     const bool estesa = a.presente("estesa"), libera = !a.presente("senza-libera");
     RitmoShell ritmo;
@@ -60,7 +60,7 @@ int esegui(const Argomenti& a) {
     Richiesta r;
     r.richiesta = q;
     r.testom = q;
-    r.richMax = std::string(static_cast<std::size_t>(massimo.value_or(static_cast<int>(q.size()))), '?');
+    r.richMax = std::string(static_cast<std::size_t>(massimo >= 0 ? massimo : static_cast<int>(q.size())), '?');
     r.liberaTesta = std::string(static_cast<std::size_t>(liberaTesta), '?');
     // In order of score the lines are gathered first, then printed.
     const bool perPunteggio = a.presente("per-punteggio");

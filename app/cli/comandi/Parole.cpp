@@ -16,8 +16,8 @@ int esegui(const Argomenti& a) {
     const Qualita qualita = leggiQualita(a);
     RitmoShell ritmo;
     leggiSolo(a, ritmo);
-    const std::optional<int> lunghezza =
-        a.valore("lunghezza") ? std::optional(numero(*a.valore("lunghezza"), "--lunghezza")) : std::nullopt;
+    // -1: every length (a plain int: GCC's optimizer warns on an optional here).
+    const int lunghezza = a.valore("lunghezza") ? numero(*a.valore("lunghezza"), "--lunghezza") : -1;
     Dizionari d;
     const std::string cartella = carica(a, d);
     const Punteggi punteggi = punteggiDi(cartella);
@@ -25,13 +25,13 @@ int esegui(const Argomenti& a) {
     const Lessico lessico = lessicoDi(d, ritmo, 0, punteggi, qualita.scelta ? qualita.minimo : 0);
 
     if (!a.presente("punteggi")) {
-        for (const std::string& w : lessico.elenco(lunghezza.value_or(0)))
+        for (const std::string& w : lessico.elenco(std::max(lunghezza, 0)))
             std::cout << w << '\n';
         return 0;
     }
     std::vector<std::pair<int, std::string>> tutte;
     for (int l = Lessico::minimaLunghezza; l <= Lessico::massimaLunghezza; ++l) {
-        if (lunghezza && l != *lunghezza) continue;
+        if (lunghezza >= 0 && l != lunghezza) continue;
         const Lessico::Gruppo& g = lessico.parole(l);
         for (int i = 0; i < g.quante; ++i)
             tutte.emplace_back(g.punteggio[static_cast<std::size_t>(i)], g.parola(i));
