@@ -56,14 +56,16 @@ for f in bin/SelvraV7 bin/selvra lib/selvra/libSELVDLL.so share/selvra/dizionari
   [[ -e "$u/$f" ]] || fallito "manca $f"
 done
 
-# The desktop entry hands the program the file it opens; the types it names are those the
-# package defines and the AppStream metadata provides.
+# The desktop entry hands the program the file it opens; it names the package's two types, as
+# the AppStream metadata does.
 voce="$u/share/applications/it.selvra.Selvra.desktop"
 desktop-file-validate "$voce" || fallito "voce del desktop non valida"
 grep -qx 'Exec=SelvraV7 --dizionari-utente %f' "$voce" || fallito "Exec senza %f"
 tipi_voce=$(sed -n 's/^MimeType=//p' "$voce" | tr ';' '\n' | sed '/^$/d' | sort)
 tipi_appstream=$(grep -o '<mediatype>[^<]*' "$u/share/metainfo/it.selvra.Selvra.metainfo.xml" | sed 's/<mediatype>//' | sort)
-[[ -n $tipi_voce && $tipi_voce == "$tipi_appstream" ]] || fallito "tipi diversi: $tipi_voce / $tipi_appstream"
+tipi=$'application/x-ipuz\napplication/x-selvra-svr'
+[[ $tipi_voce == "$tipi" ]] || fallito "tipi della voce: $tipi_voce"
+[[ $tipi_appstream == "$tipi" ]] || fallito "tipi di AppStream: $tipi_appstream"
 
 # Every manual page of the sources is installed compressed and reads without a warning.
 for sorgente in "$sorgenti"/packaging/man/*.1; do
@@ -82,7 +84,7 @@ grep -qx 'CAS(AEIO) -1' <<<"$trovate"
 # The file types as a file manager finds them (GIO), the scratch database put before the
 # system's: by name, and by content for a grid without its extension.
 update-mime-database "$u/share/mime"
-for t in $tipi_voce; do
+for t in $tipi; do
   [[ -e "$u/share/mime/$t.xml" ]] || fallito "tipo non definito: $t"
 done
 grep -qx 'application/x-selvra-svr text/plain' "$u/share/mime/subclasses" || fallito "svr non è testo"
@@ -110,6 +112,14 @@ for caso in "${casi[@]}"; do
   trovato=$(XDG_DATA_HOME="$radice/dati-utente" XDG_DATA_DIRS="$u/share:/usr/share" \
     gio info --attributes standard::content-type "$file_prova/$nome" | sed -n 's/^ *standard::content-type: //p')
   [[ $trovato == "$atteso" ]] || fallito "$nome: $trovato, atteso $atteso"
+done
+# The desktop offers the program for both types (as Debian's trigger, the entries' cache is
+# built first; GIO lists an entry only when its program is on the PATH).
+update-desktop-database "$u/share/applications"
+for t in $tipi; do
+  programmi=$(PATH="$u/bin:$PATH" XDG_DATA_HOME="$radice/dati-utente" XDG_CONFIG_HOME="$radice/dati-utente" \
+    XDG_DATA_DIRS="$u/share:/usr/share" gio mime "$t")
+  grep -qx $'\tit.selvra.Selvra.desktop' <<<"$programmi" || fallito "$t non si apre con Selvra"
 done
 
 # The window program, as the desktop entry starts it, on a fresh home.
