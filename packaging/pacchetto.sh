@@ -19,7 +19,7 @@ rm -f build/release/selvra_*.deb build/release/selvra-data_*.deb
 pacchetti=(build/release/selvra_*.deb build/release/selvra-data_*.deb)
 for p in "${pacchetti[@]}"; do
   echo "== $p"
-  dpkg-deb --info "$p" | sed -n '/Package:/,$p'
+  dpkg-deb --field "$p"
   dpkg-deb --contents "$p"
 done
 echo "== lintian"
