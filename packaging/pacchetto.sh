@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the release build and checks it with lintian.
-#   packaging/pacchetto.sh        -> build/release/selvra_<version>_<arch>.deb
+# Builds the Debian packages from the release build (hardened) and checks them with lintian:
+#   packaging/pacchetto.sh   -> build/release/selvra_<version>_<arch>.deb (the programs)
+#                               build/release/selvra-data_<version>_all.deb (the word lists)
+# Fails on any error or warning of lintian --pedantic; its notes (I:, P:) are shown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,16 +14,17 @@ if ! command -v lintian >/dev/null; then
 fi
 cmake --preset release >/dev/null
 cmake --build --preset release
+rm -f build/release/selvra_*.deb build/release/selvra-data_*.deb
 (cd build/release && cpack -G DEB >/dev/null)
-pacchetto=$(ls -t build/release/selvra_*.deb | head -1)
-echo "== $pacchetto"
-dpkg-deb --info "$pacchetto" | sed -n '/Package:/,$p'
-dpkg-deb --contents "$pacchetto"
+pacchetti=(build/release/selvra_*.deb build/release/selvra-data_*.deb)
+for p in "${pacchetti[@]}"; do
+  echo "== $p"
+  dpkg-deb --field "$p"
+  dpkg-deb --contents "$p"
+done
 echo "== lintian"
-rapporto=$(lintian --tag-display-limit 0 "$pacchetto" 2>&1 || true)
-echo "$rapporto"
-if grep -q '^E:' <<<"$rapporto"; then
-  echo "lintian: errori nel pacchetto" >&2
+if ! lintian --pedantic --display-info --fail-on error,warning --tag-display-limit 0 "${pacchetti[@]}"; then
+  echo "lintian: errori o avvisi nei pacchetti" >&2
   exit 1
 fi
-echo "lintian: nessun errore"
+echo "lintian: nessun errore e nessun avviso"

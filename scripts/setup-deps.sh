@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation fontconfig
   xvfb xauth xdotool
+  desktop-file-utils shared-mime-info libglib2.0-bin man-db
 )
 
 missing=()
