@@ -146,4 +146,12 @@ printf 'ZETA\r\n' > "$mia/comuni.dic"
 HOME="$casa" XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen timeout 5 "$u/bin/SelvraV7" --dizionari-utente \
   >/dev/null 2>&1 || [[ $? -eq 124 ]]
 [[ $(cat "$mia/comuni.dic") == $'ZETA\r' ]]
+# A FIFO where the settings file goes is set aside at start, never opened (it would hold the
+# start forever); the window then waits on its message, which the time limit ends.
+mkdir -p "$casa/.config/Selvra"
+rm -f "$casa/.config/Selvra/SelvraV7.ini"
+mkfifo "$casa/.config/Selvra/SelvraV7.ini"
+HOME="$casa" XDG_CONFIG_HOME="$casa/.config" XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen timeout 5 \
+  "$u/bin/SelvraV7" --dizionari-utente >/dev/null 2>&1 || [[ $? -eq 124 ]]
+[[ -p "$casa/.config/Selvra/SelvraV7.ini.messo-da-parte" ]] || fallito "la FIFO delle impostazioni non è stata messa da parte"
 echo "1 passed, 0 failed"

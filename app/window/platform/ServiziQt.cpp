@@ -1,17 +1,20 @@
 #include "window/platform/ServiziQt.h"
 
 #include "grid/Numeri.h"
+#include "sistema/FileImpostazioni.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSettings>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace selvra {
@@ -111,9 +114,18 @@ double ServiziQt::twipsPerPixel() {
 }
 
 QSettings& ServiziQt::impostazioni() {
-    if (!impostazioni_)
-        impostazioni_ = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                    QStringLiteral("Selvra"), QStringLiteral("SelvraV7"));
+    if (impostazioni_) return *impostazioni_;
+    // Where Qt keeps a user's INI settings, checked before Qt opens it: QSettings reads the file
+    // as it is made, and a FIFO there would hold the start forever.
+    const QString percorso = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                             QStringLiteral("/Selvra/SelvraV7.ini");
+    const FileImpostazioni esito =
+        controllaImpostazioni(QFile::encodeName(percorso).toStdString(), massimoImpostazioni);
+    // A file that must not be read and could not be set aside: settings in memory only.
+    impostazioni_ = std::make_unique<QSettings>(esito.leggibile ? percorso : QString(), QSettings::IniFormat);
+    if (!esito.messaggio.empty())
+        messaggio(QString::fromStdString(esito.messaggio), QStringLiteral("Attenzione!"), Icona::Esclamazione,
+                  Pulsanti::Ok);
     return *impostazioni_;
 }
 
