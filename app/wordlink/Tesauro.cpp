@@ -1,6 +1,7 @@
 // The Italian thesaurus over MyThes, looked up by grid words.
 #include "wordlink/Tesauro.h"
 
+#include "sistema/LetturaFile.h"
 #include "wordlink/ElaboratoreTesti.h"
 
 #include <cstdio> // mythes.hxx needs FILE
@@ -9,7 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <new>
 #include <string_view>
 #include <unordered_map>
 
@@ -34,26 +35,16 @@ bool cifre(std::string_view s) {
            std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The lines of a text without their line ends, each with where it starts.
-std::vector<std::pair<std::size_t, std::string_view>> righe(std::string_view t) {
-    std::vector<std::pair<std::size_t, std::string_view>> r;
+// Walks the lines of a text without their line ends, each with where it starts; stops where
+// `fai` returns false. Nothing is gathered: the memory a file takes is the file's own.
+template <typename Fai> void perRiga(std::string_view t, Fai fai) {
     for (std::size_t p = 0; p < t.size();) {
         const std::size_t fine = std::min(t.find('\n', p), t.size());
         std::string_view riga = t.substr(p, fine - p);
         if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
-        r.emplace_back(p, riga);
+        if (!fai(p, riga)) return;
         p = fine + 1;
     }
-    return r;
-}
-
-// The whole of a file; empty when it cannot be read.
-std::string testo(const std::string& percorso) {
-    std::ifstream f(percorso, std::ios::binary | std::ios::ate);
-    const std::streamoff n = f ? static_cast<std::streamoff>(f.tellg()) : 0;
-    std::string t(n > 0 ? static_cast<std::size_t>(n) : 0u, '\0');
-    if (!f.seekg(0) || !f.read(t.data(), static_cast<std::streamsize>(t.size()))) return {};
-    return t;
 }
 
 // The part of speech MyThes joined to the first synonym: "(s.f.) abitazione" -> "(s.f.)".
@@ -91,22 +82,43 @@ Tesauro::File Tesauro::file() {
 Tesauro::Tesauro() : Tesauro(file()) {}
 
 Tesauro::Tesauro(const File& f) {
-    for (const std::string& p : {f.indice, f.dati}) {
-        std::error_code e;
-        if (!fs::is_regular_file(p, e)) {
-            errore_ = "Manca il thesaurus italiano (pacchetto mythes-it): " + p + " non è un file leggibile.";
+    std::string testi[2];
+    const std::pair<const std::string*, std::uintmax_t> file[2] = {{&f.indice, massimoIndice},
+                                                                   {&f.dati, massimoDati}};
+    for (int i = 0; i < 2; ++i) {
+        bool manca = false;
+        const std::string& p = *file[i].first;
+        if (const std::string perche = leggiFile(p, file[i].second, testi[i], manca); !perche.empty()) {
+            errore_ = manca ? "Manca il thesaurus italiano (pacchetto mythes-it): " + p +
+                                  " non è un file leggibile."
+                            : "Il thesaurus italiano " + p + " non si può usare: " + perche + ".";
             return;
         }
     }
-    if (const std::string perche = leggi(testo(f.indice), testo(f.dati)); !perche.empty()) {
-        errore_ = "Il thesaurus italiano " + f.indice + " non si può usare: " + perche + ".";
-        voci_.clear();
-        perParola_.clear();
-        inverso_.clear();
-        return;
+    // What the files hold decides how much memory the indexes take: a thesaurus the memory
+    // cannot hold is refused like one that is not a thesaurus, never the end of the program.
+    try {
+        if (const std::string perche = leggi(testi[0], testi[1]); !perche.empty()) {
+            errore_ = "Il thesaurus italiano " + f.indice + " non si può usare: " + perche + ".";
+            svuota();
+            return;
+        }
+        testi[0] = std::string();
+        testi[1] = std::string();
+        motore_ = std::make_unique<Motore>();
+        motore_->mythes = std::make_unique<MyThes>(f.indice.c_str(), f.dati.c_str());
+    } catch (const std::bad_alloc&) {
+        svuota();
+        errore_ =
+            "Il thesaurus italiano " + f.indice + " non si può usare: la memoria non basta per leggerlo.";
     }
-    motore_ = std::make_unique<Motore>();
-    motore_->mythes = std::make_unique<MyThes>(f.indice.c_str(), f.dati.c_str());
+}
+
+void Tesauro::svuota() noexcept {
+    motore_.reset();
+    std::vector<std::string>().swap(voci_);
+    decltype(perParola_)().swap(perParola_);
+    decltype(inverso_)().swap(inverso_);
 }
 
 Tesauro::~Tesauro() = default;
@@ -125,41 +137,72 @@ std::string Tesauro::leggi(std::string_view indice, std::string_view dati) {
     Voce* ultima = nullptr;
     std::size_t dichiarati = 0;
     const auto chiudi = [&]() { return !ultima || ultima->a - ultima->da == dichiarati; };
-    for (const auto& [posizione, riga] : righe(dati)) {
-        if (riga.size() > massimaRigaDati) return "una riga dei dati è troppo lunga";
-        if (!riga.empty() && riga[0] == '(') {
-            if (!ultima) return "i dati hanno significati senza voce";
+    std::string perche;
+    perRiga(dati, [&](std::size_t posizione, std::string_view riga) {
+        if (riga.size() > massimaRigaDati)
+            perche = "una riga dei dati è troppo lunga";
+        else if (!riga.empty() && riga[0] == '(') {
+            if (!ultima) {
+                perche = "i dati hanno significati senza voce";
+                return false;
+            }
             significati.push_back(riga);
             ultima->a = significati.size();
-            continue;
+            return true;
         }
+        if (!perche.empty()) return false;
         const auto barra = riga.rfind('|');
-        if (barra == std::string_view::npos || barra == 0) continue; // the encoding
-        if (!cifre(riga.substr(barra + 1))) return "una voce dei dati non dice quanti significati ha";
-        if (!chiudi()) return "una voce dei dati non ha i significati che dice";
+        if (barra == std::string_view::npos || barra == 0) return true; // the encoding
+        if (!cifre(riga.substr(barra + 1)))
+            perche = "una voce dei dati non dice quanti significati ha";
+        else if (!chiudi())
+            perche = "una voce dei dati non ha i significati che dice";
+        if (!perche.empty()) return false;
         const auto [i, nuova] =
             voci.emplace(riga.substr(0, barra), Voce{posizione, significati.size(), significati.size()});
-        if (!nuova) return "una voce dei dati è ripetuta";
+        if (!nuova) {
+            perche = "una voce dei dati è ripetuta";
+            return false;
+        }
         ultima = &i->second;
         dichiarati = static_cast<std::size_t>(std::stoul(std::string(riga.substr(barra + 1))));
-    }
+        return true;
+    });
+    if (!perche.empty()) return perche;
     if (!chiudi()) return "una voce dei dati non ha i significati che dice";
 
-    const auto linee = righe(indice);
-    if (linee.size() < 2 || linee[0].second != "UTF-8") return "l'indice non è nella codifica UTF-8";
-    if (!cifre(linee[1].second)) return "l'indice non dice quante voci ha";
-    for (std::size_t k = 2; k < linee.size(); ++k) {
-        const std::string_view riga = linee[k].second;
-        if (riga.empty()) continue;
+    // The index's first two lines, then its entries.
+    std::string_view intestazione[2];
+    std::size_t inizioVoci = indice.size();
+    int letta = 0;
+    perRiga(indice, [&](std::size_t posizione, std::string_view riga) {
+        if (letta == 2) {
+            inizioVoci = posizione;
+            return false;
+        }
+        intestazione[letta++] = riga;
+        return true;
+    });
+    if (letta < 2 || intestazione[0] != "UTF-8") return "l'indice non è nella codifica UTF-8";
+    if (!cifre(intestazione[1])) return "l'indice non dice quante voci ha";
+    perRiga(indice.substr(inizioVoci), [&](std::size_t, std::string_view riga) {
+        if (riga.empty()) return true;
         const auto barra = riga.rfind('|');
         if (riga.size() > massimaRigaIndice || barra == std::string_view::npos || barra == 0 ||
-            !cifre(riga.substr(barra + 1)))
-            return "una riga dell'indice non è voce|posizione";
+            !cifre(riga.substr(barra + 1))) {
+            perche = "una riga dell'indice non è voce|posizione";
+            return false;
+        }
         const std::string_view voce = riga.substr(0, barra);
-        if (!voci_.empty() && !(voci_.back() < voce)) return "le voci dell'indice non sono in ordine";
+        if (!voci_.empty() && !(voci_.back() < voce)) {
+            perche = "le voci dell'indice non sono in ordine";
+            return false;
+        }
         const auto v = voci.find(voce);
-        if (v == voci.end() || std::to_string(v->second.posizione) != riga.substr(barra + 1))
-            return "una voce dell'indice non è nei dati alla sua posizione";
+        if (v == voci.end() || std::to_string(v->second.posizione) != riga.substr(barra + 1)) {
+            perche = "una voce dell'indice non è nei dati alla sua posizione";
+            return false;
+        }
         const auto id = static_cast<std::uint32_t>(voci_.size());
         voci_.emplace_back(voce);
         if (const std::string chiave = inMaiuscolo(voci_.back()); soloAZ(chiave))
@@ -174,9 +217,11 @@ std::string Tesauro::leggi(std::string_view indice, std::string_view dati) {
                 a = b;
             }
         }
-    }
+        return true;
+    });
+    if (!perche.empty()) return perche;
     if (voci_.empty()) return "l'indice non ha voci";
-    if (std::to_string(voci_.size()) != linee[1].second) return "l'indice non ha il numero di voci che dice";
+    if (std::to_string(voci_.size()) != intestazione[1]) return "l'indice non ha il numero di voci che dice";
     ordina(perParola_);
     ordina(inverso_);
     return {};

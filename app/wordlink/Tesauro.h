@@ -19,6 +19,11 @@ namespace selvra::word {
 /// data file at a shared position.
 class Tesauro : public FonteSignificati {
   public:
+    /// Larger files are refused: the real ones are 0.5 MB and 2.1 MB, and what the indexes
+    /// take grows with what the files hold.
+    static constexpr std::uintmax_t massimoIndice = 8u * 1024u * 1024u;
+    static constexpr std::uintmax_t massimoDati = 32u * 1024u * 1024u;
+
     /// The two files of a thesaurus.
     struct File {
         std::string indice; ///< th_it_IT_v2.idx
@@ -31,10 +36,10 @@ class Tesauro : public FonteSignificati {
 
     /// Opens the thesaurus at `file()`.
     Tesauro();
-    /// Opens the thesaurus in `f`. A file that is missing or unreadable, or an index that does
-    /// not match its data file (an entry not where the index says, a count that is not the
-    /// entries', lines too long for MyThes), gives an empty thesaurus (no meanings for any
-    /// word) and `errore()` says why, in Italian.
+    /// Opens the thesaurus in `f`. A file that is missing, unreadable or larger than its limit,
+    /// an index that does not match its data file (an entry not where the index says, a count
+    /// that is not the entries', lines too long for MyThes), or files the memory cannot hold,
+    /// give an empty thesaurus (no meanings for any word) and `errore()` says why, in Italian.
     explicit Tesauro(const File& f);
     ~Tesauro() override;
     Tesauro(const Tesauro&) = delete;
@@ -52,6 +57,7 @@ class Tesauro : public FonteSignificati {
     struct Motore;
     // Builds the indexes from the texts of the two files; why not, when they are not a thesaurus.
     std::string leggi(std::string_view indice, std::string_view dati);
+    void svuota() noexcept;
 
     std::unique_ptr<Motore> motore_;
     std::string errore_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace selvra::word {
 namespace {
@@ -107,6 +108,21 @@ TEST(Tesauro, ReadsAThesaurusInTheFolderNamedAndRefusesOneItsIndexDoesNotMatch) 
     cartella.scrivi("th_it_IT_v2.dat",
                     "UTF-8\ncasa|3\n(s.f.)|abitazione|dimora\n(s.f.)|nido\nperché|1\n(cong.)|affinché\n");
     EXPECT_NE(Tesauro().errore(), "");
+}
+
+// A file over its limit is refused before it is read (the files here are sparse: no disk).
+TEST(Tesauro, FilesLargerThanAThesaurusAreRefusedUnread) {
+    for (const auto& [nome, limite] : {std::pair{"th_it_IT_v2.idx", Tesauro::massimoIndice},
+                                       std::pair{"th_it_IT_v2.dat", Tesauro::massimoDati}}) {
+        test::CartellaTemporanea cartella;
+        cartella.scrivi("th_it_IT_v2.dat", "UTF-8\ncasa|1\n(s.f.)|abitazione\n");
+        cartella.scrivi("th_it_IT_v2.idx", "UTF-8\n1\ncasa|6\n");
+        std::filesystem::resize_file(cartella / nome, limite + 1);
+        const Tesauro t(Tesauro::File{cartella / "th_it_IT_v2.idx", cartella / "th_it_IT_v2.dat"});
+        EXPECT_NE(t.errore().find("troppo grande"), std::string::npos) << t.errore();
+        EXPECT_NE(t.errore().find(nome), std::string::npos) << t.errore();
+        EXPECT_EQ(t.voci(), 0u);
+    }
 }
 
 TEST(Tesauro, AMissingThesaurusIsEmptyAndSaysWhy) {
