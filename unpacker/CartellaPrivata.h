@@ -7,8 +7,8 @@
 //
 // The folder is created with mode 0700 when missing and refused unless it is a real
 // folder (not a link) owned by the user. Files in it are named after the process that
-// writes them and created with O_EXCL, O_NOFOLLOW and mode 0600. Header only: the unpacker library links
-// against nothing of the program.
+// writes them and created with O_EXCL, O_NOFOLLOW and mode 0600. Header only: the unpacker
+// library links against nothing of the program.
 
 #include <cerrno>
 #include <cstdlib>
