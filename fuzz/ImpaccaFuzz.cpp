@@ -1,5 +1,6 @@
 // The packer then the unpacker on any word list within the format's limits: the list comes
 // back unchanged, every line ending in CR LF; a list with a byte above 96 is refused.
+#include "CartellaPrivata.h"
 #include "Cartelle.h"
 #include "Impacca.h"
 
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
 
     Cartelle::scrivi(cartelle.dizionari / "base.diz", p.codici);
     if (MYFUNC(1) != 0) std::abort();
-    if (Cartelle::leggi(cartelle.privata / "base") != atteso) std::abort();
+    if (Cartelle::leggi(cartelle.privata / selvra::cartella_privata::nome("base")) != atteso) std::abort();
     Cartelle::svuota(cartelle.privata);
     return 0;
 }

@@ -1,5 +1,6 @@
 // MYFUNC on any packed file: only the documented results, the plain file exactly as the
 // format decodes, and nothing left in the private folder when it fails.
+#include "CartellaPrivata.h"
 #include "Cartelle.h"
 #include "TabellaCoppie.h"
 
@@ -78,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         if (Cartelle::svuota(cartelle.privata) != 0) std::abort();
         return 0;
     }
-    if (Cartelle::leggi(cartelle.privata / uscita) != decodifica(codici)) std::abort();
+    if (Cartelle::leggi(cartelle.privata / selvra::cartella_privata::nome(uscita)) != decodifica(codici))
+        std::abort();
     if (Cartelle::svuota(cartelle.privata) != 1) std::abort();
     return 0;
 }

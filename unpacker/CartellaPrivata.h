@@ -6,8 +6,9 @@
 //   $SELVRA_TMPDIR when set, else $XDG_RUNTIME_DIR/selvra, else <temp folder>/selvra-<uid>.
 //
 // The folder is created with mode 0700 when missing and refused unless it is a real
-// folder (not a link) owned by the user. Files in it are created with O_NOFOLLOW and
-// mode 0600. Header only: the unpacker library links against nothing of the program.
+// folder (not a link) owned by the user. Files in it are named after the process that
+// writes them and created with O_EXCL, O_NOFOLLOW and mode 0600. Header only: the unpacker
+// library links against nothing of the program.
 
 #include <cerrno>
 #include <cstdlib>
@@ -39,16 +40,32 @@ inline std::string percorso() {
     return cartella;
 }
 
-/// The plain file for a packed dictionary: "base" or "encic" in the private folder;
-/// empty when the folder cannot be had.
-inline std::string file(const std::string& nome) {
-    const std::string cartella = percorso();
-    return cartella.empty() ? std::string() : cartella + "/" + nome;
+/// The name of this process's plain file for a packed dictionary: "base" or "encic" and the
+/// process id ("base.4242"). Each process unpacks into a file of its own, so that programs
+/// started together never read each other's half-written list; the unpacker and the loader
+/// run in the same process, so both name the same file with no word between them.
+inline std::string nome(const std::string& lista) {
+    return lista + "." + std::to_string(::getpid());
 }
 
-/// Creates (or truncates) a file for writing without following a link; -1 on failure.
+/// That file in the private folder; empty when the folder cannot be had.
+inline std::string file(const std::string& lista) {
+    const std::string cartella = percorso();
+    return cartella.empty() ? std::string() : cartella + "/" + nome(lista);
+}
+
+/// Creates a file for writing, only if it is not there, without following a link; -1 on
+/// failure. A regular file of the user's already there can only be what a dead process of the
+/// same id left (the id is this process's as long as it runs): it is removed first.
 inline int crea(const std::string& percorsoFile) {
-    return ::open(percorsoFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    constexpr int modo = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    const int fd = ::open(percorsoFile.c_str(), modo, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+    struct stat info {};
+    if (::lstat(percorsoFile.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid() ||
+        ::unlink(percorsoFile.c_str()) != 0)
+        return -1;
+    return ::open(percorsoFile.c_str(), modo, 0600);
 }
 
 } // namespace selvra::cartella_privata

@@ -1,7 +1,7 @@
 // SELVDLL: turns a packed dictionary into a plain word list.
 //
-//   MYFUNC(2)     "encic.diz" -> <private folder>/encic
-//   MYFUNC(other) "base.diz"  -> <private folder>/base
+//   MYFUNC(2)     "encic.diz" -> <private folder>/encic.<process id>
+//   MYFUNC(other) "base.diz"  -> <private folder>/base.<process id>
 //
 // The packed file is read from the current directory into one fixed work area and decoded
 // backwards from its last code, the text growing down from the top of the area over the

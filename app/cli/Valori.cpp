@@ -37,13 +37,21 @@ int numero(const std::string& testo, const char* opzione, int massimo, const cha
     rifiuta("selvra: " + std::string(opzione) + " vuole un numero, non '" + testo + "'");
 }
 
+std::optional<double> cifreDecimali(const std::string& testo) {
+    const std::size_t punto = testo.find('.');
+    if (testo.find_first_not_of("0123456789.") != std::string::npos ||
+        testo.find_first_of("0123456789") == std::string::npos ||
+        (punto != std::string::npos && testo.find('.', punto + 1) != std::string::npos))
+        return std::nullopt;
+    double x = 0;
+    const char* fine = testo.data() + testo.size();
+    const auto [dove, errore] = std::from_chars(testo.data(), fine, x, std::chars_format::fixed);
+    if (errore != std::errc() || dove != fine || !std::isfinite(x)) return std::nullopt;
+    return x;
+}
+
 double decimale(const std::string& testo, const char* opzione) {
-    try {
-        std::size_t fine = 0;
-        const double x = std::stod(testo, &fine);
-        if (fine == testo.size() && std::isfinite(x) && x > 0) return x;
-    } catch (...) {
-    }
+    if (const auto x = cifreDecimali(testo); x && *x > 0) return *x;
     rifiuta("selvra: " + std::string(opzione) + " vuole un numero di secondi, non '" + testo + "'");
 }
 

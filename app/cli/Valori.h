@@ -24,6 +24,10 @@ std::optional<std::uint64_t> cifre(const std::string& testo, bool& troppo);
 int numero(const std::string& testo, const char* opzione, int massimo = std::numeric_limits<int>::max(),
            const char* perche = nullptr);
 
+/// A decimal number as digits with at most one point among them ("30", "0.5"): no sign, blank,
+/// exponent, hexadecimal form, "inf" or "nan", as the other options take digits only.
+std::optional<double> cifreDecimali(const std::string& testo);
+
 /// A number of seconds above 0.
 double decimale(const std::string& testo, const char* opzione);
 

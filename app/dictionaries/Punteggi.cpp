@@ -252,9 +252,8 @@ std::string Punteggi::scegli(const std::string& cartella, std::string_view nome,
         });
         if (c_era == aggiungi) return {}; // already as asked
         if (aggiungi) nuovo.append(parola).push_back('\n');
-        const FileUscita f = fileUscita(percorso);
-        if (const std::string no = rifiutoUscita(f); !no.empty()) return std::string(file) + ": " + no;
-        if (const std::string no = scriviFile(f, nuovo); !no.empty()) return std::string(file) + ": " + no;
+        if (const std::string no = scriviFile(fileUscita(percorso), nuovo); !no.empty())
+            return std::string(file) + ": " + no;
         return {};
     };
     if (const std::string no = riscrivi(nome, true); !no.empty()) return no;

@@ -35,12 +35,9 @@ void disegnaIn(QPainter& p, const Schema& g, bool soluzione, double dpi) {
 
 // Writes `dati` at `percorso`; the Italian reason when it cannot.
 QString scrivi(const QString& percorso, const QByteArray& dati) {
-    const FileUscita uscita = fileUscita(QFile::encodeName(percorso).toStdString());
-    std::string perche = rifiutoUscita(uscita);
-    if (perche.empty())
-        perche =
-            scriviFile(uscita, std::string_view(dati.constData(), static_cast<std::size_t>(dati.size())));
-    return QString::fromStdString(perche);
+    return QString::fromStdString(
+        scriviFile(fileUscita(QFile::encodeName(percorso).toStdString()),
+                   std::string_view(dati.constData(), static_cast<std::size_t>(dati.size()))));
 }
 
 bool fallito(QString* errore, const QString& testo) {

@@ -414,11 +414,8 @@ bool scriviPdf(const QString& percorso, const Cruciverba& c, const Opzioni& opzi
     }
     std::string perche;
     if (disegnato) {
-        const FileUscita uscita = fileUscita(QFile::encodeName(percorso).toStdString());
-        perche = rifiutoUscita(uscita);
-        if (perche.empty())
-            perche =
-                scriviFile(uscita, std::string_view(dati.constData(), static_cast<std::size_t>(dati.size())));
+        perche = scriviFile(fileUscita(QFile::encodeName(percorso).toStdString()),
+                            std::string_view(dati.constData(), static_cast<std::size_t>(dati.size())));
         if (perche.empty()) return true;
     }
     if (errore)

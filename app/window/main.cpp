@@ -11,6 +11,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -49,6 +50,9 @@ bool rispostaSenzaFinestra(int argc, char* argv[], int& codice) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Past the file size limit a write fails and the window says why; the signal would end
+    // the program and take the unsaved grid with it.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (int codice = 0; rispostaSenzaFinestra(argc, argv, codice)) return codice;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Selvra"));

@@ -4,6 +4,7 @@
 #include "CartellaTemporanea.h"
 #include "ComandoProva.h"
 #include "Impacca.h"
+#include "ProcessoFiglio.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +191,120 @@ TEST_F(FileCli, OutputsGoThroughLinksAndKeepTheirPermissions) {
     // No temporary file is left behind.
     for (const auto& voce : fs::recursive_directory_iterator(lavoro.percorso()))
         EXPECT_EQ(voce.path().filename().string().rfind(".selvra", 0), std::string::npos) << voce.path();
+}
+
+// A file marked read-only is never replaced, whoever runs the command (root could write it,
+// but it was marked to stay as it is), nor the one a link leads to.
+TEST_F(FileCli, AReadOnlyOutputIsRefusedByEveryWriter) {
+    lavoro.scrivi("finito", "prima");
+    ASSERT_EQ(::chmod(in("finito").c_str(), 0444), 0);
+    fs::create_symlink("finito", in("collegamento"));
+    for (const auto& s : scrittori(in("ala.svr")))
+        for (const char* nome : {"finito", "collegamento"}) {
+            const Uscita u = esegui(s.argomenti(in(nome)));
+            EXPECT_EQ(u.codice, 1) << s.nome << ' ' << nome;
+            EXPECT_EQ(u.testo, "|selvra: " + in(nome) + " non scritto: il file è protetto dalla scrittura\n")
+                << s.nome << ' ' << nome;
+            EXPECT_EQ(lavoro.leggi("finito"), "prima") << s.nome << ' ' << nome;
+            EXPECT_EQ(permessi(in("finito")), 0444u) << s.nome << ' ' << nome;
+        }
+}
+
+// An ordinary user in a folder every user may write: its own read-only file, and root's files
+// it could not write in place or would take from root, are refused and stay as they are.
+TEST_F(FileCli, AnOrdinaryUserCannotReplaceAProtectedFileNorTakeAnothersOne) {
+    if (!test::altroUtentePossibile()) GTEST_SKIP() << "only root can run the command as another user";
+    for (const fs::path& p : {cartella.percorso(), lavoro.percorso()})
+        fs::permissions(p, fs::perms::all);
+    const uid_t utente = test::uidNessuno();
+    const struct {
+        const char* nome;
+        mode_t modo;
+        bool suo; // the user's own; else root's; no mode: not there
+        const char* motivo;
+    } casi[] = {
+        {"finito.svr", 0444, true, "il file è protetto dalla scrittura"},
+        {"di-root.svr", 0444, false, "il file è protetto dalla scrittura"},
+        {"di-root-aperto.svr", 0666, false, "il file appartiene a un altro utente"},
+        {"mio.svr", 0644, true, nullptr},
+        {"nuovo.svr", 0, true, nullptr},
+    };
+    for (const auto& c : casi) {
+        const std::string uscita = in(c.nome);
+        if (c.modo != 0) {
+            lavoro.scrivi(c.nome, "prima");
+            ASSERT_EQ(::chmod(uscita.c_str(), c.modo), 0);
+            if (c.suo) {
+                ASSERT_EQ(::chown(uscita.c_str(), utente, test::gidNessuno()), 0);
+            }
+        }
+        const test::Fine f = test::esegui(test::Condizioni::nessuno(),
+                                          {"/usr/bin/env", "SELVRA_TMPDIR=" + in("privata-di-nessuno"),
+                                           SELVRA_CLI, "--cartella", cartella.percorso().string(), "riempi",
+                                           in("ala.svr"), "--uscita", uscita});
+        EXPECT_EQ(f.codice, c.motivo ? 1 : 0) << c.nome << ' ' << f.testo;
+        if (c.motivo) {
+            EXPECT_EQ(f.testo, "|selvra: " + uscita + " non scritto: " + c.motivo + "\n") << c.nome;
+            EXPECT_EQ(lavoro.leggi(c.nome), "prima") << c.nome;
+            EXPECT_EQ(permessi(uscita), c.modo) << c.nome;
+        } else {
+            EXPECT_EQ(lavoro.leggi(c.nome), svr({"ALA", "###"})) << c.nome;
+        }
+        struct stat info {};
+        ASSERT_EQ(::stat(uscita.c_str(), &info), 0) << c.nome;
+        EXPECT_EQ(info.st_uid, c.suo ? utente : 0) << c.nome;
+    }
+}
+
+// Under a real file size limit, the signal at its default as `ulimit -f` leaves it: the
+// command says why, exits 1, and leaves the earlier file whole and nothing beside it.
+TEST_F(FileCli, AFileSizeLimitIsReportedAndLeavesNothingBehind) {
+    const std::string motivo = "il file supera la dimensione massima consentita";
+    const struct {
+        const char* opzione;
+        std::string testo;
+    } casi[] = {
+        {"--ipuz", "|selvra: " + in("uscita") + " non scritto: " + motivo + "\n"},
+        {"--pdf", "|selvra: Impossibile scrivere il file PDF " + in("uscita") + ": " + motivo + ".\n"},
+        {"--svg", "|selvra: Impossibile scrivere il file SVG " + in("uscita") + ": " + motivo + ".\n"},
+        {"--png", "|selvra: Impossibile scrivere il file PNG " + in("uscita") + ": " + motivo + ".\n"},
+    };
+    for (const auto& c : casi) {
+        lavoro.scrivi("uscita", "prima");
+        const test::Fine f = test::esegui(test::Condizioni::limite(64),
+                                          {SELVRA_CLI, "esporta", in("cw.ipuz"), c.opzione, in("uscita")});
+        EXPECT_EQ(f.segnale, 0) << c.opzione;
+        EXPECT_EQ(f.codice, 1) << c.opzione;
+        EXPECT_EQ(f.testo, c.testo) << c.opzione;
+        EXPECT_EQ(lavoro.leggi("uscita"), "prima") << c.opzione;
+        for (const auto& voce : fs::directory_iterator(lavoro.percorso()))
+            EXPECT_NE(voce.path().filename().string().rfind(".selvra-", 0), 0u) << c.opzione << voce.path();
+    }
+    // What the command prints goes past the limit too: a failed write, not the end.
+    test::Condizioni stampa = test::Condizioni::limite(4);
+    stampa.uscitaSuFile = in("aiuto.txt");
+    const test::Fine aiuto = test::esegui(stampa, {SELVRA_CLI, "--help"});
+    EXPECT_EQ(aiuto.segnale, 0);
+    EXPECT_GE(aiuto.codice, 0);
+    EXPECT_EQ(lavoro.leggi("aiuto.txt").size(), 4u);
+}
+
+// A path in a folder that takes no new file, such as the process's own view under /proc, is
+// refused with that reason; the folder is there.
+TEST_F(FileCli, AnOutputInAFolderThatTakesNoFileSaysSo) {
+    const std::string motivo = "nella cartella non si possono creare file";
+    const struct {
+        const char* opzione;
+        std::string testo;
+    } casi[] = {
+        {"--ipuz", "|selvra: /proc/self/mem non scritto: " + motivo + "\n"},
+        {"--pdf", "|selvra: Impossibile scrivere il file PDF /proc/self/mem: " + motivo + ".\n"},
+    };
+    for (const auto& c : casi) {
+        const Uscita u = esegui("esporta " + in("cw.ipuz") + " " + c.opzione + " /proc/self/mem");
+        EXPECT_EQ(u.codice, 1) << c.opzione;
+        EXPECT_EQ(u.testo, c.testo) << c.opzione;
+    }
 }
 
 TEST_F(FileCli, RiempiMayWriteOverItsOwnGrid) {

@@ -51,6 +51,34 @@ TEST_F(LiberoCli, ExitCodesAndMessages) {
     }
 }
 
+// Percentages and seconds are decimal digits with at most one point, as the other numbers are
+// digits only: no hexadecimal, exponent, infinity, sign or blank that a C library would read.
+TEST_F(LiberoCli, DecimalValuesAreDigitsOnly) {
+    for (const std::string valore : {"0x10", "0X1p4", "1e1", "1E1", "inf", "INF", "infinity", "nan", "nan(1)",
+                                     " 5", "5 ", "+5", "-0", "1.2.3", ".", "", "5,5"}) {
+        const struct {
+            std::string argomenti, testo;
+        } casi[] = {
+            {"libero " + in("vuoto.svr") + " --nere '" + valore + "'",
+             "|selvra: --nere vuole una percentuale da 0 a 100, non '" + valore + "'\n"},
+            {"libero " + in("vuoto.svr") + " --tempo '" + valore + "'",
+             "|selvra: --tempo vuole un numero di secondi, non '" + valore + "'\n"},
+            {"riempi " + in("vuoto.svr") + " --tempo '" + valore + "'",
+             "|selvra: --tempo vuole un numero di secondi, non '" + valore + "'\n"},
+        };
+        for (const auto& c : casi) {
+            const Uscita u = esegui(c.argomenti);
+            EXPECT_EQ(u.codice, 2) << c.argomenti;
+            EXPECT_EQ(u.testo, c.testo) << c.argomenti;
+        }
+    }
+    // Taken: composed, or no grid within that share.
+    for (const char* valore : {"16", "12.5", "0.5", ".5", "5.", "007"}) {
+        const Uscita u = esegui("libero " + in("vuoto.svr") + " --nere " + valore + " --tempo " + valore);
+        EXPECT_TRUE(u.codice == 0 || u.codice == 4) << valore << ' ' << u.testo;
+    }
+}
+
 TEST_F(LiberoCli, TheGridIsComposedKeepingTheSettersLetters) {
     for (const char* opzioni : {" --sigle 0 --nere 50 --affiancate", " --nere 34 --simmetria --affiancate"}) {
         const Uscita u = esegui("libero " + in("scritto.svr") + opzioni + " --uscita " + in("fatto.svr"));

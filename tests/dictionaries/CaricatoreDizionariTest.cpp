@@ -72,8 +72,7 @@ TEST_F(Caricatore, PackedListsComeFirstAndTheirPlainFilesAreDeleted) {
     EXPECT_EQ(d.nomeDiz[3], "Altre.DIC"); // listing order ignores case
     EXPECT_EQ(d.nomeDiz[4], "mie.dic");
     EXPECT_EQ(d.testoDiz[2], "ROMA\r\n");
-    EXPECT_FALSE(privata.esiste("base"));
-    EXPECT_FALSE(privata.esiste("encic"));
+    EXPECT_TRUE(std::filesystem::is_empty(privata.percorso()));
     EXPECT_EQ(cartella.leggi("mie.dic"), "ZETA\r\n");
 }
 
@@ -169,7 +168,7 @@ TEST_F(Caricatore, PackedFilesAtTheLimitsOfTheFormat) {
             EXPECT_EQ(d.lunDiz[1], c.lunghezza) << c.nome;
             EXPECT_EQ(ascolto.avvisi, c.avvisi) << c.nome;
         }
-        EXPECT_FALSE(privata.esiste("base")) << c.nome;
+        EXPECT_TRUE(std::filesystem::is_empty(privata.percorso())) << c.nome;
     }
 }
 
@@ -251,7 +250,8 @@ TEST_F(Caricatore, AFailedUnpackingNamesTheListAndWhy) {
         // A private folder where the unpacked file cannot be created: a folder in its place
         // (no file opens for writing over a folder, whoever runs the test).
         if (std::string_view(c.tmpdir) == "privata")
-            std::filesystem::create_directories(cartella.percorso() / "privata" / "base");
+            std::filesystem::create_directories(cartella.percorso() / "privata" /
+                                                cartella_privata::nome("base"));
         Ambiente tmp2("SELVRA_TMPDIR", tmpdir);
         dettaglio.clear();
         EXPECT_EQ(carica(), CaricatoreDizionari::Esito::ErroreEspansione) << c.nome;
@@ -299,7 +299,7 @@ TEST_F(Caricatore, AFifoInPlaceOfAnUnpackedListIsNotReadAndDoesNotBlock) {
     EXPECT_EQ(d.lunDiz[1], 0);
     EXPECT_EQ(ascolto.avvisi, (std::vector<std::string>{"Impossibile leggere il dizionario base.diz: " +
                                                         std::string(testi::nonFileNormale)}));
-    EXPECT_FALSE(privata.esiste("base"));
+    EXPECT_TRUE(std::filesystem::is_empty(privata.percorso()));
 }
 
 TEST_F(Caricatore, AnEmptyMainDictionaryIsLoadedWithAWarning) {

@@ -1,5 +1,6 @@
 // The packer against the unpacker: what it packs comes back with CR LF line ends.
 #include "Impacca.h"
+#include "CartellaPrivata.h"
 #include "CartellaTemporanea.h"
 #include "TabellaCoppie.h"
 #include "dictionaries/LibreriaSelvdll.h"
@@ -35,7 +36,7 @@ TEST(Impacca, RoundTripsThroughTheUnpacker) {
         ASSERT_TRUE(p.errore.empty()) << c.nome << ": " << p.errore;
         dizionari.scrivi("base.diz", p.codici);
         ASSERT_EQ(libreria.espandi(1), 0) << c.nome;
-        EXPECT_EQ(privata.leggi("base"), c.atteso) << c.nome;
+        EXPECT_EQ(privata.leggi(cartella_privata::nome("base")), c.atteso) << c.nome;
         EXPECT_EQ(p.decodificati, c.atteso.size() + 1) << c.nome;
     }
 }

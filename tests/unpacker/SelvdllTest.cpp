@@ -1,4 +1,5 @@
 // The unpacker library as the program loads it, on packed files made byte by byte.
+#include "CartellaPrivata.h"
 #include "CartellaTemporanea.h"
 #include "TabellaCoppie.h"
 #include "dictionaries/LibreriaSelvdll.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace selvra {
 namespace {
@@ -22,6 +24,10 @@ std::string byte(std::initializer_list<int> codici) {
 }
 
 const std::string coppia0 = tabellaCoppie[0]; // the letters of code 97
+
+// This process's plain files in the private folder.
+const std::string base = cartella_privata::nome("base");
+const std::string encic = cartella_privata::nome("encic");
 
 class Selvdll : public ::testing::Test {
   protected:
@@ -48,9 +54,9 @@ TEST_F(Selvdll, UnpacksAsTheFormatSays) {
     for (const auto& c : casi) {
         dizionari.scrivi("base.diz", c.compresso);
         ASSERT_EQ(libreria.espandi(1), 0) << c.nome;
-        EXPECT_EQ(privata.leggi("base"), c.atteso) << c.nome;
+        EXPECT_EQ(privata.leggi(base), c.atteso) << c.nome;
         struct stat info {};
-        ASSERT_EQ(::stat((privata / "base").c_str(), &info), 0);
+        ASSERT_EQ(::stat((privata / base).c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0600u) << c.nome;
     }
 }
@@ -59,19 +65,35 @@ TEST_F(Selvdll, SelectorTwoIsEncicEveryOtherIsBase) {
     dizionari.scrivi("base.diz", "BASE!");
     dizionari.scrivi("encic.diz", "ENCIC!");
     ASSERT_EQ(libreria.espandi(2), 0);
-    EXPECT_EQ(privata.leggi("encic"), "ENCIC");
+    EXPECT_EQ(privata.leggi(encic), "ENCIC");
     for (int selettore : {1, 3, 0, -1}) {
-        std::filesystem::remove(privata / "base");
+        std::filesystem::remove(privata / base);
         ASSERT_EQ(libreria.espandi(selettore), 0) << selettore;
-        EXPECT_EQ(privata.leggi("base"), "BASE") << selettore;
+        EXPECT_EQ(privata.leggi(base), "BASE") << selettore;
     }
+}
+
+// Each process unpacks into files named after it. What a dead process of the same id left is
+// replaced, the files of other processes are not touched.
+TEST_F(Selvdll, EachProcessHasItsOwnPlainFiles) {
+    EXPECT_EQ(cartella_privata::file("base"), privata / ("base." + std::to_string(::getpid())));
+    privata.scrivi(base, "un resto lungo di un programma finito male");
+    ASSERT_EQ(::chmod((privata / base).c_str(), 0644), 0);
+    privata.scrivi("base.1", "di un altro");
+    dizionari.scrivi("base.diz", "CASA\x01");
+    ASSERT_EQ(libreria.espandi(1), 0);
+    EXPECT_EQ(privata.leggi(base), "CASA");
+    struct stat info {};
+    ASSERT_EQ(::stat((privata / base).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(privata.leggi("base.1"), "di un altro");
 }
 
 TEST_F(Selvdll, TheLargestTextFitsTheWorkArea) {
     // 330000 pair codes decode to exactly 660000 bytes: the first lands at position 0.
     dizionari.scrivi("base.diz", std::string(330000, static_cast<char>(97)));
     ASSERT_EQ(libreria.espandi(1), 0);
-    const std::string piano = privata.leggi("base");
+    const std::string piano = privata.leggi(base);
     ASSERT_EQ(piano.size(), 659999u);
     EXPECT_EQ(piano.substr(0, 2), coppia0);
 }
@@ -92,7 +114,7 @@ TEST_F(Selvdll, InputOutsideTheFormatIsRefusedAndWritesNothing) {
         const auto esito = libreria.espandi(1);
         ASSERT_TRUE(esito.has_value()) << c.nome;
         EXPECT_GT(*esito, 0) << c.nome;
-        EXPECT_FALSE(privata.esiste("base")) << c.nome;
+        EXPECT_FALSE(privata.esiste(base)) << c.nome;
     }
 }
 
@@ -118,7 +140,7 @@ TEST_F(Selvdll, AnOutputThatCannotBeCreatedIsResultNine) {
     }
     {
         // Nor is a link in place of the plain file.
-        std::filesystem::create_symlink(dizionari / "bersaglio", privata.percorso() / "base");
+        std::filesystem::create_symlink(dizionari / "bersaglio", privata.percorso() / base);
         EXPECT_EQ(libreria.espandi(1), 9);
         EXPECT_FALSE(dizionari.esiste("bersaglio"));
     }

@@ -82,7 +82,7 @@ class CaricamentoFinestraTest : public QObject {
         QVERIFY(!f.comandiDizionari().Timer0().isActive());
         QVERIFY(!f.comandiDizionari().Timer2().isActive());
         QVERIFY(f.cursor().shape() != Qt::WaitCursor);
-        QVERIFY(!privata.esiste("base"));
+        QVERIFY(std::filesystem::is_empty(privata.percorso()));
     }
 
     void loadWarnsOncePerLineOutOfOrder() {

@@ -1,6 +1,7 @@
 // Open, save, save as, the save prompt, the exit and the view scale on the main window.
 #include "FinestraFile.h"
 #include "LimiteDimensioneFile.h"
+#include "ProcessoFiglio.h"
 #include "window/Form0g.h"
 #include "window/commands/ComandiFile.h"
 #include "window/commands/ComandiModifica.h"
@@ -316,6 +317,69 @@ class FileFinestraTest : public QObject {
         w.f.file().Salva_Click();
         QCOMPARE(w.cartella.leggi("pieno.svr"), std::string("2,2\r\n\"XY\"\r\n\"CD\"\r\n"));
         QCOMPARE(w.f.documento().modificato(), false);
+    }
+
+    // "Salva" and "Salva come..." never replace a file marked read-only, nor the one a link
+    // leads to; the grid stays unsaved.
+    void aReadOnlyFileIsNeverReplaced() {
+        const std::string vecchio = "2,2\r\n\"AB\"\r\n\"CD\"\r\n";
+        Finestra w;
+        w.cartella.scrivi("finito.svr", vecchio);
+        QVERIFY(QFile::link(w.percorso("finito.svr"), w.percorso("link.svr")));
+        w.servizi.fileScelti.enqueue(w.percorso("finito.svr"));
+        w.f.file().menuApri_Click();
+        QCOMPARE(::chmod((w.cartella / "finito.svr").c_str(), 0444), 0);
+        w.f.documento().griglia().schema[0] = "XY";
+        w.f.documento().segnaModificato(true);
+        w.f.file().Salva_Click();
+        w.servizi.fileScelti.enqueue(w.percorso("link.svr")); // its own file again: nothing asked
+        w.f.file().Salvacome_Click();
+        const QString protetto = QStringLiteral(": il file è protetto dalla scrittura");
+        QCOMPARE(w.servizi.messaggi.size(), 2);
+        QCOMPARE(w.servizi.messaggi[0].testo,
+                 erroreFile + QStringLiteral("\r\n") + w.percorso("finito.svr") + protetto);
+        QCOMPARE(w.servizi.messaggi[1].testo,
+                 erroreFile + QStringLiteral("\r\n") + w.percorso("link.svr") + protetto);
+        QCOMPARE(w.cartella.leggi("finito.svr"), vecchio);
+        QVERIFY(QFileInfo(w.percorso("link.svr")).isSymLink());
+        QCOMPARE(w.f.documento().modificato(), true);
+    }
+
+    // "Salva come..." under a real file size limit, its signal at the default as `ulimit -f`
+    // leaves it, in a window of its own process: the window says why and goes on with the grid
+    // unsaved; the earlier file is whole and nothing is left beside it.
+    void aFileSizeLimitIsAFailedSaveNotTheEnd() {
+        const std::string vecchio = "2,2\r\n\"AB\"\r\n\"CD\"\r\n";
+        Finestra w;
+        w.cartella.scrivi("pieno.svr", vecchio);
+        w.nuovo(20, 20);
+        w.f.documento().segnaModificato(true);
+        const test::Fine fine = test::inFiglio(test::Condizioni::limite(100), [&] {
+            w.servizi.fileScelti.enqueue(w.percorso("pieno.svr"));
+            w.servizi.risposte.enqueue(Servizi::Risposta::Si); // replace it
+            w.f.file().Salvacome_Click();
+            const bool detto = w.servizi.messaggi.size() == 2 &&
+                               w.servizi.messaggi[1].testo ==
+                                   erroreFile + QStringLiteral("\r\n") + w.percorso("pieno.svr") +
+                                       QStringLiteral(": il file supera la dimensione massima consentita");
+            return detto && w.f.documento().modificato() ? 0 : 1;
+        });
+        QCOMPARE(fine.segnale, 0);
+        QCOMPARE(fine.codice, 0);
+        QCOMPARE(w.cartella.leggi("pieno.svr"), vecchio);
+        QCOMPARE(QDir(QString::fromStdString(w.cartella.percorso().string()))
+                     .entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("pieno.svr")});
+    }
+
+    // The window program itself past the limit from its first write: a failed write, not the end.
+    void theProgramIgnoresTheFileSizeSignal() {
+        test::CartellaTemporanea cartella;
+        test::Condizioni c = test::Condizioni::limite(4);
+        c.uscitaSuFile = cartella / "versione.txt";
+        const test::Fine fine = test::esegui(c, {SELVRA_FINESTRA, "--version"});
+        QCOMPARE(fine.segnale, 0);
+        QCOMPARE(cartella.leggi("versione.txt"), std::string("Selv"));
     }
 
     void specialFilesAreNeverOpened() {

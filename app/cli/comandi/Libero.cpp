@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <iostream>
 
@@ -19,15 +18,9 @@ namespace {
 
 // A share of black cells, in percent.
 double percentuale(const std::string& v) {
-    std::size_t fine = 0;
-    double x = -1;
-    try {
-        x = std::stod(v, &fine);
-    } catch (...) {
-    }
-    if (v.empty() || fine != v.size() || !std::isfinite(x) || x < 0 || x > 100)
-        rifiuta("selvra: --nere vuole una percentuale da 0 a 100, non '" + v + "'");
-    return x;
+    const auto x = cifreDecimali(v);
+    if (!x || *x > 100) rifiuta("selvra: --nere vuole una percentuale da 0 a 100, non '" + v + "'");
+    return *x;
 }
 
 int esegui(const Argomenti& a) {

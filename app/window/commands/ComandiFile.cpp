@@ -211,11 +211,9 @@ void ComandiFile::Salva_Click() {
     // Written beside the target and renamed over it only when every byte is on disk: any
     // failure leaves the old file whole. A link is written through, and the file keeps its
     // permissions, as the command line's outputs do.
-    const FileUscita uscita = fileUscita(QFile::encodeName(nomeFile()).toStdString());
-    std::string perche = rifiutoUscita(uscita);
-    if (perche.empty())
-        perche = scriviFile(uscita, comeIpuz ? ipuz::scrivi(c_.documento.cruciverba())
-                                             : file_svr::scrivi(c_.documento.griglia()));
+    const std::string perche = scriviFile(fileUscita(QFile::encodeName(nomeFile()).toStdString()),
+                                          comeIpuz ? ipuz::scrivi(c_.documento.cruciverba())
+                                                   : file_svr::scrivi(c_.documento.griglia()));
     if (!perche.empty()) {
         erroreFile(c_.servizi, nomeFile() + QStringLiteral(": ") + QString::fromStdString(perche));
         return;
