@@ -1,8 +1,8 @@
 #include "dictionaries/Punteggi.h"
 
 #include "dictionaries/Dizionari.h"
+#include "dictionaries/Elenco.h"
 
-#include "sistema/FileUscita.h"
 #include "sistema/LetturaFile.h"
 
 #include <algorithm>
@@ -12,8 +12,10 @@ namespace selvra {
 
 namespace {
 
-// The lines of a text, without their CR.
+// The lines of a text, without their CR nor the byte-order mark before the first.
 template <typename F> void perRiga(std::string_view testo, F&& fai) {
+    if (testo.substr(0, Punteggi::marcaUtf8.size()) == Punteggi::marcaUtf8)
+        testo.remove_prefix(Punteggi::marcaUtf8.size());
     while (!testo.empty()) {
         const std::size_t fine = std::min(testo.find('\n'), testo.size());
         std::string_view riga = testo.substr(0, fine);
@@ -212,14 +214,22 @@ int Punteggi::aggiungiElenco(std::string_view testo, int n) {
     return scartate;
 }
 
-Punteggi Punteggi::leggi(const std::string& cartella, std::vector<std::string>* avvisi) {
+Punteggi::Firma Punteggi::firma(const std::string& cartella) {
+    return {firmaFile(unisci(cartella, filePunteggi)), firmaFile(unisci(cartella, filePreferite)),
+            firmaFile(unisci(cartella, fileEscluse))};
+}
+
+Punteggi Punteggi::leggi(const std::string& cartella, std::vector<std::string>* avvisi, Firma* letta) {
     Punteggi p;
     const std::pair<std::string_view, int> file[] = {
         {filePunteggi, -1}, {filePreferite, massimo}, {fileEscluse, escluso}};
-    for (const auto& [nome, n] : file) {
+    for (std::size_t i = 0; i < std::size(file); ++i) {
+        const auto& [nome, n] = file[i];
         std::string testo;
         bool manca = false;
-        const std::string motivo = leggiFile(unisci(cartella, nome), massimoFile, testo, manca);
+        FirmaFile firma;
+        const std::string motivo = leggiFile(unisci(cartella, nome), massimoFile, testo, manca, &firma);
+        if (letta) (*letta)[i] = firma;
         if (manca) continue;
         if (!motivo.empty()) {
             if (avvisi) avvisi->push_back(std::string(nome) + " non letto: " + motivo);
@@ -234,31 +244,11 @@ Punteggi Punteggi::leggi(const std::string& cartella, std::vector<std::string>* 
 
 std::string Punteggi::scegli(const std::string& cartella, std::string_view nome, std::string_view parola,
                              std::string_view togliDa) {
-    // Rewrites one list: every line kept but those naming the word, and the word added once.
-    auto riscrivi = [&](std::string_view file, bool aggiungi) -> std::string {
-        const std::string percorso = unisci(cartella, file);
-        std::string testo;
-        bool manca = false;
-        const std::string motivo = leggiFile(percorso, massimoFile, testo, manca);
-        if (!motivo.empty() && !manca) return std::string(file) + ": " + motivo;
-        std::string nuovo;
-        bool c_era = false;
-        perRiga(testo, [&](std::string_view riga) {
-            if (!vuotaOCommento(riga) && chiave(riga) == parola) {
-                c_era = true;
-                if (!aggiungi) return;
-            }
-            nuovo.append(riga).push_back('\n');
-        });
-        if (c_era == aggiungi) return {}; // already as asked
-        if (aggiungi) nuovo.append(parola).push_back('\n');
-        const FileUscita f = fileUscita(percorso);
-        if (const std::string no = rifiutoUscita(f); !no.empty()) return std::string(file) + ": " + no;
-        if (const std::string no = scriviFile(f, nuovo); !no.empty()) return std::string(file) + ": " + no;
-        return {};
-    };
-    if (const std::string no = riscrivi(nome, true); !no.empty()) return no;
-    if (!togliDa.empty()) return riscrivi(togliDa, false);
+    if (const std::string no = Elenco::cambia(unisci(cartella, nome), parola, true); !no.empty())
+        return std::string(nome) + ": " + no;
+    if (togliDa.empty()) return {};
+    if (const std::string no = Elenco::cambia(unisci(cartella, togliDa), parola, false); !no.empty())
+        return std::string(togliDa) + ": " + no;
     return {};
 }
 
