@@ -20,6 +20,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <fstream>
 #include <random>
 #include <set>
 
@@ -313,6 +314,7 @@ class RiempimentoFinestraTest : public QObject {
         QVERIFY(via);
         QCOMPARE(via->text(), QStringLiteral("Escludi questa parola"));
         via->trigger();
+        w.f.riempimento().liste().attendi(); // the lists are written off the window's thread
         QCOMPARE(cartella.leggi("escluse.txt"), primo + "\n");
         QCOMPARE(w.f.contesto().Stb1->testo(3),
                  QStringLiteral(" %1 esclusa dai riempimenti ").arg(QString::fromStdString(primo)));
@@ -327,6 +329,7 @@ class RiempimentoFinestraTest : public QObject {
                                                                     QString::fromStdString(w.riga(2))));
         w.f.riempimento().menuParola()->close();
         w.f.riempimento().preferisci(primo);
+        w.f.riempimento().liste().attendi();
         QCOMPARE(cartella.leggi("escluse.txt"), std::string());
         QCOMPARE(cartella.leggi("preferite.txt"), primo + "\n");
         // A list edited outside the program is read again once it changes.
@@ -337,6 +340,53 @@ class RiempimentoFinestraTest : public QObject {
         destro(0, 1);
         QVERIFY(w.f.pulsante(QStringLiteral("a4"))->isChecked());
         QVERIFY(!w.f.riempimento().menuParola()->isVisible());
+    }
+
+    void theListsAreWatchedAgainAfterTheProgramsOwnRewrite() {
+        test::CartellaTemporanea cartella;
+        cartella.scrivi("punteggi.txt", "ALFA\t90\nBETA\t15\nRETE\t70\nVELA\t40\n");
+        Finestra w(3, 4, {"ALFA", "BETA", "RETE", "VELA"});
+        w.f.contesto().dirDiz = QString::fromStdString(cartella.percorso().string()) + QLatin1Char('/');
+        w.f.riempimento().leggiPunteggi();
+        QTRY_VERIFY(w.f.contesto().punteggi && w.f.contesto().punteggi->punteggio("ALFA") == 90);
+        // The program replaces the list; then another program adds to it, by appending as a
+        // shell does or by writing it again in place.
+        const struct {
+            const char* esclusa;
+            const char* aggiunta;
+            bool inPosto;
+        } casi[] = {{"ALFA", "vela", false}, {"RETE", "beta", true}};
+        for (const auto& c : casi) {
+            w.f.riempimento().escludi(c.esclusa);
+            QTRY_COMPARE(cartella.leggi("escluse.txt").find(c.esclusa) != std::string::npos, true);
+            QTest::qWait(1500); // the folder's own news of the rewrite come and go
+            if (c.inPosto) {
+                const std::string prima = cartella.leggi("escluse.txt");
+                std::ofstream(cartella / "escluse.txt", std::ios::binary | std::ios::trunc)
+                    << prima << c.aggiunta << '\n';
+            } else {
+                std::ofstream(cartella / "escluse.txt", std::ios::binary | std::ios::app)
+                    << c.aggiunta << '\n';
+            }
+            const std::string chiave = Punteggi::chiave(c.aggiunta);
+            QTRY_VERIFY_WITH_TIMEOUT(w.f.contesto().punteggi->punteggio(chiave) == Punteggi::escluso, 10000);
+            QCOMPARE(w.f.contesto().punteggi->punteggio(c.esclusa), Punteggi::escluso);
+        }
+    }
+
+    void anOutsideEditJustBeforeAChoiceIsRead() {
+        test::CartellaTemporanea cartella;
+        cartella.scrivi("punteggi.txt", "ALFA\t90\nBETA\t15\nRETE\t70\nVELA\t40\n");
+        Finestra w(3, 4, {"ALFA", "BETA", "RETE", "VELA"});
+        w.f.contesto().dirDiz = QString::fromStdString(cartella.percorso().string()) + QLatin1Char('/');
+        w.f.riempimento().leggiPunteggi();
+        QTRY_VERIFY(w.f.contesto().punteggi && w.f.contesto().punteggi->punteggio("ALFA") == 90);
+        // Another program changes a score, and the setter excludes a word a moment later.
+        cartella.scrivi("punteggi.txt", "ALFA\t90\nBETA\t15\nRETE\t70\nVELA\t7\n");
+        w.f.riempimento().escludi("RETE");
+        QCOMPARE(w.f.contesto().punteggi->punteggio("RETE"), Punteggi::escluso); // at once
+        QTRY_COMPARE_WITH_TIMEOUT(w.f.contesto().punteggi->punteggio("VELA"), 7, 10000);
+        QCOMPARE(w.f.contesto().punteggi->punteggio("RETE"), Punteggi::escluso);
     }
 
     void aCutDownIndexIsReportedOncePerRebuild() {
