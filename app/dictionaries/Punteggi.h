@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,8 +106,13 @@ class Punteggi {
     void ordina();
     // Puts sorted, distinct (word, score) pairs into their lengths in one pass each.
     void fondi(std::vector<std::pair<std::string, int>> nuove);
+    // Length `n`, this object's own to change.
+    Lunghezza& propria(std::size_t n);
 
-    std::vector<Lunghezza> lunghezze_ = std::vector<Lunghezza>(massimaLunghezza + 1);
+    // Per length, none while it has no word. A copy shares them, and a change makes a length
+    // anew, so that a copy with one more choice costs one length, not every list.
+    std::vector<std::shared_ptr<Lunghezza>> lunghezze_ =
+        std::vector<std::shared_ptr<Lunghezza>>(massimaLunghezza + 1);
 };
 
 } // namespace selvra
