@@ -14,8 +14,8 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +99,10 @@ TEST(Elenco, TwoProcessesChoosingAtOnceLoseNoWord) {
     for (int i = 0; i < quante; ++i)
         attese.insert({parola("PADRE", i), parola("FIGLIO", i)});
     EXPECT_EQ(righe(cartella.leggi("preferite.txt")), attese);
+    // The lock is a file of its own beside the list, for the setter alone.
+    struct stat info {};
+    ASSERT_EQ(::stat((cartella / ".preferite.txt.lock").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
 }
 
 TEST(Elenco, AShellAppendingWhileABigListIsRewrittenLosesNoLine) {

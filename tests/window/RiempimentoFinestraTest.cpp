@@ -389,6 +389,31 @@ class RiempimentoFinestraTest : public QObject {
         QCOMPARE(w.f.contesto().punteggi->punteggio("RETE"), Punteggi::escluso);
     }
 
+    void aChoiceIsWrittenBeforeTheWindowGoesAndAReadIsLeftBehind() {
+        test::CartellaTemporanea cartella;
+        // A list big enough for its read to be under way when the window goes.
+        std::string grande;
+        for (int i = 0; i < 300000; ++i)
+            grande += "PAROLA" + std::string(1, char('A' + i % 26)) + char('A' + i / 26 % 26) +
+                      char('A' + i / 676 % 26) + char('A' + i / 17576 % 26) + '\n';
+        cartella.scrivi("preferite.txt", grande);
+        const QString dir = QString::fromStdString(cartella.percorso().string()) + QLatin1Char('/');
+        {
+            Finestra w(3, 4, {"ALFA", "BETA", "RETE", "VELA"});
+            w.f.contesto().dirDiz = dir;
+            w.f.riempimento().leggiPunteggi();
+            w.f.riempimento().escludi("VELA");
+            w.f.riempimento().escludi("RETE");
+        }
+        QCOMPARE(cartella.leggi("escluse.txt"), std::string("VELA\nRETE\n"));
+        {
+            Finestra w(3, 4, {"ALFA", "BETA", "RETE", "VELA"});
+            w.f.contesto().dirDiz = dir;
+            w.f.riempimento().leggiPunteggi();
+        }
+        QCoreApplication::processEvents(); // nothing of the window is left to answer to
+    }
+
     void aCutDownIndexIsReportedOncePerRebuild() {
         Finestra w(3, 3, {"CAB", "DOG", "EEL"});
         QVERIFY(w.servizi.messaggi.isEmpty());
