@@ -20,6 +20,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <set>
@@ -387,6 +388,23 @@ class RiempimentoFinestraTest : public QObject {
         QCOMPARE(w.f.contesto().punteggi->punteggio("RETE"), Punteggi::escluso); // at once
         QTRY_COMPARE_WITH_TIMEOUT(w.f.contesto().punteggi->punteggio("VELA"), 7, 10000);
         QCOMPARE(w.f.contesto().punteggi->punteggio("RETE"), Punteggi::escluso);
+    }
+
+    void aChoiceThatCannotBeWrittenIsToldAndTakenBack() {
+        test::CartellaTemporanea cartella;
+        cartella.scrivi("punteggi.txt", "ALFA\t90\nBETA\t15\nRETE\t70\nVELA\t40\n");
+        std::filesystem::create_directory(cartella.percorso() / "escluse.txt"); // not a file
+        Finestra w(3, 4, {"ALFA", "BETA", "RETE", "VELA"});
+        w.f.contesto().dirDiz = QString::fromStdString(cartella.percorso().string()) + QLatin1Char('/');
+        w.f.riempimento().leggiPunteggi();
+        w.f.riempimento().escludi("VELA");
+        QCOMPARE(w.f.contesto().punteggi->punteggio("VELA"), Punteggi::escluso);
+        w.f.riempimento().liste().attendi();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QCOMPARE(
+            w.servizi.messaggi[0].testo,
+            QStringLiteral("La scelta non è stata salvata:\r\nescluse.txt: è una cartella, non un file"));
+        QCOMPARE(w.f.contesto().punteggi->punteggio("VELA"), 40); // as the lists on disk have it
     }
 
     void aChoiceIsWrittenBeforeTheWindowGoesAndAReadIsLeftBehind() {
