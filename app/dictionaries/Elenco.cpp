@@ -91,9 +91,10 @@ std::optional<std::string> Elenco::cambiato(std::string_view testo, std::string_
         const std::size_t n = std::min(testo.find('\n'), testo.size() - 1) + 1;
         const std::string_view riga = testo.substr(0, n); // with its line end
         testo.remove_prefix(n);
+        // Its words as the reader takes them (`Punteggi::aggiungiElenco`): without LF, then CR.
         std::string_view parole = riga;
-        while (!parole.empty() && (parole.back() == '\n' || parole.back() == '\r'))
-            parole.remove_suffix(1);
+        for (const char c : {'\n', '\r'})
+            if (!parole.empty() && parole.back() == c) parole.remove_suffix(1);
         const std::size_t p = parole.find_first_not_of(" \t");
         if (p != std::string_view::npos && parole[p] != '#' && parole.size() >= parola.size() &&
             Punteggi::chiave(parole) == parola) {
