@@ -1,5 +1,7 @@
-// The scores file and the setter's lists on any bytes: every score stays within 0-100, and the
-// one-pass lookup the index uses agrees with the plain lookup for every word the text names.
+// The scores file and the setter's lists on any bytes: every score stays within 0-100, the
+// one-pass lookup the index uses agrees with the plain lookup for every word the text names,
+// and a list rewritten with a word put in (or taken out) reads back with it in (or out).
+#include "dictionaries/Elenco.h"
 #include "dictionaries/Punteggi.h"
 
 #include <algorithm>
@@ -41,6 +43,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
                 lettere.push_back(static_cast<std::uint8_t>(c - 'A'));
             if (scorri.punteggio(lettere.data()) != punti) std::abort();
         }
+    }
+
+    // The rewrite and the reader agree on which lines name a word.
+    for (const auto& [lunghezza, parole] : perLunghezza) {
+        if (lunghezza < 2) continue;
+        const std::string& w = parole.front();
+        Punteggi dentro, fuori;
+        dentro.aggiungiElenco(Elenco::cambiato(testo, w, true).value_or(std::string(testo)),
+                              Punteggi::massimo);
+        fuori.aggiungiElenco(Elenco::cambiato(testo, w, false).value_or(std::string(testo)),
+                             Punteggi::escluso);
+        if (dentro.punteggio(w) != Punteggi::massimo || fuori.punteggio(w) == Punteggi::escluso) std::abort();
+        break;
     }
     return 0;
 }

@@ -1,8 +1,8 @@
 #include "dictionaries/Punteggi.h"
 
 #include "dictionaries/Dizionari.h"
+#include "dictionaries/Elenco.h"
 
-#include "sistema/FileUscita.h"
 #include "sistema/LetturaFile.h"
 
 #include <algorithm>
@@ -12,8 +12,10 @@ namespace selvra {
 
 namespace {
 
-// The lines of a text, without their CR.
+// The lines of a text, without their CR nor the byte-order mark before the first.
 template <typename F> void perRiga(std::string_view testo, F&& fai) {
+    if (testo.substr(0, Punteggi::marcaUtf8.size()) == Punteggi::marcaUtf8)
+        testo.remove_prefix(Punteggi::marcaUtf8.size());
     while (!testo.empty()) {
         const std::size_t fine = std::min(testo.find('\n'), testo.size());
         std::string_view riga = testo.substr(0, fine);
@@ -54,14 +56,14 @@ std::string Punteggi::chiave(std::string_view parola) {
 
 std::size_t Punteggi::quante() const {
     std::size_t n = 0;
-    for (const Lunghezza& l : lunghezze_)
-        n += l.punti.size();
+    for (const auto& l : lunghezze_)
+        n += l ? l->punti.size() : 0;
     return n;
 }
 
 int Punteggi::punteggio(std::string_view parola) const {
-    if (parola.empty() || parola.size() > massimaLunghezza) return predefinito;
-    const Lunghezza& l = lunghezze_[parola.size()];
+    if (parola.empty() || parola.size() > massimaLunghezza || !lunghezze_[parola.size()]) return predefinito;
+    const Lunghezza& l = *lunghezze_[parola.size()];
     const std::size_t n = parola.size();
     std::size_t da = 0, a = l.punti.size();
     while (da < a) {
@@ -81,10 +83,19 @@ void Punteggi::imposta(std::string_view parola, int n) {
     fondi({{std::string(parola), std::clamp(n, 0, massimo)}});
 }
 
+Punteggi::Lunghezza& Punteggi::propria(std::size_t n) {
+    std::shared_ptr<Lunghezza>& l = lunghezze_[n];
+    if (!l)
+        l = std::make_shared<Lunghezza>();
+    else if (l.use_count() > 1) // shared with a copy, which keeps it as it is
+        l = std::make_shared<Lunghezza>(*l);
+    return *l;
+}
+
 void Punteggi::ordina() {
     for (std::size_t n = 1; n < lunghezze_.size(); ++n) {
-        Lunghezza& l = lunghezze_[n];
-        if (l.inOrdine) continue;
+        if (!lunghezze_[n] || lunghezze_[n]->inOrdine) continue;
+        const Lunghezza& l = *lunghezze_[n];
         std::vector<std::uint32_t> ordine(l.punti.size());
         for (std::size_t i = 0; i < ordine.size(); ++i)
             ordine[i] = static_cast<std::uint32_t>(i);
@@ -97,7 +108,7 @@ void Punteggi::ordina() {
             nuova.testo.append(t.substr(ordine[i] * n, n));
             nuova.punti.push_back(l.punti[ordine[i]]);
         }
-        l = std::move(nuova);
+        lunghezze_[n] = std::make_shared<Lunghezza>(std::move(nuova));
     }
 }
 
@@ -111,32 +122,46 @@ void Punteggi::fondi(std::vector<std::pair<std::string, int>> nuove) {
         std::size_t a = da;
         while (a < nuove.size() && nuove[a].first.size() == n)
             ++a;
-        Lunghezza& l = lunghezze_[n];
+        const Lunghezza vuota;
+        const Lunghezza& l = lunghezze_[n] ? *lunghezze_[n] : vuota;
         Lunghezza fusa;
+        fusa.testo.reserve(l.testo.size() + (a - da) * n);
+        fusa.punti.reserve(l.punti.size() + (a - da));
         const std::string_view t = l.testo;
+        // The words before each new one go over in one piece, found by halving.
+        auto copia = [&](std::size_t primo, std::size_t oltre) {
+            fusa.testo.append(t.substr(primo * n, (oltre - primo) * n));
+            fusa.punti.insert(fusa.punti.end(), l.punti.begin() + static_cast<std::ptrdiff_t>(primo),
+                              l.punti.begin() + static_cast<std::ptrdiff_t>(oltre));
+        };
         std::size_t i = 0;
         for (std::size_t j = da; j < a; ++j) {
             if (j + 1 < a && nuove[j + 1].first == nuove[j].first) continue; // the last of equals counts
             const std::string_view w = nuove[j].first;
-            for (; i < l.punti.size() && t.substr(i * n, n) < w; ++i) {
-                fusa.testo.append(t.substr(i * n, n));
-                fusa.punti.push_back(l.punti[i]);
+            std::size_t fine = l.punti.size();
+            for (std::size_t inizio = i; inizio < fine;) {
+                const std::size_t m = inizio + (fine - inizio) / 2;
+                if (t.substr(m * n, n) < w)
+                    inizio = m + 1;
+                else
+                    fine = m;
             }
+            copia(i, fine);
+            i = fine;
             if (i < l.punti.size() && t.substr(i * n, n) == w) ++i;
             fusa.testo.append(w);
             fusa.punti.push_back(static_cast<std::uint8_t>(nuove[j].second));
         }
-        fusa.testo.append(t.substr(i * n));
-        fusa.punti.insert(fusa.punti.end(), l.punti.begin() + static_cast<std::ptrdiff_t>(i), l.punti.end());
-        l = std::move(fusa);
+        copia(i, l.punti.size());
+        lunghezze_[n] = std::make_shared<Lunghezza>(std::move(fusa));
         da = a;
     }
 }
 
 Punteggi::Scorrimento::Scorrimento(const Punteggi* punteggi, std::size_t lunghezza) : lunghezza_(lunghezza) {
-    if (punteggi && lunghezza > 0 && lunghezza <= massimaLunghezza) {
-        testo_ = &punteggi->lunghezze_[lunghezza].testo;
-        punti_ = &punteggi->lunghezze_[lunghezza].punti;
+    if (punteggi && lunghezza > 0 && lunghezza <= massimaLunghezza && punteggi->lunghezze_[lunghezza]) {
+        testo_ = &punteggi->lunghezze_[lunghezza]->testo;
+        punti_ = &punteggi->lunghezze_[lunghezza]->punti;
     }
 }
 
@@ -186,7 +211,7 @@ int Punteggi::aggiungiPunteggi(std::string_view testo) {
             parola = k;
         }
         if (parola.size() > massimaLunghezza) return; // no slot is that long
-        Lunghezza& l = lunghezze_[parola.size()];
+        Lunghezza& l = propria(parola.size());
         if (!l.punti.empty() && std::string_view(l.testo).substr(l.testo.size() - parola.size()) >= parola)
             l.inOrdine = false;
         l.testo.append(parola);
@@ -212,14 +237,22 @@ int Punteggi::aggiungiElenco(std::string_view testo, int n) {
     return scartate;
 }
 
-Punteggi Punteggi::leggi(const std::string& cartella, std::vector<std::string>* avvisi) {
+Punteggi::Firma Punteggi::firma(const std::string& cartella) {
+    return {firmaFile(unisci(cartella, filePunteggi)), firmaFile(unisci(cartella, filePreferite)),
+            firmaFile(unisci(cartella, fileEscluse))};
+}
+
+Punteggi Punteggi::leggi(const std::string& cartella, std::vector<std::string>* avvisi, Firma* letta) {
     Punteggi p;
     const std::pair<std::string_view, int> file[] = {
         {filePunteggi, -1}, {filePreferite, massimo}, {fileEscluse, escluso}};
-    for (const auto& [nome, n] : file) {
+    for (std::size_t i = 0; i < std::size(file); ++i) {
+        const auto& [nome, n] = file[i];
         std::string testo;
         bool manca = false;
-        const std::string motivo = leggiFile(unisci(cartella, nome), massimoFile, testo, manca);
+        FirmaFile firma;
+        const std::string motivo = leggiFile(unisci(cartella, nome), massimoFile, testo, manca, &firma);
+        if (letta) (*letta)[i] = firma;
         if (manca) continue;
         if (!motivo.empty()) {
             if (avvisi) avvisi->push_back(std::string(nome) + " non letto: " + motivo);
@@ -234,30 +267,11 @@ Punteggi Punteggi::leggi(const std::string& cartella, std::vector<std::string>* 
 
 std::string Punteggi::scegli(const std::string& cartella, std::string_view nome, std::string_view parola,
                              std::string_view togliDa) {
-    // Rewrites one list: every line kept but those naming the word, and the word added once.
-    auto riscrivi = [&](std::string_view file, bool aggiungi) -> std::string {
-        const std::string percorso = unisci(cartella, file);
-        std::string testo;
-        bool manca = false;
-        const std::string motivo = leggiFile(percorso, massimoFile, testo, manca);
-        if (!motivo.empty() && !manca) return std::string(file) + ": " + motivo;
-        std::string nuovo;
-        bool c_era = false;
-        perRiga(testo, [&](std::string_view riga) {
-            if (!vuotaOCommento(riga) && chiave(riga) == parola) {
-                c_era = true;
-                if (!aggiungi) return;
-            }
-            nuovo.append(riga).push_back('\n');
-        });
-        if (c_era == aggiungi) return {}; // already as asked
-        if (aggiungi) nuovo.append(parola).push_back('\n');
-        if (const std::string no = scriviFile(fileUscita(percorso), nuovo); !no.empty())
-            return std::string(file) + ": " + no;
-        return {};
-    };
-    if (const std::string no = riscrivi(nome, true); !no.empty()) return no;
-    if (!togliDa.empty()) return riscrivi(togliDa, false);
+    if (const std::string no = Elenco::cambia(unisci(cartella, nome), parola, true); !no.empty())
+        return std::string(nome) + ": " + no;
+    if (togliDa.empty()) return {};
+    if (const std::string no = Elenco::cambia(unisci(cartella, togliDa), parola, false); !no.empty())
+        return std::string(togliDa) + ": " + no;
     return {};
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "sistema/LetturaFile.h"
+
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +20,8 @@ namespace selvra {
 ///   lets through. A word in both lists is excluded.
 /// Words are keyed as the fill engine spells them (`chiave`). A word none of the files names
 /// scores `predefinito`: a word of a list the setter added is neither good nor bad.
-/// Lines that say nothing usable (no word, a score outside 1-100) are skipped and counted.
+/// Lines that say nothing usable (no word, a score outside 1-100) are skipped and counted. A
+/// UTF-8 byte-order mark at the start of a file is no part of its first line.
 class Punteggi {
   public:
     static constexpr int massimo = 100;
@@ -30,14 +35,23 @@ class Punteggi {
     static constexpr std::string_view fileEscluse = "escluse.txt";
     /// A larger scores file is not read (about ten times the shipped one).
     static constexpr std::uintmax_t massimoFile = 64u * 1024u * 1024u;
+    /// The UTF-8 byte-order mark some editors put at the start of a file.
+    static constexpr std::string_view marcaUtf8 = "\xEF\xBB\xBF";
+
+    /// The three files of a folder as read, in the order of `filePunteggi`, `filePreferite`,
+    /// `fileEscluse`: one that differs from the files' `firma` now was changed since.
+    using Firma = std::array<FirmaFile, 3>;
+    /// The signature of the three files of `cartella` as they are now.
+    static Firma firma(const std::string& cartella);
 
     /// Every word scores `predefinito`.
     Punteggi() = default;
 
     /// Reads the three files of `cartella` (with or without the final '/'). A missing file is
     /// no fault; one that cannot be read, is too large, or has lines skipped adds a line to
-    /// `avvisi` (Italian, naming the file).
-    static Punteggi leggi(const std::string& cartella, std::vector<std::string>* avvisi = nullptr);
+    /// `avvisi` (Italian, naming the file). `letta` takes the signature of what was read.
+    static Punteggi leggi(const std::string& cartella, std::vector<std::string>* avvisi = nullptr,
+                          Firma* letta = nullptr);
 
     /// Adds the lines of a scores file; returns how many were skipped.
     int aggiungiPunteggi(std::string_view testo);
@@ -74,9 +88,10 @@ class Punteggi {
     /// UTF-8) folded, blanks and apostrophes dropped. Empty when anything else is in it.
     static std::string chiave(std::string_view parola);
 
-    /// Puts `parola` (A-Z) into the list file `nome` of `cartella` (keeping every other line)
-    /// and takes it out of `togliDa` when given, each file rewritten whole through a
-    /// temporary one. Empty when done, else why not (Italian, naming the file).
+    /// Puts `parola` (A-Z) into the list file `nome` of `cartella` and takes it out of
+    /// `togliDa` when given, each list changed as `Elenco::cambia` does: under its lock, from
+    /// the list as it is on disk, every other line kept. Empty when done, else why not
+    /// (Italian, naming the file).
     static std::string scegli(const std::string& cartella, std::string_view nome, std::string_view parola,
                               std::string_view togliDa = {});
 
@@ -91,8 +106,13 @@ class Punteggi {
     void ordina();
     // Puts sorted, distinct (word, score) pairs into their lengths in one pass each.
     void fondi(std::vector<std::pair<std::string, int>> nuove);
+    // Length `n`, this object's own to change.
+    Lunghezza& propria(std::size_t n);
 
-    std::vector<Lunghezza> lunghezze_ = std::vector<Lunghezza>(massimaLunghezza + 1);
+    // Per length, none while it has no word. A copy shares them, and a change makes a length
+    // anew, so that a copy with one more choice costs one length, not every list.
+    std::vector<std::shared_ptr<Lunghezza>> lunghezze_ =
+        std::vector<std::shared_ptr<Lunghezza>>(massimaLunghezza + 1);
 };
 
 } // namespace selvra

@@ -111,7 +111,7 @@ void Form0g::costruisciParti() {
 
     connect(c_.Tlb1, &QToolBar::actionTriggered, modifica_.get(), &ComandiModifica::Tlb1_ButtonClick);
     connect(c_.Peri, &QuadroSchema::MouseDown, modifica_.get(), &ComandiModifica::Peri_MouseDown);
-    connect(c_.Peri, &QuadroSchema::MouseDown, riempimento_.get(), &ComandiRiempimento::Peri_MouseDown);
+    connect(c_.Peri, &QuadroSchema::MouseDown, &riempimento_->liste(), &ListePunteggi::Peri_MouseDown);
     connect(c_.Peri, &QuadroSchema::MouseMove, modifica_.get(), &ComandiModifica::Peri_MouseMove);
     connect(c_.Peri, &QuadroSchema::MouseUp, modifica_.get(), &ComandiModifica::Peri_MouseUp);
     connect(c_.Peri, &QuadroSchema::Click, modifica_.get(), &ComandiModifica::Peri_Click);

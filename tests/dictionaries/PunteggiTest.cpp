@@ -51,6 +51,22 @@ TEST(Punteggi, LinesGiveScoresAndBadLinesAreCounted) {
     EXPECT_EQ(scorri.punteggio(zeta), 0);
 }
 
+TEST(Punteggi, ACopyTakesChoicesAndTheOriginalKeepsItsScores) {
+    Punteggi p;
+    p.aggiungiPunteggi("CASA\t80\nRAMO\t30\n");
+    Punteggi q = p;
+    q.imposta("CASA", Punteggi::escluso);
+    q.aggiungiPunteggi("RAMO\t90\nVELA\t70\n");
+    const struct {
+        const char* parola;
+        int originale, copia;
+    } casi[] = {{"CASA", 80, 0}, {"RAMO", 30, 90}, {"VELA", 50, 70}};
+    for (const auto& c : casi) {
+        EXPECT_EQ(p.punteggio(c.parola), c.originale) << c.parola;
+        EXPECT_EQ(q.punteggio(c.parola), c.copia) << c.parola;
+    }
+}
+
 TEST(Punteggi, TheFilesOfAFolderAndAChoiceWrittenIntoThem) {
     test::CartellaTemporanea cartella;
     std::vector<std::string> avvisi;

@@ -20,6 +20,8 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 
@@ -313,6 +315,7 @@ class RiempimentoFinestraTest : public QObject {
         QVERIFY(via);
         QCOMPARE(via->text(), QStringLiteral("Escludi questa parola"));
         via->trigger();
+        w.f.riempimento().liste().attendi(); // the lists are written off the window's thread
         QCOMPARE(cartella.leggi("escluse.txt"), primo + "\n");
         QCOMPARE(w.f.contesto().Stb1->testo(3),
                  QStringLiteral(" %1 esclusa dai riempimenti ").arg(QString::fromStdString(primo)));
@@ -327,6 +330,7 @@ class RiempimentoFinestraTest : public QObject {
                                                                     QString::fromStdString(w.riga(2))));
         w.f.riempimento().menuParola()->close();
         w.f.riempimento().preferisci(primo);
+        w.f.riempimento().liste().attendi();
         QCOMPARE(cartella.leggi("escluse.txt"), std::string());
         QCOMPARE(cartella.leggi("preferite.txt"), primo + "\n");
         // A list edited outside the program is read again once it changes.
@@ -337,6 +341,95 @@ class RiempimentoFinestraTest : public QObject {
         destro(0, 1);
         QVERIFY(w.f.pulsante(QStringLiteral("a4"))->isChecked());
         QVERIFY(!w.f.riempimento().menuParola()->isVisible());
+    }
+
+    void theListsAreWatchedAgainAfterTheProgramsOwnRewrite() {
+        test::CartellaTemporanea cartella;
+        cartella.scrivi("punteggi.txt", "ALFA\t90\nBETA\t15\nRETE\t70\nVELA\t40\n");
+        Finestra w(3, 4, {"ALFA", "BETA", "RETE", "VELA"});
+        w.f.contesto().dirDiz = QString::fromStdString(cartella.percorso().string()) + QLatin1Char('/');
+        w.f.riempimento().leggiPunteggi();
+        QTRY_VERIFY(w.f.contesto().punteggi && w.f.contesto().punteggi->punteggio("ALFA") == 90);
+        // The program replaces the list; then another program adds to it, by appending as a
+        // shell does or by writing it again in place.
+        const struct {
+            const char* esclusa;
+            const char* aggiunta;
+            bool inPosto;
+        } casi[] = {{"ALFA", "vela", false}, {"RETE", "beta", true}};
+        for (const auto& c : casi) {
+            w.f.riempimento().escludi(c.esclusa);
+            QTRY_COMPARE(cartella.leggi("escluse.txt").find(c.esclusa) != std::string::npos, true);
+            QTest::qWait(1500); // the folder's own news of the rewrite come and go
+            if (c.inPosto) {
+                const std::string prima = cartella.leggi("escluse.txt");
+                std::ofstream(cartella / "escluse.txt", std::ios::binary | std::ios::trunc)
+                    << prima << c.aggiunta << '\n';
+            } else {
+                std::ofstream(cartella / "escluse.txt", std::ios::binary | std::ios::app)
+                    << c.aggiunta << '\n';
+            }
+            const std::string chiave = Punteggi::chiave(c.aggiunta);
+            QTRY_VERIFY_WITH_TIMEOUT(w.f.contesto().punteggi->punteggio(chiave) == Punteggi::escluso, 10000);
+            QCOMPARE(w.f.contesto().punteggi->punteggio(c.esclusa), Punteggi::escluso);
+        }
+    }
+
+    void anOutsideEditJustBeforeAChoiceIsRead() {
+        test::CartellaTemporanea cartella;
+        cartella.scrivi("punteggi.txt", "ALFA\t90\nBETA\t15\nRETE\t70\nVELA\t40\n");
+        Finestra w(3, 4, {"ALFA", "BETA", "RETE", "VELA"});
+        w.f.contesto().dirDiz = QString::fromStdString(cartella.percorso().string()) + QLatin1Char('/');
+        w.f.riempimento().leggiPunteggi();
+        QTRY_VERIFY(w.f.contesto().punteggi && w.f.contesto().punteggi->punteggio("ALFA") == 90);
+        // Another program changes a score, and the setter excludes a word a moment later.
+        cartella.scrivi("punteggi.txt", "ALFA\t90\nBETA\t15\nRETE\t70\nVELA\t7\n");
+        w.f.riempimento().escludi("RETE");
+        QCOMPARE(w.f.contesto().punteggi->punteggio("RETE"), Punteggi::escluso); // at once
+        QTRY_COMPARE_WITH_TIMEOUT(w.f.contesto().punteggi->punteggio("VELA"), 7, 10000);
+        QCOMPARE(w.f.contesto().punteggi->punteggio("RETE"), Punteggi::escluso);
+    }
+
+    void aChoiceThatCannotBeWrittenIsToldAndTakenBack() {
+        test::CartellaTemporanea cartella;
+        cartella.scrivi("punteggi.txt", "ALFA\t90\nBETA\t15\nRETE\t70\nVELA\t40\n");
+        std::filesystem::create_directory(cartella.percorso() / "escluse.txt"); // not a file
+        Finestra w(3, 4, {"ALFA", "BETA", "RETE", "VELA"});
+        w.f.contesto().dirDiz = QString::fromStdString(cartella.percorso().string()) + QLatin1Char('/');
+        w.f.riempimento().leggiPunteggi();
+        w.f.riempimento().escludi("VELA");
+        QCOMPARE(w.f.contesto().punteggi->punteggio("VELA"), Punteggi::escluso);
+        w.f.riempimento().liste().attendi();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QCOMPARE(
+            w.servizi.messaggi[0].testo,
+            QStringLiteral("La scelta non è stata salvata:\r\nescluse.txt: è una cartella, non un file"));
+        QCOMPARE(w.f.contesto().punteggi->punteggio("VELA"), 40); // as the lists on disk have it
+    }
+
+    void aChoiceIsWrittenBeforeTheWindowGoesAndAReadIsLeftBehind() {
+        test::CartellaTemporanea cartella;
+        // A list big enough for its read to be under way when the window goes.
+        std::string grande;
+        for (int i = 0; i < 300000; ++i)
+            grande += "PAROLA" + std::string(1, char('A' + i % 26)) + char('A' + i / 26 % 26) +
+                      char('A' + i / 676 % 26) + char('A' + i / 17576 % 26) + '\n';
+        cartella.scrivi("preferite.txt", grande);
+        const QString dir = QString::fromStdString(cartella.percorso().string()) + QLatin1Char('/');
+        {
+            Finestra w(3, 4, {"ALFA", "BETA", "RETE", "VELA"});
+            w.f.contesto().dirDiz = dir;
+            w.f.riempimento().leggiPunteggi();
+            w.f.riempimento().escludi("VELA");
+            w.f.riempimento().escludi("RETE");
+        }
+        QCOMPARE(cartella.leggi("escluse.txt"), std::string("VELA\nRETE\n"));
+        {
+            Finestra w(3, 4, {"ALFA", "BETA", "RETE", "VELA"});
+            w.f.contesto().dirDiz = dir;
+            w.f.riempimento().leggiPunteggi();
+        }
+        QCoreApplication::processEvents(); // nothing of the window is left to answer to
     }
 
     void aCutDownIndexIsReportedOncePerRebuild() {

@@ -3,7 +3,6 @@
 #include "dictionaries/Punteggi.h"
 #include "dictionaries/TestiDizionari.h"
 #include "fill/Lettere.h"
-#include "fill/Spazio.h"
 #include "fill/Valutazione.h"
 #include "grid/Cursore.h"
 #include "window/Contesto.h"
@@ -17,8 +16,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -44,16 +41,8 @@ QString elenco(const std::vector<std::string>& nomi) {
 } // namespace
 
 ComandiRiempimento::ComandiRiempimento(Contesto& contesto, ComandiModifica& modifica)
-    : c_(contesto), modifica_(modifica), qualita_(Punteggi::qualitaPredefinita) {
-    rilettura_.setSingleShot(true);
-    rilettura_.setInterval(500);
-    connect(&osservatore_, &QFileSystemWatcher::directoryChanged, &rilettura_, qOverload<>(&QTimer::start));
-    connect(&osservatore_, &QFileSystemWatcher::fileChanged, &rilettura_, qOverload<>(&QTimer::start));
-    connect(&rilettura_, &QTimer::timeout, this, [this] {
-        if (firmaPunteggi() == firmaLetta_) return;
-        leggiPunteggi();
-        paroleRiempimento();
-    });
+    : c_(contesto), modifica_(modifica), qualita_(Punteggi::qualitaPredefinita),
+      liste_(contesto, [this] { paroleRiempimento(); }) {
     lettereInSfondo =
         std::make_unique<LettereInSfondo>([this](std::shared_ptr<const LettereInSfondo::Vista> v) {
             QMetaObject::invokeMethod(
@@ -152,7 +141,7 @@ void ComandiRiempimento::paroleRiempimento() {
     for (int k = 1; k <= 6; ++k)
         attivi[static_cast<std::size_t>(k)] = !c_.dizionari.nomeDiz[static_cast<std::size_t>(k)].empty() &&
                                               c_.Stb1->abilitato(pannello::dizionario(k));
-    if (!c_.punteggi) leggiPunteggi();
+    if (!c_.punteggi && !liste_.chiesti()) liste_.leggi(); // built again once they are read
     // With the usual minimum a fill may fall back on every word: so may the letters.
     lettereInSfondo->parole(c_.dizionari, attivi, sigle, massimeLettere, c_.punteggi,
                             qualita_ == Punteggi::qualitaPredefinita ? 0 : qualita_);
@@ -218,13 +207,19 @@ void ComandiRiempimento::MostraLettere_Click() {
     }
 }
 
+std::shared_ptr<const Lessico> ComandiRiempimento::lessicoPronto() {
+    // Without any scores yet a fill would take words the lists keep out.
+    if (!c_.punteggi) liste_.attendi();
+    lettereInSfondo->attendi(); // words just switched are being indexed: a moment at most
+    return lettereInSfondo->lessico();
+}
+
 // ---------------------------------------------------------------------------------------
 // Writing many cells as one change.
 
 void ComandiRiempimento::AccettaObbligate_Click() {
     if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
-    lettereInSfondo->attendi(); // words just switched are being indexed: a moment at most
-    const auto lessico = lettereInSfondo->lessico();
+    const auto lessico = lessicoPronto();
     if (!lessico) {
         c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" dizionari non pronti "));
         c_.servizi.beep();
@@ -337,8 +332,7 @@ bool ComandiRiempimento::mouseZona(QEvent* evento) {
 void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, std::uint64_t seme,
                                           std::optional<SchemaLibero::Opzioni> libero) {
     if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0 || threadRiempimento_.joinable()) return;
-    lettereInSfondo->attendi(); // words just switched are being indexed: a moment at most
-    const auto lessico = lettereInSfondo->lessico();
+    const auto lessico = lessicoPronto();
     if (!lessico) {
         altroRiempimento_ = false;
         c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" dizionari non pronti "));
@@ -484,45 +478,7 @@ void ComandiRiempimento::riempimentoFinito(Riempitore::Risultato risultato, cons
 }
 
 // ---------------------------------------------------------------------------------------
-// Scores and the setter's choices.
-
-QStringList ComandiRiempimento::filePunteggi() const {
-    QStringList percorsi;
-    for (const std::string_view nome : {Punteggi::filePunteggi, Punteggi::filePreferite, Punteggi::fileEscluse})
-        percorsi << QDir(c_.dirDiz).filePath(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
-    return percorsi;
-}
-
-QString ComandiRiempimento::firmaPunteggi() const {
-    QString firma;
-    for (const QString& percorso : filePunteggi()) {
-        const QFileInfo f(percorso);
-        firma += QStringLiteral("%1:%2:%3;")
-                     .arg(f.exists())
-                     .arg(f.size())
-                     .arg(f.lastModified().toMSecsSinceEpoch());
-    }
-    return firma;
-}
-
-void ComandiRiempimento::leggiPunteggi() {
-    if (c_.dirDiz.isEmpty()) return;
-    firmaLetta_ = firmaPunteggi();
-    std::vector<std::string> avvisi;
-    c_.punteggi = std::make_shared<const Punteggi>(Punteggi::leggi(QFile::encodeName(c_.dirDiz).toStdString(), &avvisi));
-    if (!avvisi.empty()) {
-        QStringList righe;
-        for (const auto& a : avvisi)
-            righe << QString::fromStdString(a);
-        c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" %1 ").arg(righe.join(QStringLiteral("; "))));
-    }
-    // The folder itself tells of files coming and going; each file, of being rewritten.
-    if (!osservatore_.directories().isEmpty()) osservatore_.removePaths(osservatore_.directories());
-    if (!osservatore_.files().isEmpty()) osservatore_.removePaths(osservatore_.files());
-    osservatore_.addPath(c_.dirDiz);
-    for (const QString& f : filePunteggi())
-        if (QFileInfo::exists(f)) osservatore_.addPath(f);
-}
+// Scores.
 
 void ComandiRiempimento::impostaQualita(int valore) {
     qualita_ = std::clamp(valore, 0, Punteggi::massimo);
@@ -530,72 +486,6 @@ void ComandiRiempimento::impostaQualita(int valore) {
         for (QAction* a : menuQualita_->actions())
             a->setChecked(a->objectName() == QStringLiteral("qualita%1").arg(qualita_));
     paroleRiempimento();
-}
-
-void ComandiRiempimento::Peri_MouseDown(int Button, int, double X, double Y) {
-    const Schema& g = c_.documento.griglia();
-    if (Button != tastoMouse::destro || c_.occupato > 0 || g.nRighe == 0) return;
-    // The right button keeps its mode switch where it has one.
-    for (const char* k : {"a1", "a2", "a3", "a4"})
-        if (c_.pulsante(QString::fromLatin1(k))->isChecked()) return;
-    const int cella = cellaSotto(Y, g.nRighe) * g.nColonne + cellaSotto(X, g.nColonne);
-    delete menuParola_;
-    menuParola_ = nullptr;
-    auto* menu = new QMenu(c_.Peri);
-    menu->setObjectName(QStringLiteral("menuParola"));
-    for (const Spazio& sp : Spazio::di(g)) {
-        if (std::find(sp.caselle.begin(), sp.caselle.end(), cella) == sp.caselle.end()) continue;
-        std::string parola;
-        for (const int k : sp.caselle) {
-            const char b = g.cella(k / g.nColonne, k % g.nColonne);
-            if (b < 'A' || b > 'Z') break;
-            parola += b;
-        }
-        if (parola.size() != sp.caselle.size()) continue; // not filled
-        const int punti = c_.punteggi ? c_.punteggi->punteggio(parola) : Punteggi::predefinito;
-        QAction* titolo = menu->addAction(QStringLiteral("%1: %2 (punteggio %3)")
-                                              .arg(QString::fromStdString(sp.nome()), QString::fromStdString(parola))
-                                              .arg(punti));
-        titolo->setEnabled(false);
-        QAction* via = menu->addAction(QStringLiteral("Escludi questa parola"));
-        via->setObjectName(QStringLiteral("escludi%1").arg(QString::fromStdString(parola)));
-        connect(via, &QAction::triggered, this, [this, parola] { escludi(parola); });
-        QAction* su = menu->addAction(QStringLiteral("Preferisci questa parola"));
-        su->setObjectName(QStringLiteral("preferisci%1").arg(QString::fromStdString(parola)));
-        connect(su, &QAction::triggered, this, [this, parola] { preferisci(parola); });
-    }
-    if (menu->isEmpty()) {
-        delete menu;
-        return;
-    }
-    menuParola_ = menu;
-    menu->popup(QCursor::pos());
-}
-
-void ComandiRiempimento::escludi(const std::string& parola) {
-    scegli(parola, Punteggi::fileEscluse, Punteggi::filePreferite, Punteggi::escluso,
-           QStringLiteral(" %1 esclusa dai riempimenti ").arg(QString::fromStdString(parola)));
-}
-
-void ComandiRiempimento::preferisci(const std::string& parola) {
-    scegli(parola, Punteggi::filePreferite, Punteggi::fileEscluse, Punteggi::massimo,
-           QStringLiteral(" %1 preferita nei riempimenti ").arg(QString::fromStdString(parola)));
-}
-
-void ComandiRiempimento::scegli(const std::string& parola, std::string_view nome, std::string_view togliDa, int n,
-                                const QString& fatto) {
-    const std::string motivo = Punteggi::scegli(QFile::encodeName(c_.dirDiz).toStdString(), nome, parola, togliDa);
-    if (!motivo.empty()) {
-        c_.servizi.messaggio(QStringLiteral("La scelta non è stata salvata:\r\n") + QString::fromStdString(motivo),
-                             titoloRiempimento, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
-        return;
-    }
-    auto nuovi = std::make_shared<Punteggi>(c_.punteggi ? *c_.punteggi : Punteggi::leggi(QFile::encodeName(c_.dirDiz).toStdString()));
-    nuovi->imposta(parola, n);
-    c_.punteggi = std::move(nuovi);
-    firmaLetta_ = firmaPunteggi(); // already in memory: no need to read it back
-    paroleRiempimento();
-    c_.Stb1->setTesto(pannello::messaggio, fatto);
 }
 
 } // namespace selvra

@@ -4,12 +4,11 @@
 #include "fill/Riempitore.h"
 #include "fill/SchemaLibero.h"
 #include "grid/Schema.h"
+#include "window/commands/ListePunteggi.h"
 #include "window/widgets/DialogoSchemaLibero.h"
 
 #include <QElapsedTimer>
-#include <QFileSystemWatcher>
 #include <QObject>
-#include <QStringList>
 #include <QTimer>
 
 #include <atomic>
@@ -34,10 +33,9 @@ struct Contesto;
 /// thread (the letters on a worker of their own, the fill on a thread per run, stopped from
 /// panel 2); this part only asks and shows, and writes a result as one change.
 ///
-/// The words' scores (punteggi.txt) and the setter's own choices (preferite.txt, escluse.txt)
-/// are read from the dictionary folder with the dictionaries and again whenever one of those
-/// files changes; a right click on a filled word, where the right button switches no mode,
-/// excludes or prefers it. The least score a fill takes is a choice of the tools menu.
+/// The words' scores and the setter's own choices come from `ListePunteggi`, which reads them
+/// off the window's thread; each time they change the engine's words are built again. The
+/// least score a fill takes is a choice of the tools menu.
 class ComandiRiempimento : public QObject {
     Q_OBJECT
   public:
@@ -49,18 +47,17 @@ class ComandiRiempimento : public QObject {
     /// menu; from here on a click on panel 2 also stops a fill.
     void costruisci(QMenu* visualizza, QMenu* strumenti);
 
-    /// Reads the scores and the setter's lists of the dictionary folder into the context, and
-    /// watches the folder for changes to them.
-    void leggiPunteggi();
-    /// The right button on a filled word, in a mode where it switches nothing: a menu to
-    /// exclude or prefer each filled word through the cell.
-    void Peri_MouseDown(int Button, int Shift, double X, double Y);
-    /// The menu the last right click opened, or null.
-    QMenu* menuParola() const { return menuParola_; }
-    /// Puts a word (A-Z) in the setter's excluded or preferred list, out of the other, and
-    /// rebuilds the engine's words; says why on failure.
-    void escludi(const std::string& parola);
-    void preferisci(const std::string& parola);
+    /// The scores and the setter's lists of the dictionary folder.
+    ListePunteggi& liste() { return liste_; }
+    /// Reads the scores and the setter's lists of the dictionary folder into the context, off
+    /// the window's thread, and watches the folder for changes to them.
+    void leggiPunteggi() { liste_.leggi(); }
+    /// The menu the last right click on a filled word opened, or null.
+    QMenu* menuParola() const { return liste_.menuParola(); }
+    /// Puts a word (A-Z) in the setter's excluded or preferred list, out of the other: the
+    /// engine's words are built again at once.
+    void escludi(const std::string& parola) { liste_.escludi(parola); }
+    void preferisci(const std::string& parola) { liste_.preferisci(parola); }
 
     /// Asks the background worker for the letters of the grid, when it changed since last asked.
     void aggiornaLettere();
@@ -105,13 +102,9 @@ class ComandiRiempimento : public QObject {
     void avvisaParoleRidotte(bool ridotto);
     void lettereArrivate(std::shared_ptr<const LettereInSfondo::Vista> vista);
     void riempimentoFinito(Riempitore::Risultato risultato, const std::string& valutazione);
-    /// Writes a choice of the setter: `parola` into list `nome`, out of `togliDa`, score `n`.
-    void scegli(const std::string& parola, std::string_view nome, std::string_view togliDa, int n,
-                const QString& fatto);
-    /// The scores file and the setter's two lists, in the dictionary folder.
-    QStringList filePunteggi() const;
-    /// What identifies the scores files as last read: names, sizes and times.
-    QString firmaPunteggi() const;
+    /// The engine's words once built, with the first scores when they are on their way; null
+    /// when the dictionaries are not ready.
+    std::shared_ptr<const Lessico> lessicoPronto();
 
     Contesto& c_;
     ComandiModifica& modifica_;
@@ -122,10 +115,7 @@ class ComandiRiempimento : public QObject {
     int tempoRiempimento = 30;
     int qualita_;
     QMenu* menuQualita_ = nullptr;
-    QMenu* menuParola_ = nullptr;
-    QFileSystemWatcher osservatore_;
-    QTimer rilettura_;    ///< a change in the folder is read once things settle
-    QString firmaLetta_;
+    ListePunteggi liste_;
     std::unique_ptr<LettereInSfondo> lettereInSfondo;
     std::shared_ptr<const LettereInSfondo::Vista> vistaLettere;
     std::uint64_t richiestaLettere = 0;
