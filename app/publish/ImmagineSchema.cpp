@@ -1,5 +1,6 @@
 #include "publish/ImmagineSchema.h"
 
+#include "publish/Caratteri.h"
 #include "publish/DisegnoGriglia.h"
 #include "sistema/FileUscita.h"
 
@@ -56,7 +57,7 @@ QSizeF dimensione(const Schema& g) {
 }
 
 QByteArray svg(const Schema& g, bool soluzione) {
-    if (!haCelle(g)) return {};
+    if (!haCelle(g) || !caratteri::utilizzabili()) return {};
     const QSizeF mm = dimensione(g);
     const QSize unita(static_cast<int>(std::lround(mm.width() * 10)),
                       static_cast<int>(std::lround(mm.height() * 10)));
@@ -78,7 +79,7 @@ QByteArray svg(const Schema& g, bool soluzione) {
 }
 
 QImage immagine(const Schema& g, bool soluzione, int dpi) {
-    if (!haCelle(g) || dpi < dpiMinimo || dpi > dpiMassimo) return {};
+    if (!haCelle(g) || dpi < dpiMinimo || dpi > dpiMassimo || !caratteri::utilizzabili()) return {};
     const QSizeF mm = dimensione(g);
     const double punti = dpi / 25.4;
     QImage im(static_cast<int>(std::lround(mm.width() * punti)),
@@ -98,6 +99,9 @@ bool scriviSvg(const QString& percorso, const Schema& g, bool soluzione, QString
         return fallito(
             errore,
             QStringLiteral("Impossibile disegnare l'immagine SVG %1: lo schema è vuoto.").arg(percorso));
+    if (!caratteri::utilizzabili())
+        return fallito(errore, QStringLiteral("Impossibile disegnare l'immagine SVG %1: %2.")
+                                   .arg(percorso, QString::fromUtf8(caratteri::nessuno)));
     const QByteArray dati = svg(g, soluzione);
     if (dati.isEmpty())
         return fallito(errore, QStringLiteral("Impossibile disegnare l'immagine SVG %1.").arg(percorso));
@@ -120,6 +124,9 @@ bool scriviPng(const QString& percorso, const Schema& g, bool soluzione, int dpi
                            .arg(dpiMinimo)
                            .arg(dpiMassimo)
                            .arg(dpi));
+    if (!caratteri::utilizzabili())
+        return fallito(errore, QStringLiteral("Impossibile disegnare l'immagine PNG %1: %2.")
+                                   .arg(percorso, QString::fromUtf8(caratteri::nessuno)));
     const QImage im = immagine(g, soluzione, dpi);
     if (im.isNull())
         return fallito(

@@ -1,5 +1,6 @@
 #include "publish/PagineCruciverba.h"
 
+#include "publish/Caratteri.h"
 #include "publish/DisegnoGriglia.h"
 #include "sistema/FileUscita.h"
 
@@ -21,8 +22,6 @@
 namespace selvra::pagine_cruciverba {
 
 namespace {
-
-const QString famigliaTesto = QStringLiteral("Liberation Sans");
 
 // Under a grid beside the clues, the room their headings and first two lines need (mm).
 constexpr double spazioDefinizioni = 20;
@@ -141,7 +140,7 @@ void aggiungi(std::vector<Blocco>& blocchi, const Fogli& f, const std::string& t
               bool grassetto, bool corsivo, double prima, double larghezza) {
     const QString righe = righeTitolo(QString::fromStdString(testo));
     if (righe.isEmpty()) return;
-    blocchi.push_back({paragrafo(righe, carattere(famigliaTesto, f.punti(pt), grassetto, corsivo), &f.d,
+    blocchi.push_back({paragrafo(righe, carattere(caratteri::testo, f.punti(pt), grassetto, corsivo), &f.d,
                                  larghezza, Qt::AlignHCenter, Qt::LayoutDirectionAuto),
                        prima});
 }
@@ -221,7 +220,7 @@ struct VoceColonna {
 // The clue texts of one direction laid out for a column.
 std::vector<VoceColonna> paragrafiDefinizioni(const Fogli& f, const std::vector<Definizioni::Voce>& voci,
                                               double larghezza) {
-    const QFont testo = carattere(famigliaTesto, f.punti(9.5));
+    const QFont testo = carattere(caratteri::testo, f.punti(9.5));
     std::vector<VoceColonna> v;
     v.reserve(voci.size());
     for (const auto& voce : voci) {
@@ -235,7 +234,7 @@ std::vector<VoceColonna> paragrafiDefinizioni(const Fogli& f, const std::vector<
 }
 
 QFont fontIntestazione(const Fogli& f) {
-    return carattere(famigliaTesto, f.punti(11), true);
+    return carattere(caratteri::testo, f.punti(11), true);
 }
 
 // The height a column's heading takes, with the gap under it.
@@ -318,6 +317,7 @@ Impaginazione impagina(int righe, int colonne, QSizeF area, double testata, bool
 }
 
 bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni& opzioni) {
+    if (!caratteri::utilizzabili()) return false;
     const QPageLayout originale = dispositivo.pageLayout();
     QPageLayout verticale = originale;
     verticale.setOrientation(QPageLayout::Portrait);
@@ -351,7 +351,7 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
     std::vector<Definizioni::Voce> orizzontali, verticali;
     for (auto& v : c.definizioni.voci(g))
         (v.chiave.verticale ? verticali : orizzontali).push_back(std::move(v));
-    const double riga = QFontMetricsF(carattere(famigliaTesto, f.punti(9.5)), &f.d).height();
+    const double riga = QFontMetricsF(carattere(caratteri::testo, f.punti(9.5)), &f.d).height();
     if (schema.paginaPropria || f.orizzontale() || y + altoIntestazione(f) + 2 * riga > f.altezza) {
         f.nuovaPagina(false);
         y = 0;
@@ -375,7 +375,7 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
     // The solution on a page of its own under its heading, turned as its size wants.
     if (opzioni.soluzione) {
         const QString titolo = QStringLiteral("SOLUZIONE - ") + nomeDi(c);
-        const QFont font = carattere(famigliaTesto, f.punti(13), true);
+        const QFont font = carattere(caratteri::testo, f.punti(13), true);
         auto intestazione = [&](double larghezza) {
             return paragrafo(titolo, font, &f.d, larghezza, Qt::AlignHCenter, Qt::LayoutDirectionAuto);
         };
@@ -399,6 +399,12 @@ bool scriviPdf(const QString& percorso, const Cruciverba& c, QString* errore) {
 }
 
 bool scriviPdf(const QString& percorso, const Cruciverba& c, const Opzioni& opzioni, QString* errore) {
+    if (!caratteri::utilizzabili()) {
+        if (errore)
+            *errore = QStringLiteral("Impossibile disegnare le pagine del file PDF %1: %2.")
+                          .arg(percorso, QString::fromUtf8(caratteri::nessuno));
+        return false;
+    }
     QByteArray dati;
     bool disegnato = false;
     {

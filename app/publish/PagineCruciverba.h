@@ -58,15 +58,16 @@ Impaginazione impagina(int righe, int colonne, QSizeF area, double testata, bool
 /// already set (`opzioni.carta` is not used: the device has its paper). The pages turn
 /// landscape where the layout wants it and back to portrait for the clues, through the device's
 /// page layout; a device that cannot change it while printing keeps its orientation and the
-/// grid is drawn as large as it fits. False when no painter can be started on it.
+/// grid is drawn as large as it fits. False, with nothing drawn, when the system has no usable
+/// font (`caratteri::utilizzabili`), and when no painter can be started on it.
 bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni& opzioni = {});
 
 /// Writes a PDF on `opzioni.carta` at `percorso`, through a temporary file in the same folder
 /// that replaces the target only when complete: a failure leaves nothing half-written and any
 /// earlier file whole. A path that is a symbolic link writes the link's target and keeps the
 /// link; a file replaced keeps its permission bits. False, with an Italian `errore` naming the
-/// file and the reason (a full disk, a folder without permission, a missing folder...), when it
-/// cannot be written.
+/// file and the reason (a full disk, a folder without permission, a missing folder, no usable
+/// font for the text...), when it cannot be drawn or written.
 bool scriviPdf(const QString& percorso, const Cruciverba& c, const Opzioni& opzioni,
                QString* errore = nullptr);
 /// The same on A4 with the solution.

@@ -4,6 +4,7 @@
 #include "CartellaTemporanea.h"
 #include "ComandoProva.h"
 #include "Impacca.h"
+#include "SenzaCaratteri.h"
 
 #include <gtest/gtest.h>
 
@@ -341,6 +342,28 @@ TEST_F(FileCli, ExportWritesTheDetailsPaperAndImagesAsAsked) {
     EXPECT_NE(pieno.find(">R</text>"), std::string::npos) << pieno;
     EXPECT_EQ(lato("v.png"), (std::pair{47, 47}));   // at 72 dpi
     EXPECT_EQ(lato("l.png"), (std::pair{195, 195})); // at 300, by default
+}
+
+// On a system without fonts the pages and the images would come out without a word: each is
+// refused with the reason and 1, nothing written in its place; the ipuz file needs no font.
+TEST_F(FileCli, WithoutAUsableFontPagesAndImagesAreRefused) {
+    const test::ConfigurazioneSenzaCaratteri senza;
+    lavoro.scrivi("vecchio.pdf", "vecchio");
+    const Uscita u = esegui("esporta " + in("cw.ipuz") + " --pdf " + in("vecchio.pdf") + " --svg " +
+                                in("x.svg") + " --png " + in("x.png") + " --ipuz " + in("x.ipuz"),
+                            "FONTCONFIG_FILE=" + senza.file() + " ");
+    EXPECT_EQ(u.codice, 1) << u.testo;
+    EXPECT_EQ(u.testo, "|selvra: Impossibile disegnare le pagine del file PDF " + in("vecchio.pdf") +
+                           ": nessun carattere utilizzabile per il testo.\n"
+                           "selvra: Impossibile disegnare l'immagine SVG " +
+                           in("x.svg") +
+                           ": nessun carattere utilizzabile per il testo.\n"
+                           "selvra: Impossibile disegnare l'immagine PNG " +
+                           in("x.png") + ": nessun carattere utilizzabile per il testo.\n");
+    EXPECT_EQ(lavoro.leggi("vecchio.pdf"), "vecchio");
+    EXPECT_FALSE(lavoro.esiste("x.svg"));
+    EXPECT_FALSE(lavoro.esiste("x.png"));
+    EXPECT_EQ(lavoro.leggi("x.ipuz").rfind("{\n  \"version\"", 0), 0u);
 }
 
 // Control bytes in list lines and in file names reach the terminal escaped, and so do the

@@ -2,6 +2,7 @@
 #include "publish/PagineCruciverba.h"
 #include "CartellaTemporanea.h"
 #include "LimiteDimensioneFile.h"
+#include "SenzaCaratteri.h"
 #include "grid/Numerazione.h"
 #include "publish/DisegnoGriglia.h"
 
@@ -662,6 +663,34 @@ class PagineCruciverbaTest : public QObject {
             QVERIFY2(pagine.first().startsWith(QStringLiteral("Schema di prova")), c.nome);
             QVERIFY2(tutto.contains(QStringLiteral("1. Dimora, abitazione")), c.nome);
         }
+    }
+
+    // On a system without fonts the pages would have no word: nothing is drawn or written, an
+    // earlier file stays whole, and the message says why.
+    void withoutAUsableFontNoPageIsMade() {
+        if (!test::senzaCaratteri()) {
+            const std::string esito = test::eseguiSenzaCaratteri("withoutAUsableFontNoPageIsMade");
+            QVERIFY2(esito.empty(), esito.c_str());
+            return;
+        }
+        test::CartellaTemporanea cartella;
+        cartella.scrivi("vecchio.pdf", "vecchio");
+        const auto prima = nomiIn(cartella.percorso());
+        for (const char* nome : {"nuovo.pdf", "vecchio.pdf"}) {
+            const QString pdf = QString::fromStdString(cartella / nome);
+            QString errore;
+            QVERIFY2(!pagine_cruciverba::scriviPdf(pdf, piccolo(), &errore), nome);
+            QCOMPARE(errore,
+                     QStringLiteral("Impossibile disegnare le pagine del file PDF %1: nessun carattere "
+                                    "utilizzabile per il testo.")
+                         .arg(pdf));
+        }
+        QPrinter stampante(QPrinter::HighResolution);
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setOutputFileName(QString::fromStdString(cartella / "stampa.pdf"));
+        QVERIFY(!pagine_cruciverba::disegna(stampante, piccolo()));
+        QCOMPARE(nomiIn(cartella.percorso()), prima);
+        QCOMPARE(cartella.leggi("vecchio.pdf"), std::string("vecchio"));
     }
 
     // A printer turns its pages as the PDF does, and is left as it was given.

@@ -1,5 +1,6 @@
 // Clues, ipuz files, the PDF and printing on the real main window.
 #include "FinestraFile.h"
+#include "SenzaCaratteri.h"
 #include "window/Form0g.h"
 #include "window/commands/ComandiFile.h"
 #include "window/commands/ComandiModifica.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <filesystem>
 
 using namespace selvra;
 
@@ -178,6 +181,40 @@ class PubblicaFinestraTest : public QObject {
         w.f.azione(QStringLiteral("Stampa"))->trigger();
         QVERIFY(w.cartella.leggi("stampa.pdf").rfind("%PDF", 0) == 0);
         QCOMPARE(w.f.contesto().Stb1->testo(2), QStringLiteral(" stampato "));
+    }
+
+    // On a system without fonts the pages and the image would have no word: each command says
+    // so before asking anything, and writes and prints nothing.
+    void withoutAUsableFontNothingIsMade() {
+        if (!test::senzaCaratteri()) {
+            const std::string esito = test::eseguiSenzaCaratteri("withoutAUsableFontNothingIsMade");
+            QVERIFY2(esito.empty(), esito.c_str());
+            return;
+        }
+        Finestra w;
+        w.nuovo(2, 3);
+        w.servizi.stampaSuPdf = w.percorso("stampa.pdf");
+        const struct {
+            const char* azione;
+            QString messaggio;
+        } casi[] = {
+            {"EsportaPdf",
+             QStringLiteral("Impossibile esportare il PDF: nessun carattere utilizzabile per il testo.")},
+            {"EsportaImmagine",
+             QStringLiteral("Impossibile esportare l'immagine: nessun carattere utilizzabile per il testo.")},
+            {"Stampa", QStringLiteral("Impossibile stampare: nessun carattere utilizzabile per il testo.")},
+        };
+        for (const auto& c : casi) {
+            w.servizi.messaggi.clear();
+            w.servizi.fileScelti.enqueue(w.percorso("pagine.pdf"));
+            w.f.azione(QString::fromLatin1(c.azione))->trigger();
+            QCOMPARE(w.servizi.messaggi.size(), 1);
+            QCOMPARE(w.servizi.messaggi[0].testo, c.messaggio);
+            QCOMPARE(w.servizi.fileScelti.size(), 1); // no file dialog
+            w.servizi.fileScelti.clear();
+        }
+        QCOMPARE(w.servizi.stampeChieste, 0);
+        QVERIFY(std::filesystem::is_empty(w.cartella.percorso()));
     }
 
     void pagesAndImagesWaitForAGrid() {

@@ -1,6 +1,7 @@
 #include "window/commands/ComandiPubblicazione.h"
 
 #include "publish/Bozze.h"
+#include "publish/Caratteri.h"
 #include "publish/ImmagineSchema.h"
 #include "publish/PagineCruciverba.h"
 #include "window/Contesto.h"
@@ -228,6 +229,14 @@ void ComandiPubblicazione::Proprieta_Click() {
                                  x.note.toStdString());
 }
 
+bool ComandiPubblicazione::caratteriPronti(const QString& impossibile) {
+    if (caratteri::utilizzabili()) return true;
+    c_.servizi.messaggio(impossibile + QStringLiteral(": ") + QString::fromUtf8(caratteri::nessuno) +
+                             QLatin1Char('.'),
+                         titoloMessaggi, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
+    return false;
+}
+
 bool ComandiPubblicazione::confermaMancanti() {
     const Cruciverba c = c_.documento.cruciverba();
     const int mancanti = pagine_cruciverba::definizioniMancanti(c);
@@ -246,6 +255,7 @@ bool ComandiPubblicazione::confermaMancanti() {
 
 void ComandiPubblicazione::EsportaPdf_Click() {
     if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
+    if (!caratteriPronti(QStringLiteral("Impossibile esportare il PDF"))) return;
     if (!confermaMancanti()) return;
     const QString proposta = senzaEstensione(c_.documento.nomeFile());
     QString scelto = c_.servizi.dialogoSalva(
@@ -267,6 +277,7 @@ void ComandiPubblicazione::EsportaPdf_Click() {
 
 void ComandiPubblicazione::EsportaImmagine_Click() {
     if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
+    if (!caratteriPronti(QStringLiteral("Impossibile esportare l'immagine"))) return;
     const auto risposta =
         c_.servizi.messaggio(QStringLiteral("Esportare lo schema con le lettere della soluzione?\r\n"
                                             "No: lo schema vuoto, con i numeri delle definizioni."),
@@ -297,6 +308,7 @@ void ComandiPubblicazione::EsportaImmagine_Click() {
 
 void ComandiPubblicazione::Stampa_Click() {
     if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
+    if (!caratteriPronti(QStringLiteral("Impossibile stampare"))) return;
     if (!confermaMancanti()) return;
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setPageSize(QPageSize(cartaLetter_->isChecked() ? QPageSize::Letter : QPageSize::A4));

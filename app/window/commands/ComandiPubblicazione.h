@@ -60,6 +60,9 @@ class ComandiPubblicazione : public QObject {
     PannelloDefinizioni* pannello() const { return pannelloDefinizioni; }
 
   private:
+    /// Whether the system has fonts for the pages' and images' text; when not, says so in a
+    /// message starting with `impossibile`.
+    bool caratteriPronti(const QString& impossibile);
     /// The clues still missing, asked about before the pages are made: false when the setter
     /// would rather write them first.
     bool confermaMancanti();
