@@ -2,6 +2,7 @@
 
 #include "publish/Caratteri.h"
 #include "publish/DisegnoGriglia.h"
+#include "publish/Paragrafo.h"
 #include "sistema/FileUscita.h"
 
 #include <QBuffer>
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <memory>
@@ -86,34 +86,6 @@ class Fogli {
     }
 };
 
-// A paragraph laid out in lines `larghezza` wide, broken between words or, in a run too
-// long for a line, anywhere. `direzione` forces the paragraph's direction: a clue runs left to
-// right whatever its script, so that its number stays at the start of its first line.
-std::unique_ptr<QTextLayout> paragrafo(const QString& testo, const QFont& font,
-                                       const QPaintDevice* dispositivo, double larghezza,
-                                       Qt::Alignment allineamento, Qt::LayoutDirection direzione) {
-    auto l = std::make_unique<QTextLayout>(testo, font, dispositivo);
-    QTextOption opzioni(allineamento);
-    opzioni.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    opzioni.setTextDirection(direzione);
-    l->setTextOption(opzioni);
-    l->beginLayout();
-    double y = 0;
-    for (QTextLine riga = l->createLine(); riga.isValid(); riga = l->createLine()) {
-        riga.setLineWidth(larghezza);
-        riga.setPosition(QPointF(0, y));
-        y += riga.height();
-    }
-    l->endLayout();
-    return l;
-}
-
-double altezza(const QTextLayout& l) {
-    if (l.lineCount() == 0) return 0;
-    const QTextLine ultima = l.lineAt(l.lineCount() - 1);
-    return ultima.y() + ultima.height();
-}
-
 // A title's lines as written, each with its blanks simplified; empty lines dropped.
 QString righeTitolo(const QString& testo) {
     QStringList righe;
@@ -122,16 +94,17 @@ QString righeTitolo(const QString& testo) {
     return righe.join(QChar::LineSeparator);
 }
 
-// A text over or under a grid, laid out, with the gap before it.
+// A text over or under a grid, with the gap before it.
 struct Blocco {
-    std::unique_ptr<QTextLayout> testo;
+    std::unique_ptr<Paragrafo> testo;
     double prima = 0;
 };
 
-double altezza(const std::vector<Blocco>& blocchi) {
+// Their height, exact up to `limite`: past it, only that it is more is known.
+double altezza(std::vector<Blocco>& blocchi, double limite) {
     double h = 0;
-    for (const Blocco& b : blocchi)
-        h += b.prima + altezza(*b.testo);
+    for (Blocco& b : blocchi)
+        h += b.prima + b.testo->altezza(limite);
     return h;
 }
 
@@ -140,9 +113,10 @@ void aggiungi(std::vector<Blocco>& blocchi, const Fogli& f, const std::string& t
               bool grassetto, bool corsivo, double prima, double larghezza) {
     const QString righe = righeTitolo(QString::fromStdString(testo));
     if (righe.isEmpty()) return;
-    blocchi.push_back({paragrafo(righe, carattere(caratteri::testo, f.punti(pt), grassetto, corsivo), &f.d,
-                                 larghezza, Qt::AlignHCenter, Qt::LayoutDirectionAuto),
-                       prima});
+    blocchi.push_back(
+        {std::make_unique<Paragrafo>(righe, carattere(caratteri::testo, f.punti(pt), grassetto, corsivo),
+                                     &f.d, larghezza, Qt::AlignHCenter, Qt::LayoutDirectionAuto),
+         prima});
 }
 
 QString nomeDi(const Cruciverba& c) {
@@ -168,21 +142,22 @@ std::vector<Blocco> piede(const Fogli& f, const Cruciverba& c, double larghezza)
 
 // Draws the lines of a paragraph from `y` down; a line that does not fit goes to the top of a
 // new page. Returns where the next thing starts.
-double disegnaBlocco(Fogli& f, const QTextLayout& l, double y) {
-    for (int i = 0; i < l.lineCount(); ++i) {
-        const QTextLine riga = l.lineAt(i);
-        if (y > 0 && y + riga.height() > f.altezza) {
+double disegnaBlocco(Fogli& f, Paragrafo& l, double y) {
+    for (int i = 0; l.haRiga(i); ++i) {
+        const double alta = l.riga(i).height();
+        if (y > 0 && y + alta > f.altezza) {
             f.nuovaPagina();
             y = 0;
         }
-        riga.draw(&f.p, QPointF(0, y - riga.y()));
-        y += riga.height();
+        l.disegna(f.p, i, QPointF(0, y));
+        y += alta;
     }
+    l.libera();
     return y;
 }
 
-double disegnaBlocchi(Fogli& f, const std::vector<Blocco>& blocchi, double y) {
-    for (const Blocco& b : blocchi)
+double disegnaBlocchi(Fogli& f, std::vector<Blocco>& blocchi, double y) {
+    for (Blocco& b : blocchi)
         y = disegnaBlocco(f, *b.testo, y + b.prima);
     return y;
 }
@@ -213,7 +188,7 @@ struct Punto {
 
 // A clue as a column shows it: "N. text", or for a missing one "N." and a ruled line.
 struct VoceColonna {
-    std::unique_ptr<QTextLayout> testo;
+    std::unique_ptr<Paragrafo> testo;
     bool mancante = false;
 };
 
@@ -226,8 +201,9 @@ std::vector<VoceColonna> paragrafiDefinizioni(const Fogli& f, const std::vector<
     for (const auto& voce : voci) {
         const QString definizione = QString::fromStdString(voce.testo).simplified();
         const QString numero = QStringLiteral("%1.").arg(voce.numero);
-        v.push_back({paragrafo(definizione.isEmpty() ? numero : numero + QLatin1Char(' ') + definizione,
-                               testo, &f.d, larghezza, Qt::AlignLeft, Qt::LeftToRight),
+        v.push_back({std::make_unique<Paragrafo>(
+                         definizione.isEmpty() ? numero : numero + QLatin1Char(' ') + definizione, testo,
+                         &f.d, larghezza, Qt::AlignLeft, Qt::LeftToRight),
                      definizione.isEmpty()});
     }
     return v;
@@ -246,7 +222,7 @@ double altoIntestazione(const Fogli& f) {
 // A clue that would fit a whole column but not the room left waits for the next page; a
 // longer one goes on there line by line. At the top of a page at least one line is drawn.
 // A missing clue gets some room over its line, to write in. Returns where the column goes on.
-Punto disegnaColonna(Fogli& f, const std::vector<VoceColonna>& voci, Punto da, QString intestazione, double x,
+Punto disegnaColonna(Fogli& f, std::vector<VoceColonna>& voci, Punto da, QString intestazione, double x,
                      double y, double larghezza) {
     QPainter& p = f.p;
     const bool cima = y <= 0;
@@ -261,13 +237,14 @@ Punto disegnaColonna(Fogli& f, const std::vector<VoceColonna>& voci, Punto da, Q
     bool primaRiga = cima; // drawn even when it does not fit, so that every page moves on
     Punto q = da;
     for (; q.voce < voci.size(); ++q.voce, q.riga = 0) {
-        const QTextLayout& l = *voci[q.voce].testo;
+        Paragrafo& l = *voci[q.voce].testo;
         const bool mancante = voci[q.voce].mancante;
         const double sopra = mancante ? spazioScrittura : 0;
-        const double tutta = sopra + altezza(l);
+        // Measured only as far as a whole column: a longer clue goes on line by line anyway.
+        const double tutta = sopra + l.altezza(colonnaIntera - sopra);
         if (q.riga == 0 && !primaRiga && y + tutta > f.altezza && tutta <= colonnaIntera) return q;
-        for (; q.riga < l.lineCount(); ++q.riga) {
-            const QTextLine riga = l.lineAt(q.riga);
+        for (; l.haRiga(q.riga); ++q.riga) {
+            const QTextLine riga = l.riga(q.riga);
             const double prima = q.riga == 0 ? sopra : 0;
             if (!primaRiga && y + prima + riga.height() > f.altezza) return q;
             y += prima;
@@ -283,6 +260,7 @@ Punto disegnaColonna(Fogli& f, const std::vector<VoceColonna>& voci, Punto da, Q
             y += riga.height();
             primaRiga = false;
         }
+        l.libera();
         y += f.mm(0.8);
     }
     return q;
@@ -328,22 +306,28 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
     const double sottoTitolo = f.mm(5);
 
     // Where the empty grid goes, from the room its title and details take on a portrait page
-    // (as much as or more than on a landscape one).
-    const double testataMm = (altezza(sopraGriglia(f, c, larghezzaVerticale)) + sottoTitolo +
-                              altezza(piede(f, c, larghezzaVerticale))) /
-                             f.mm(1);
+    // (as much as or more than on a landscape one). A heading taller than the page gets a page
+    // of its own however tall: it is measured no further.
+    const double pagina = f.mm(area.height());
+    auto sopraVerticale = sopraGriglia(f, c, larghezzaVerticale);
+    auto piedeVerticale = piede(f, c, larghezzaVerticale);
+    const double testataMm =
+        (altezza(sopraVerticale, pagina) + sottoTitolo + altezza(piedeVerticale, pagina)) / f.mm(1);
+    sopraVerticale.clear();
+    piedeVerticale.clear();
     const Impaginazione schema = impagina(g.nRighe, g.nColonne, area, testataMm);
     if (!f.inizia(schema.orizzontale && !schema.testataAParte)) {
         dispositivo.setPageLayout(originale);
         return false;
     }
-    double y = disegnaBlocchi(f, sopraGriglia(f, c, f.larghezza), 0) + sottoTitolo;
+    auto sopra = sopraGriglia(f, c, f.larghezza);
+    double y = disegnaBlocchi(f, sopra, 0) + sottoTitolo;
     if (schema.testataAParte) {
         f.nuovaPagina(schema.orizzontale);
         y = 0;
     }
-    const auto sotto = piede(f, c, f.larghezza);
-    y = disegnaGriglia(f, g, y, schema.lato, altezza(sotto), false);
+    auto sotto = piede(f, c, f.larghezza);
+    y = disegnaGriglia(f, g, y, schema.lato, altezza(sotto, f.altezza), false);
     y = disegnaBlocchi(f, sotto, y) + f.mm(7);
 
     // The clues in two columns, each going on over further pages; on portrait pages, from the
@@ -358,8 +342,8 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
     }
     const double spazio = f.mm(7);
     const double colonna = (f.larghezza - spazio) / 2;
-    const auto testiO = paragrafiDefinizioni(f, orizzontali, colonna);
-    const auto testiV = paragrafiDefinizioni(f, verticali, colonna);
+    auto testiO = paragrafiDefinizioni(f, orizzontali, colonna);
+    auto testiV = paragrafiDefinizioni(f, verticali, colonna);
     Punto o, v;
     for (bool prima = true; prima || o.voce < testiO.size() || v.voce < testiV.size(); prima = false) {
         if (!prima) {
@@ -377,9 +361,10 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
         const QString titolo = QStringLiteral("SOLUZIONE - ") + nomeDi(c);
         const QFont font = carattere(caratteri::testo, f.punti(13), true);
         auto intestazione = [&](double larghezza) {
-            return paragrafo(titolo, font, &f.d, larghezza, Qt::AlignHCenter, Qt::LayoutDirectionAuto);
+            return std::make_unique<Paragrafo>(titolo, font, &f.d, larghezza, Qt::AlignHCenter,
+                                               Qt::LayoutDirectionAuto);
         };
-        const double sopraMm = (altezza(*intestazione(larghezzaVerticale)) + sottoTitolo) / f.mm(1);
+        const double sopraMm = (intestazione(larghezzaVerticale)->altezza(pagina) + sottoTitolo) / f.mm(1);
         const Impaginazione soluzione = impagina(g.nRighe, g.nColonne, area, sopraMm, true);
         f.nuovaPagina(soluzione.orizzontale && !soluzione.testataAParte);
         y = disegnaBlocco(f, *intestazione(f.larghezza), 0) + sottoTitolo;
