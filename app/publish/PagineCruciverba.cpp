@@ -124,6 +124,15 @@ QString nomeDi(const Cruciverba& c) {
     return nome.isEmpty() ? QStringLiteral("Cruciverba") : nome;
 }
 
+// The name on the solution's heading and in the PDF's details: a title past `nomeMassimo`
+// characters is cut there, with an ellipsis (the whole of it is on the first page).
+QString nomeBreve(const Cruciverba& c) {
+    QString nome = nomeDi(c);
+    if (nome.size() <= nomeMassimo) return nome;
+    nome.truncate(nome.at(nomeMassimo - 1).isHighSurrogate() ? nomeMassimo - 1 : nomeMassimo);
+    return nome + QChar(0x2026);
+}
+
 // Over the grid: the title, the author under it, then the notes, `larghezza` wide.
 std::vector<Blocco> sopraGriglia(const Fogli& f, const Cruciverba& c, double larghezza) {
     std::vector<Blocco> v;
@@ -358,7 +367,7 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
 
     // The solution on a page of its own under its heading, turned as its size wants.
     if (opzioni.soluzione) {
-        const QString titolo = QStringLiteral("SOLUZIONE - ") + nomeDi(c);
+        const QString titolo = QStringLiteral("SOLUZIONE - ") + nomeBreve(c);
         const QFont font = carattere(caratteri::testo, f.punti(13), true);
         auto intestazione = [&](double larghezza) {
             return std::make_unique<Paragrafo>(titolo, font, &f.d, larghezza, Qt::AlignHCenter,
@@ -399,7 +408,7 @@ bool scriviPdf(const QString& percorso, const Cruciverba& c, const Opzioni& opzi
         pdf.setPageSize(QPageSize(opzioni.carta == Carta::Letter ? QPageSize::Letter : QPageSize::A4));
         pdf.setPageMargins(QMarginsF(margine, margine, margine, margine), QPageLayout::Millimeter);
         pdf.setResolution(600);
-        pdf.setTitle(nomeDi(c).replace(QChar::LineSeparator, QLatin1Char(' ')));
+        pdf.setTitle(nomeBreve(c).replace(QChar::LineSeparator, QLatin1Char(' ')));
         pdf.setCreator(QStringLiteral("Selvra"));
         disegnato = disegna(pdf, c, opzioni);
     }

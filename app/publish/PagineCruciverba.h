@@ -13,14 +13,16 @@ namespace selvra {
 /// under it, the notes, the empty grid with its clue numbers (black cells filled, numbers at the
 /// top left of their cells, as on the screen) and the copyright line under it, then the clues
 /// in two columns, "ORIZZONTALI" on the left and "VERTICALI" on the right, each going on over
-/// further pages when long; on a page of its own, the solution grid. A grid too wide for
+/// further pages when long; on a page of its own, the solution grid under "SOLUZIONE - " and the
+/// title (its first `nomeMassimo` characters and an ellipsis, when longer). A grid too wide for
 /// cells of a comfortable size beside the clues gets a page of its own, landscape when that
 /// gives it bigger cells; the clues then follow on portrait pages (see `impagina`).
 /// Every character is drawn: titles, notes and the copyright keep their lines and wrap; clues
 /// wrap between words, a run too long for a line anywhere; a clue longer than a column goes on
-/// in the same column of the next page. A clue's line runs left to right whatever its script,
-/// its number first. A slot without a clue shows its number and a ruled line to write on.
-/// The same pages go to a PDF file or to a printer.
+/// in the same column of the next page. The time taken grows with the length of the texts, in
+/// any shape (they are laid out a few lines at a time, see `Paragrafo`). A clue's line runs left to right
+/// whatever its script, its number first. A slot without a clue shows its number and a ruled line to write
+/// on. The same pages go to a PDF file or to a printer.
 namespace pagine_cruciverba {
 
 enum class Carta { A4, Letter };
@@ -29,6 +31,9 @@ struct Opzioni {
     Carta carta = Carta::A4; ///< the PDF's paper (a printer has its own)
     bool soluzione = true;   ///< the solution page at the end
 };
+
+/// The most characters of the title the solution's heading and the PDF's details repeat.
+inline constexpr int nomeMassimo = 1000;
 
 /// The margins of every page, in millimetres.
 inline constexpr double margine = 15;

@@ -315,6 +315,38 @@ class PagineCruciverbaTest : public QObject {
         }
     }
 
+    // A title longer than `nomeMassimo` characters is whole on the first pages; the solution's
+    // heading and the PDF's details give its start, cut with an ellipsis.
+    void aVeryLongTitleIsCutOverTheSolution() {
+        QString titolo;
+        for (int i = 0; titolo.size() < 3 * pagine_cruciverba::nomeMassimo; ++i)
+            titolo += QStringLiteral("t%1 ").arg(i, 4, 10, QLatin1Char('0'));
+        Cruciverba cv = piccolo();
+        cv.titolo = titolo.toStdString();
+        test::CartellaTemporanea cartella;
+        const QString pdf = QString::fromStdString(cartella / "titolo.pdf");
+        QVERIFY(pagine_cruciverba::scriviPdf(pdf, cv));
+        const QStringList pagine =
+            testoPdf(pdf, QStringLiteral("-raw")).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QVERIFY(pagine.size() >= 2);
+        const QString soluzione = pagine.last().simplified();
+        const QString inizio = titolo.left(pagine_cruciverba::nomeMassimo).simplified();
+        QVERIFY2(soluzione.startsWith(QStringLiteral("SOLUZIONE - ") + inizio + QChar(0x2026)),
+                 qPrintable(soluzione));
+        QVERIFY2(!soluzione.contains(QStringLiteral("t0200")), qPrintable(soluzione));
+        const QStringList via = mancanti(titolo, paroleDi(pdf));
+        QVERIFY2(via.isEmpty(), qPrintable(QStringLiteral("missing: ") + via.join(QLatin1Char(' '))));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(20000));
+        const QString dettagli = QString::fromUtf8(info.readAllStandardOutput());
+        const QRegularExpression riga(QStringLiteral("^Title: +") +
+                                          QRegularExpression::escape(inizio + QChar(0x2026)) +
+                                          QLatin1Char('$'),
+                                      QRegularExpression::MultilineOption);
+        QVERIFY2(dettagli.contains(riga), qPrintable(dettagli));
+    }
+
     // A clue in a right-to-left script keeps its number at the start (the left) of its line.
     void rightToLeftCluesKeepTheirNumberFirst() {
         const struct {
