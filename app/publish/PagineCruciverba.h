@@ -19,10 +19,13 @@ namespace selvra {
 /// gives it bigger cells; the clues then follow on portrait pages (see `impagina`).
 /// Every character is drawn: titles, notes and the copyright keep their lines and wrap; clues
 /// wrap between words, a run too long for a line anywhere; a clue longer than a column goes on
-/// in the same column of the next page. The time taken grows with the length of the texts, in
-/// any shape (they are laid out a few lines at a time, see `Paragrafo`). A clue's line runs left to right
-/// whatever its script, its number first. A slot without a clue shows its number and a ruled line to write
-/// on. The same pages go to a PDF file or to a printer.
+/// in the same column of the next page. A clue's line runs left to right whatever its script,
+/// its number first. A slot without a clue shows its number and a ruled line to write on.
+/// The time taken grows with the length of the texts, in any shape: they are laid out a few
+/// lines at a time (`Paragrafo`).
+/// The same pages go to a PDF file or to a printer. Needs a QGuiApplication; they may be drawn
+/// on any thread (Qt's painter on a PDF writer or a printer, fonts included, works off the GUI
+/// thread), each device by one thread at a time.
 namespace pagine_cruciverba {
 
 enum class Carta { A4, Letter };
