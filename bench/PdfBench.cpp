@@ -1,13 +1,18 @@
 // The largest grid with its clues written to an A4 PDF: pages drawn, file written and put in
-// place. And its solution grid written as a PNG at 300 dpi, and as an SVG.
+// place. And its solution grid written as a PNG at 300 dpi, and as an SVG. And crosswords as
+// large as an ipuz file may be (4 MB) with their text in every shape: one huge title, one
+// huge clue, many long clues, runs without blanks, Hebrew and Latin mixed.
 #include "BancoQt.h"
 #include "publish/ImmagineSchema.h"
+#include "publish/Ipuz.h"
 #include "publish/PagineCruciverba.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -60,6 +65,77 @@ void BM_Svg25x35(benchmark::State& stato) {
     stato.counters["byte"] = static_cast<double>(QFileInfo(svg).size());
 }
 BENCHMARK(BM_Svg25x35)->Unit(benchmark::kMillisecond);
+
+// Where a crossword's text is, and what it is made of.
+enum class Forma {
+    Titolo,                ///< one title of words
+    Definizione,           ///< one clue of words
+    MolteDefinizioni,      ///< every slot of a 25 x 35 grid with a long clue
+    TitoloSenzaSpazi,      ///< one title without a blank
+    DefinizioneSenzaSpazi, ///< one clue without a blank
+    TitoloMisto,           ///< a title of Hebrew and Latin words
+    DefinizioneMista,      ///< a clue of Hebrew and Latin without a blank
+};
+
+// `byte` bytes of UTF-8 (about) repeating `motivo`.
+std::string ripeti(const std::string& motivo, std::size_t byte) {
+    std::string t;
+    t.reserve(byte + motivo.size());
+    while (t.size() + motivo.size() <= byte)
+        t += motivo;
+    return t;
+}
+
+// A crossword whose ipuz file is about `byte` bytes, nearly all of it the text of `forma`.
+Cruciverba enorme(Forma forma, std::size_t byte) {
+    Cruciverba c = gigante();
+    c.definizioni.azzera();
+    const auto voci = c.definizioni.voci(c.griglia);
+    const std::string parole = "parola lunga, ", senzaSpazi = "parolalungasenzaspazi";
+    const std::string misto = "\u05e9\u05dc\u05d5\u05dd abc ",
+                      mistoSenzaSpazi = "\u05e9\u05dc\u05d5\u05ddabc";
+    const std::size_t resto = byte - std::min(byte, ipuz::scrivi(c).size());
+    switch (forma) {
+    case Forma::Titolo:
+        c.titolo = ripeti(parole, resto);
+        break;
+    case Forma::TitoloSenzaSpazi:
+        c.titolo = ripeti(senzaSpazi, resto);
+        break;
+    case Forma::TitoloMisto:
+        c.titolo = ripeti(misto, resto);
+        break;
+    case Forma::Definizione:
+        c.definizioni.imposta(voci.front().chiave, ripeti(parole, resto));
+        break;
+    case Forma::DefinizioneSenzaSpazi:
+        c.definizioni.imposta(voci.front().chiave, ripeti(senzaSpazi, resto));
+        break;
+    case Forma::DefinizioneMista:
+        c.definizioni.imposta(voci.front().chiave, ripeti(mistoSenzaSpazi, resto));
+        break;
+    case Forma::MolteDefinizioni:
+        for (const auto& v : voci)
+            c.definizioni.imposta(v.chiave, ripeti(parole, resto / voci.size()));
+        break;
+    }
+    return c;
+}
+
+// The pages of a crossword of `range(1)` bytes of ipuz in the shape `range(0)`.
+void BM_PdfTesto(benchmark::State& stato) {
+    const Cruciverba c = enorme(static_cast<Forma>(stato.range(0)), static_cast<std::size_t>(stato.range(1)));
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath(QStringLiteral("enorme.pdf"));
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(pagine_cruciverba::scriviPdf(pdf, c));
+    stato.counters["ipuz"] = static_cast<double>(ipuz::scrivi(c).size());
+    stato.counters["byte"] = static_cast<double>(QFileInfo(pdf).size());
+}
+BENCHMARK(BM_PdfTesto)
+    ->ArgNames({"forma", "byte"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {64 << 10, 256 << 10, 4 << 20}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

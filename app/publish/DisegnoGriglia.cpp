@@ -1,6 +1,7 @@
 #include "publish/DisegnoGriglia.h"
 
 #include "grid/Numerazione.h"
+#include "publish/Caratteri.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -14,9 +15,6 @@
 namespace selvra::disegno_griglia {
 
 namespace {
-
-const QString famigliaNumeri = QStringLiteral("Liberation Sans");
-const QString famigliaLettere = QStringLiteral("Courier New"); // as the grid on the screen
 
 // A font `pixel` device pixels high; rounded up, so that a least size stays reached.
 QFont carattere(const QString& famiglia, double pixel, bool grassetto) {
@@ -36,14 +34,14 @@ void disegna(QPainter& p, const Schema& g, QPointF origine, double lato, double 
     const double mm = dpi / 25.4;
     const double pixel = 1; // raster images: no line thinner than a dot
     const std::vector<int> numeri = numeriDefinizioni(g);
-    const QFont numero = carattere(famigliaNumeri, corpoNumeri(lato, dpi), false);
+    const QFont numero = carattere(caratteri::testo, corpoNumeri(lato, dpi), false);
     // A letter is centered in the room under the numbers' baseline, and smaller when its
     // capital would not fit there with some air.
     const double sottoNumero = lato * 0.02 + QFontMetricsF(numero, p.device()).ascent();
     const double alto = lato - sottoNumero;
-    QFont lettera = carattere(famigliaLettere, lato * 0.62, true);
+    QFont lettera = carattere(caratteri::lettere, lato * 0.62, true);
     if (const double maiuscola = QFontMetricsF(lettera, p.device()).capHeight(); maiuscola > alto * 0.7)
-        lettera = carattere(famigliaLettere, lato * 0.62 * alto * 0.7 / maiuscola, true);
+        lettera = carattere(caratteri::lettere, lato * 0.62 * alto * 0.7 / maiuscola, true);
     const QFontMetricsF misuraLettera(lettera, p.device());
 
     // Drawn in passes, one pen or font each, so that a vector file groups what is alike.

@@ -1,5 +1,6 @@
 #include "publish/ImmagineSchema.h"
 
+#include "publish/Caratteri.h"
 #include "publish/DisegnoGriglia.h"
 #include "sistema/FileUscita.h"
 
@@ -53,7 +54,7 @@ QSizeF dimensione(const Schema& g) {
 }
 
 QByteArray svg(const Schema& g, bool soluzione) {
-    if (!haCelle(g)) return {};
+    if (!haCelle(g) || !caratteri::utilizzabili()) return {};
     const QSizeF mm = dimensione(g);
     const QSize unita(static_cast<int>(std::lround(mm.width() * 10)),
                       static_cast<int>(std::lround(mm.height() * 10)));
@@ -75,7 +76,7 @@ QByteArray svg(const Schema& g, bool soluzione) {
 }
 
 QImage immagine(const Schema& g, bool soluzione, int dpi) {
-    if (!haCelle(g) || dpi < dpiMinimo || dpi > dpiMassimo) return {};
+    if (!haCelle(g) || dpi < dpiMinimo || dpi > dpiMassimo || !caratteri::utilizzabili()) return {};
     const QSizeF mm = dimensione(g);
     const double punti = dpi / 25.4;
     QImage im(static_cast<int>(std::lround(mm.width() * punti)),
@@ -95,6 +96,9 @@ bool scriviSvg(const QString& percorso, const Schema& g, bool soluzione, QString
         return fallito(
             errore,
             QStringLiteral("Impossibile disegnare l'immagine SVG %1: lo schema è vuoto.").arg(percorso));
+    if (!caratteri::utilizzabili())
+        return fallito(errore, QStringLiteral("Impossibile disegnare l'immagine SVG %1: %2.")
+                                   .arg(percorso, QString::fromUtf8(caratteri::nessuno)));
     const QByteArray dati = svg(g, soluzione);
     if (dati.isEmpty())
         return fallito(errore, QStringLiteral("Impossibile disegnare l'immagine SVG %1.").arg(percorso));
@@ -117,6 +121,9 @@ bool scriviPng(const QString& percorso, const Schema& g, bool soluzione, int dpi
                            .arg(dpiMinimo)
                            .arg(dpiMassimo)
                            .arg(dpi));
+    if (!caratteri::utilizzabili())
+        return fallito(errore, QStringLiteral("Impossibile disegnare l'immagine PNG %1: %2.")
+                                   .arg(percorso, QString::fromUtf8(caratteri::nessuno)));
     const QImage im = immagine(g, soluzione, dpi);
     if (im.isNull())
         return fallito(

@@ -26,19 +26,21 @@ inline constexpr int dpiPredefinito = 300;
 /// The image's size in millimetres: the cells and the frame's outer half.
 QSizeF dimensione(const Schema& g);
 
-/// The SVG document of the grid; empty for a grid without cells.
+/// The SVG document of the grid; empty for a grid without cells or when the system has no
+/// usable font (`caratteri::utilizzabili`).
 QByteArray svg(const Schema& g, bool soluzione);
 
 /// The picture of the grid at `dpi` dots per inch (its size: `dimensione` in dots, rounded), in
 /// grey levels; a null image for a grid without cells, a resolution outside `dpiMinimo` to
-/// `dpiMassimo`, or when memory is short.
+/// `dpiMassimo`, no usable font, or when memory is short.
 QImage immagine(const Schema& g, bool soluzione, int dpi = dpiPredefinito);
 
 /// Writes the SVG or the PNG at `percorso` as every output is written: a temporary file in the
 /// same folder renamed over the target when complete, a symbolic link's target written and the
 /// link kept, a replaced file's permission bits kept. False, with an Italian `errore` naming
-/// the file and the reason, when the grid has no cells, the resolution is out of its range or
-/// the file cannot be written (nothing written then, any earlier file whole).
+/// the file and the reason, when the grid has no cells, the resolution is out of its range, the
+/// system has no usable font or the file cannot be written (nothing written then, any earlier
+/// file whole).
 bool scriviSvg(const QString& percorso, const Schema& g, bool soluzione, QString* errore = nullptr);
 bool scriviPng(const QString& percorso, const Schema& g, bool soluzione, int dpi = dpiPredefinito,
                QString* errore = nullptr);

@@ -1,6 +1,8 @@
 #include "publish/PagineCruciverba.h"
 
+#include "publish/Caratteri.h"
 #include "publish/DisegnoGriglia.h"
+#include "publish/Paragrafo.h"
 #include "sistema/FileUscita.h"
 
 #include <QBuffer>
@@ -11,7 +13,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <memory>
@@ -21,8 +22,6 @@
 namespace selvra::pagine_cruciverba {
 
 namespace {
-
-const QString famigliaTesto = QStringLiteral("Liberation Sans");
 
 // Under a grid beside the clues, the room their headings and first two lines need (mm).
 constexpr double spazioDefinizioni = 20;
@@ -87,34 +86,6 @@ class Fogli {
     }
 };
 
-// A paragraph laid out in lines `larghezza` wide, broken between words or, in a run too
-// long for a line, anywhere. `direzione` forces the paragraph's direction: a clue runs left to
-// right whatever its script, so that its number stays at the start of its first line.
-std::unique_ptr<QTextLayout> paragrafo(const QString& testo, const QFont& font,
-                                       const QPaintDevice* dispositivo, double larghezza,
-                                       Qt::Alignment allineamento, Qt::LayoutDirection direzione) {
-    auto l = std::make_unique<QTextLayout>(testo, font, dispositivo);
-    QTextOption opzioni(allineamento);
-    opzioni.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    opzioni.setTextDirection(direzione);
-    l->setTextOption(opzioni);
-    l->beginLayout();
-    double y = 0;
-    for (QTextLine riga = l->createLine(); riga.isValid(); riga = l->createLine()) {
-        riga.setLineWidth(larghezza);
-        riga.setPosition(QPointF(0, y));
-        y += riga.height();
-    }
-    l->endLayout();
-    return l;
-}
-
-double altezza(const QTextLayout& l) {
-    if (l.lineCount() == 0) return 0;
-    const QTextLine ultima = l.lineAt(l.lineCount() - 1);
-    return ultima.y() + ultima.height();
-}
-
 // A title's lines as written, each with its blanks simplified; empty lines dropped.
 QString righeTitolo(const QString& testo) {
     QStringList righe;
@@ -123,16 +94,17 @@ QString righeTitolo(const QString& testo) {
     return righe.join(QChar::LineSeparator);
 }
 
-// A text over or under a grid, laid out, with the gap before it.
+// A text over or under a grid, with the gap before it.
 struct Blocco {
-    std::unique_ptr<QTextLayout> testo;
+    std::unique_ptr<Paragrafo> testo;
     double prima = 0;
 };
 
-double altezza(const std::vector<Blocco>& blocchi) {
+// Their height, exact up to `limite`: past it, only that it is more is known.
+double altezza(std::vector<Blocco>& blocchi, double limite) {
     double h = 0;
-    for (const Blocco& b : blocchi)
-        h += b.prima + altezza(*b.testo);
+    for (Blocco& b : blocchi)
+        h += b.prima + b.testo->altezza(limite);
     return h;
 }
 
@@ -141,14 +113,24 @@ void aggiungi(std::vector<Blocco>& blocchi, const Fogli& f, const std::string& t
               bool grassetto, bool corsivo, double prima, double larghezza) {
     const QString righe = righeTitolo(QString::fromStdString(testo));
     if (righe.isEmpty()) return;
-    blocchi.push_back({paragrafo(righe, carattere(famigliaTesto, f.punti(pt), grassetto, corsivo), &f.d,
-                                 larghezza, Qt::AlignHCenter, Qt::LayoutDirectionAuto),
-                       prima});
+    blocchi.push_back(
+        {std::make_unique<Paragrafo>(righe, carattere(caratteri::testo, f.punti(pt), grassetto, corsivo),
+                                     &f.d, larghezza, Qt::AlignHCenter, Qt::LayoutDirectionAuto),
+         prima});
 }
 
 QString nomeDi(const Cruciverba& c) {
     const QString nome = righeTitolo(QString::fromStdString(c.titolo));
     return nome.isEmpty() ? QStringLiteral("Cruciverba") : nome;
+}
+
+// The name on the solution's heading and in the PDF's details: a title past `nomeMassimo`
+// characters is cut there, with an ellipsis (the whole of it is on the first page).
+QString nomeBreve(const Cruciverba& c) {
+    QString nome = nomeDi(c);
+    if (nome.size() <= nomeMassimo) return nome;
+    nome.truncate(nome.at(nomeMassimo - 1).isHighSurrogate() ? nomeMassimo - 1 : nomeMassimo);
+    return nome + QChar(0x2026);
 }
 
 // Over the grid: the title, the author under it, then the notes, `larghezza` wide.
@@ -169,21 +151,22 @@ std::vector<Blocco> piede(const Fogli& f, const Cruciverba& c, double larghezza)
 
 // Draws the lines of a paragraph from `y` down; a line that does not fit goes to the top of a
 // new page. Returns where the next thing starts.
-double disegnaBlocco(Fogli& f, const QTextLayout& l, double y) {
-    for (int i = 0; i < l.lineCount(); ++i) {
-        const QTextLine riga = l.lineAt(i);
-        if (y > 0 && y + riga.height() > f.altezza) {
+double disegnaBlocco(Fogli& f, Paragrafo& l, double y) {
+    for (int i = 0; l.haRiga(i); ++i) {
+        const double alta = l.riga(i).height();
+        if (y > 0 && y + alta > f.altezza) {
             f.nuovaPagina();
             y = 0;
         }
-        riga.draw(&f.p, QPointF(0, y - riga.y()));
-        y += riga.height();
+        l.disegna(f.p, i, QPointF(0, y));
+        y += alta;
     }
+    l.libera();
     return y;
 }
 
-double disegnaBlocchi(Fogli& f, const std::vector<Blocco>& blocchi, double y) {
-    for (const Blocco& b : blocchi)
+double disegnaBlocchi(Fogli& f, std::vector<Blocco>& blocchi, double y) {
+    for (Blocco& b : blocchi)
         y = disegnaBlocco(f, *b.testo, y + b.prima);
     return y;
 }
@@ -214,28 +197,29 @@ struct Punto {
 
 // A clue as a column shows it: "N. text", or for a missing one "N." and a ruled line.
 struct VoceColonna {
-    std::unique_ptr<QTextLayout> testo;
+    std::unique_ptr<Paragrafo> testo;
     bool mancante = false;
 };
 
 // The clue texts of one direction laid out for a column.
 std::vector<VoceColonna> paragrafiDefinizioni(const Fogli& f, const std::vector<Definizioni::Voce>& voci,
                                               double larghezza) {
-    const QFont testo = carattere(famigliaTesto, f.punti(9.5));
+    const QFont testo = carattere(caratteri::testo, f.punti(9.5));
     std::vector<VoceColonna> v;
     v.reserve(voci.size());
     for (const auto& voce : voci) {
         const QString definizione = QString::fromStdString(voce.testo).simplified();
         const QString numero = QStringLiteral("%1.").arg(voce.numero);
-        v.push_back({paragrafo(definizione.isEmpty() ? numero : numero + QLatin1Char(' ') + definizione,
-                               testo, &f.d, larghezza, Qt::AlignLeft, Qt::LeftToRight),
+        v.push_back({std::make_unique<Paragrafo>(
+                         definizione.isEmpty() ? numero : numero + QLatin1Char(' ') + definizione, testo,
+                         &f.d, larghezza, Qt::AlignLeft, Qt::LeftToRight),
                      definizione.isEmpty()});
     }
     return v;
 }
 
 QFont fontIntestazione(const Fogli& f) {
-    return carattere(famigliaTesto, f.punti(11), true);
+    return carattere(caratteri::testo, f.punti(11), true);
 }
 
 // The height a column's heading takes, with the gap under it.
@@ -247,7 +231,7 @@ double altoIntestazione(const Fogli& f) {
 // A clue that would fit a whole column but not the room left waits for the next page; a
 // longer one goes on there line by line. At the top of a page at least one line is drawn.
 // A missing clue gets some room over its line, to write in. Returns where the column goes on.
-Punto disegnaColonna(Fogli& f, const std::vector<VoceColonna>& voci, Punto da, QString intestazione, double x,
+Punto disegnaColonna(Fogli& f, std::vector<VoceColonna>& voci, Punto da, QString intestazione, double x,
                      double y, double larghezza) {
     QPainter& p = f.p;
     const bool cima = y <= 0;
@@ -262,13 +246,14 @@ Punto disegnaColonna(Fogli& f, const std::vector<VoceColonna>& voci, Punto da, Q
     bool primaRiga = cima; // drawn even when it does not fit, so that every page moves on
     Punto q = da;
     for (; q.voce < voci.size(); ++q.voce, q.riga = 0) {
-        const QTextLayout& l = *voci[q.voce].testo;
+        Paragrafo& l = *voci[q.voce].testo;
         const bool mancante = voci[q.voce].mancante;
         const double sopra = mancante ? spazioScrittura : 0;
-        const double tutta = sopra + altezza(l);
+        // Measured only as far as a whole column: a longer clue goes on line by line anyway.
+        const double tutta = sopra + l.altezza(colonnaIntera - sopra);
         if (q.riga == 0 && !primaRiga && y + tutta > f.altezza && tutta <= colonnaIntera) return q;
-        for (; q.riga < l.lineCount(); ++q.riga) {
-            const QTextLine riga = l.lineAt(q.riga);
+        for (; l.haRiga(q.riga); ++q.riga) {
+            const QTextLine riga = l.riga(q.riga);
             const double prima = q.riga == 0 ? sopra : 0;
             if (!primaRiga && y + prima + riga.height() > f.altezza) return q;
             y += prima;
@@ -284,6 +269,7 @@ Punto disegnaColonna(Fogli& f, const std::vector<VoceColonna>& voci, Punto da, Q
             y += riga.height();
             primaRiga = false;
         }
+        l.libera();
         y += f.mm(0.8);
     }
     return q;
@@ -318,6 +304,7 @@ Impaginazione impagina(int righe, int colonne, QSizeF area, double testata, bool
 }
 
 bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni& opzioni) {
+    if (!caratteri::utilizzabili()) return false;
     const QPageLayout originale = dispositivo.pageLayout();
     QPageLayout verticale = originale;
     verticale.setOrientation(QPageLayout::Portrait);
@@ -328,22 +315,28 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
     const double sottoTitolo = f.mm(5);
 
     // Where the empty grid goes, from the room its title and details take on a portrait page
-    // (as much as or more than on a landscape one).
-    const double testataMm = (altezza(sopraGriglia(f, c, larghezzaVerticale)) + sottoTitolo +
-                              altezza(piede(f, c, larghezzaVerticale))) /
-                             f.mm(1);
+    // (as much as or more than on a landscape one). A heading taller than the page gets a page
+    // of its own however tall: it is measured no further.
+    const double pagina = f.mm(area.height());
+    auto sopraVerticale = sopraGriglia(f, c, larghezzaVerticale);
+    auto piedeVerticale = piede(f, c, larghezzaVerticale);
+    const double testataMm =
+        (altezza(sopraVerticale, pagina) + sottoTitolo + altezza(piedeVerticale, pagina)) / f.mm(1);
+    sopraVerticale.clear();
+    piedeVerticale.clear();
     const Impaginazione schema = impagina(g.nRighe, g.nColonne, area, testataMm);
     if (!f.inizia(schema.orizzontale && !schema.testataAParte)) {
         dispositivo.setPageLayout(originale);
         return false;
     }
-    double y = disegnaBlocchi(f, sopraGriglia(f, c, f.larghezza), 0) + sottoTitolo;
+    auto sopra = sopraGriglia(f, c, f.larghezza);
+    double y = disegnaBlocchi(f, sopra, 0) + sottoTitolo;
     if (schema.testataAParte) {
         f.nuovaPagina(schema.orizzontale);
         y = 0;
     }
-    const auto sotto = piede(f, c, f.larghezza);
-    y = disegnaGriglia(f, g, y, schema.lato, altezza(sotto), false);
+    auto sotto = piede(f, c, f.larghezza);
+    y = disegnaGriglia(f, g, y, schema.lato, altezza(sotto, f.altezza), false);
     y = disegnaBlocchi(f, sotto, y) + f.mm(7);
 
     // The clues in two columns, each going on over further pages; on portrait pages, from the
@@ -351,15 +344,15 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
     std::vector<Definizioni::Voce> orizzontali, verticali;
     for (auto& v : c.definizioni.voci(g))
         (v.chiave.verticale ? verticali : orizzontali).push_back(std::move(v));
-    const double riga = QFontMetricsF(carattere(famigliaTesto, f.punti(9.5)), &f.d).height();
+    const double riga = QFontMetricsF(carattere(caratteri::testo, f.punti(9.5)), &f.d).height();
     if (schema.paginaPropria || f.orizzontale() || y + altoIntestazione(f) + 2 * riga > f.altezza) {
         f.nuovaPagina(false);
         y = 0;
     }
     const double spazio = f.mm(7);
     const double colonna = (f.larghezza - spazio) / 2;
-    const auto testiO = paragrafiDefinizioni(f, orizzontali, colonna);
-    const auto testiV = paragrafiDefinizioni(f, verticali, colonna);
+    auto testiO = paragrafiDefinizioni(f, orizzontali, colonna);
+    auto testiV = paragrafiDefinizioni(f, verticali, colonna);
     Punto o, v;
     for (bool prima = true; prima || o.voce < testiO.size() || v.voce < testiV.size(); prima = false) {
         if (!prima) {
@@ -374,12 +367,13 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
 
     // The solution on a page of its own under its heading, turned as its size wants.
     if (opzioni.soluzione) {
-        const QString titolo = QStringLiteral("SOLUZIONE - ") + nomeDi(c);
-        const QFont font = carattere(famigliaTesto, f.punti(13), true);
+        const QString titolo = QStringLiteral("SOLUZIONE - ") + nomeBreve(c);
+        const QFont font = carattere(caratteri::testo, f.punti(13), true);
         auto intestazione = [&](double larghezza) {
-            return paragrafo(titolo, font, &f.d, larghezza, Qt::AlignHCenter, Qt::LayoutDirectionAuto);
+            return std::make_unique<Paragrafo>(titolo, font, &f.d, larghezza, Qt::AlignHCenter,
+                                               Qt::LayoutDirectionAuto);
         };
-        const double sopraMm = (altezza(*intestazione(larghezzaVerticale)) + sottoTitolo) / f.mm(1);
+        const double sopraMm = (intestazione(larghezzaVerticale)->altezza(pagina) + sottoTitolo) / f.mm(1);
         const Impaginazione soluzione = impagina(g.nRighe, g.nColonne, area, sopraMm, true);
         f.nuovaPagina(soluzione.orizzontale && !soluzione.testataAParte);
         y = disegnaBlocco(f, *intestazione(f.larghezza), 0) + sottoTitolo;
@@ -399,6 +393,12 @@ bool scriviPdf(const QString& percorso, const Cruciverba& c, QString* errore) {
 }
 
 bool scriviPdf(const QString& percorso, const Cruciverba& c, const Opzioni& opzioni, QString* errore) {
+    if (!caratteri::utilizzabili()) {
+        if (errore)
+            *errore = QStringLiteral("Impossibile disegnare le pagine del file PDF %1: %2.")
+                          .arg(percorso, QString::fromUtf8(caratteri::nessuno));
+        return false;
+    }
     QByteArray dati;
     bool disegnato = false;
     {
@@ -408,7 +408,7 @@ bool scriviPdf(const QString& percorso, const Cruciverba& c, const Opzioni& opzi
         pdf.setPageSize(QPageSize(opzioni.carta == Carta::Letter ? QPageSize::Letter : QPageSize::A4));
         pdf.setPageMargins(QMarginsF(margine, margine, margine, margine), QPageLayout::Millimeter);
         pdf.setResolution(600);
-        pdf.setTitle(nomeDi(c).replace(QChar::LineSeparator, QLatin1Char(' ')));
+        pdf.setTitle(nomeBreve(c).replace(QChar::LineSeparator, QLatin1Char(' ')));
         pdf.setCreator(QStringLiteral("Selvra"));
         disegnato = disegna(pdf, c, opzioni);
     }

@@ -13,14 +13,19 @@ namespace selvra {
 /// under it, the notes, the empty grid with its clue numbers (black cells filled, numbers at the
 /// top left of their cells, as on the screen) and the copyright line under it, then the clues
 /// in two columns, "ORIZZONTALI" on the left and "VERTICALI" on the right, each going on over
-/// further pages when long; on a page of its own, the solution grid. A grid too wide for
+/// further pages when long; on a page of its own, the solution grid under "SOLUZIONE - " and the
+/// title (its first `nomeMassimo` characters and an ellipsis, when longer). A grid too wide for
 /// cells of a comfortable size beside the clues gets a page of its own, landscape when that
 /// gives it bigger cells; the clues then follow on portrait pages (see `impagina`).
 /// Every character is drawn: titles, notes and the copyright keep their lines and wrap; clues
 /// wrap between words, a run too long for a line anywhere; a clue longer than a column goes on
 /// in the same column of the next page. A clue's line runs left to right whatever its script,
 /// its number first. A slot without a clue shows its number and a ruled line to write on.
-/// The same pages go to a PDF file or to a printer.
+/// The time taken grows with the length of the texts, in any shape: they are laid out a few
+/// lines at a time (`Paragrafo`).
+/// The same pages go to a PDF file or to a printer. Needs a QGuiApplication; they may be drawn
+/// on any thread (Qt's painter on a PDF writer or a printer, fonts included, works off the GUI
+/// thread), each device by one thread at a time.
 namespace pagine_cruciverba {
 
 enum class Carta { A4, Letter };
@@ -29,6 +34,9 @@ struct Opzioni {
     Carta carta = Carta::A4; ///< the PDF's paper (a printer has its own)
     bool soluzione = true;   ///< the solution page at the end
 };
+
+/// The most characters of the title the solution's heading and the PDF's details repeat.
+inline constexpr int nomeMassimo = 1000;
 
 /// The margins of every page, in millimetres.
 inline constexpr double margine = 15;
@@ -58,15 +66,16 @@ Impaginazione impagina(int righe, int colonne, QSizeF area, double testata, bool
 /// already set (`opzioni.carta` is not used: the device has its paper). The pages turn
 /// landscape where the layout wants it and back to portrait for the clues, through the device's
 /// page layout; a device that cannot change it while printing keeps its orientation and the
-/// grid is drawn as large as it fits. False when no painter can be started on it.
+/// grid is drawn as large as it fits. False, with nothing drawn, when the system has no usable
+/// font (`caratteri::utilizzabili`), and when no painter can be started on it.
 bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni& opzioni = {});
 
 /// Writes a PDF on `opzioni.carta` at `percorso`, through a temporary file in the same folder
 /// that replaces the target only when complete: a failure leaves nothing half-written and any
 /// earlier file whole. A path that is a symbolic link writes the link's target and keeps the
 /// link; a file replaced keeps its permission bits. False, with an Italian `errore` naming the
-/// file and the reason (a full disk, a folder without permission, a missing folder...), when it
-/// cannot be written.
+/// file and the reason (a full disk, a folder without permission, a missing folder, no usable
+/// font for the text...), when it cannot be drawn or written.
 bool scriviPdf(const QString& percorso, const Cruciverba& c, const Opzioni& opzioni,
                QString* errore = nullptr);
 /// The same on A4 with the solution.

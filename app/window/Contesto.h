@@ -49,7 +49,7 @@ struct Contesto {
     std::shared_ptr<const Punteggi> punteggi;
     Metriche metriche;   ///< `orx`, `ory`, `dimv`, `dimo`, fonts and offsets, `Im2`
 
-    int occupato = 0; ///< busy level: 2 while a search, a crossing run or a fill works
+    int occupato = 0; ///< busy level: 2 while a search, a crossing run, a fill or the pages work
     int stopRic = 0;  ///< a stop asked from panel 2
     int modo = modo::anagrammi;
     QString chiaveModo = QStringLiteral("a9");

@@ -79,6 +79,19 @@ TEST_F(DefinizioniCli, ReadsIpuzFilesAndWarnsOfLinesItSkips) {
     EXPECT_NE(u.testo.find("|lemmi.txt: 1 righe non valide ignorate\n"), std::string::npos) << u.testo;
 }
 
+// A draft from the folder's files reaches the terminal with its control characters escaped,
+// the bidirectional ones too (an override would turn the rest of the line around).
+TEST_F(DefinizioniCli, ControlCharactersOfADraftAreShownEscaped) {
+    cartella.scrivi("nomi.txt", "ITALIA\tSta\xe2\x80\xaeto\xe2\x81\xa7 \xd8\x9c\xc2\x9b\n");
+    const Uscita u = esegui(in("schema.svr"));
+    ASSERT_EQ(u.codice, 0) << u.testo;
+    const auto r = righe(u);
+    ASSERT_EQ(r.size(), 8u) << u.testo;
+    const std::string atteso = " Sta\\xe2\\x80\\xaeto\\xe2\\x81\\xa7 \\xd8\\x9c\\xc2\\x9b";
+    EXPECT_EQ(r[3].rfind("7 Orizzontale ITALIA:", 0), 0u) << r[3];
+    EXPECT_EQ(r[3].substr(r[3].size() - atteso.size()), atteso) << r[3];
+}
+
 TEST_F(DefinizioniCli, RefusesWhatItCannotReadAndSaysWhenTheThesaurusIsMissing) {
     const struct {
         std::string argomenti;

@@ -5,6 +5,7 @@
 #include "ComandoProva.h"
 #include "Impacca.h"
 #include "ProcessoFiglio.h"
+#include "SenzaCaratteri.h"
 
 #include <gtest/gtest.h>
 
@@ -458,8 +459,30 @@ TEST_F(FileCli, ExportWritesTheDetailsPaperAndImagesAsAsked) {
     EXPECT_EQ(lato("l.png"), (std::pair{195, 195})); // at 300, by default
 }
 
-// Control bytes in list lines and in file names reach the terminal escaped; other characters
-// as they are.
+// On a system without fonts the pages and the images would come out without a word: each is
+// refused with the reason and 1, nothing written in its place; the ipuz file needs no font.
+TEST_F(FileCli, WithoutAUsableFontPagesAndImagesAreRefused) {
+    const test::ConfigurazioneSenzaCaratteri senza;
+    lavoro.scrivi("vecchio.pdf", "vecchio");
+    const Uscita u = esegui("esporta " + in("cw.ipuz") + " --pdf " + in("vecchio.pdf") + " --svg " +
+                                in("x.svg") + " --png " + in("x.png") + " --ipuz " + in("x.ipuz"),
+                            "FONTCONFIG_FILE=" + senza.file() + " ");
+    EXPECT_EQ(u.codice, 1) << u.testo;
+    EXPECT_EQ(u.testo, "|selvra: Impossibile disegnare le pagine del file PDF " + in("vecchio.pdf") +
+                           ": nessun carattere utilizzabile per il testo.\n"
+                           "selvra: Impossibile disegnare l'immagine SVG " +
+                           in("x.svg") +
+                           ": nessun carattere utilizzabile per il testo.\n"
+                           "selvra: Impossibile disegnare l'immagine PNG " +
+                           in("x.png") + ": nessun carattere utilizzabile per il testo.\n");
+    EXPECT_EQ(lavoro.leggi("vecchio.pdf"), "vecchio");
+    EXPECT_FALSE(lavoro.esiste("x.svg"));
+    EXPECT_FALSE(lavoro.esiste("x.png"));
+    EXPECT_EQ(lavoro.leggi("x.ipuz").rfind("{\n  \"version\"", 0), 0u);
+}
+
+// Control bytes in list lines and in file names reach the terminal escaped, and so do the
+// bidirectional controls; other characters as they are.
 TEST_F(FileCli, ControlBytesAreShownEscaped) {
     cartella.scrivi("e\x1b.dic", "CA\x1bO\r\nCA\x85\x41\r\nCA\xC8\r\n");
     const struct {
@@ -474,6 +497,17 @@ TEST_F(FileCli, ControlBytesAreShownEscaped) {
         {"esporta " + in("ala.svr") + " --ipuz " + q(in("n\x07\xC2\x9B/x.ipuz")), 1,
          "|selvra: " + in("n\\x07\\xc2\\x9b/x.ipuz") + " non scritto: la cartella non esiste\n"},
         {"cerca 'CA*' --max '\x1b[2J'", 2, "|selvra: --max vuole un numero, non '\\x1b[2J'\n"},
+        // The bidirectional controls, which would turn the rest of the line around, each byte
+        // escaped; their neighbours (U+061B, U+2029, U+202F, U+2065, U+2010) shown as they are.
+        {"esporta " + q(in("m\xe2\x80\xaezoo\xe2\x81\xa7.svr")) + " --ipuz " + q(in("x.ipuz")), 2,
+         "|selvra: " + in("m\\xe2\\x80\\xaezoo\\xe2\\x81\\xa7.svr") + ": non esiste\n"},
+        {"cerca 'CA*' --max "
+         "'\xd8\x9c\xe2\x80\x8e\xe2\x80\x8f\xe2\x80\xaa\xe2\x80\xad\xe2\x81\xa6\xe2\x81\xa9'",
+         2,
+         "|selvra: --max vuole un numero, non '\\xd8\\x9c\\xe2\\x80\\x8e\\xe2\\x80\\x8f\\xe2\\x80\\xaa"
+         "\\xe2\\x80\\xad\\xe2\\x81\\xa6\\xe2\\x81\\xa9'\n"},
+        {"cerca 'CA*' --max '\xd8\x9b\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x80\x90'", 2,
+         "|selvra: --max vuole un numero, non '\xd8\x9b\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x80\x90'\n"},
     };
     for (const auto& c : casi) {
         const Uscita u = esegui(c.argomenti);

@@ -1,6 +1,7 @@
 // The grid as an image: the SVG read back with Qt SVG and as XML, the PNG loaded as a QImage.
 #include "publish/ImmagineSchema.h"
 #include "CartellaTemporanea.h"
+#include "SenzaCaratteri.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -204,6 +205,36 @@ class ImmagineSchemaTest : public QObject {
             QCOMPARE(nomiIn(cartella.percorso()), prima);
         }
         QVERIFY(fs::is_empty(cartella / "cartella.png"));
+    }
+
+    // On a system without fonts the numbers and the letters would be missing: no image is
+    // drawn, nothing is written, an earlier file stays whole, and the message says why.
+    void withoutAUsableFontNoImageIsMade() {
+        if (!test::senzaCaratteri()) {
+            const std::string esito = test::eseguiSenzaCaratteri("withoutAUsableFontNoImageIsMade");
+            QVERIFY2(esito.empty(), esito.c_str());
+            return;
+        }
+        QVERIFY(immagine_schema::svg(piccolo(), false).isEmpty());
+        QVERIFY(immagine_schema::immagine(piccolo(), true, 72).isNull());
+        test::CartellaTemporanea cartella;
+        cartella.scrivi("vecchia.svg", "vecchia");
+        cartella.scrivi("vecchia.png", "vecchia");
+        const auto prima = nomiIn(cartella.percorso());
+        for (const char* nome : {"nuova.svg", "vecchia.svg", "nuova.png", "vecchia.png"}) {
+            const QString percorso = QString::fromStdString(cartella / nome);
+            const bool png = percorso.endsWith(QLatin1String(".png"));
+            QString errore;
+            QVERIFY2(!(png ? immagine_schema::scriviPng(percorso, piccolo(), true, 300, &errore)
+                           : immagine_schema::scriviSvg(percorso, piccolo(), false, &errore)),
+                     nome);
+            QCOMPARE(errore, QStringLiteral("Impossibile disegnare l'immagine %1 %2: nessun carattere "
+                                            "utilizzabile per il testo.")
+                                 .arg(png ? QStringLiteral("PNG") : QStringLiteral("SVG"), percorso));
+        }
+        QCOMPARE(nomiIn(cartella.percorso()), prima);
+        QCOMPARE(cartella.leggi("vecchia.svg"), std::string("vecchia"));
+        QCOMPARE(cartella.leggi("vecchia.png"), std::string("vecchia"));
     }
 };
 

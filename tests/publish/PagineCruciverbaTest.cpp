@@ -1,7 +1,7 @@
 // The pages of a crossword as a PDF, read back with pdftotext.
 #include "publish/PagineCruciverba.h"
 #include "CartellaTemporanea.h"
-#include "LimiteDimensioneFile.h"
+#include "PagineProva.h"
 #include "grid/Numerazione.h"
 #include "publish/DisegnoGriglia.h"
 
@@ -14,36 +14,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <filesystem>
 #include <set>
 #include <vector>
-
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace selvra;
 namespace fs = std::filesystem;
 
 namespace {
 
-using test::LimiteDimensioneFile;
-
-// A 3 x 4 grid: row 1 is black but for its last cell, so 1 and 2 across, 3 down.
-Cruciverba piccolo() {
-    Cruciverba c;
-    c.griglia.nuovo(3, 4);
-    const std::string righe[] = {"CASA", std::string(3, Schema::nera) + "N", "RETE"};
-    for (int r = 0; r < 3; ++r)
-        c.griglia.schema[static_cast<std::size_t>(r)] = righe[r];
-    c.definizioni.imposta({0, 0, false}, "Dimora, abitazione");
-    c.definizioni.imposta({2, 0, false}, "Si tende per pescare");
-    c.definizioni.imposta({0, 3, true}, "Un gioco di società, «antico»");
-    c.titolo = "Schema di prova";
-    c.autore = "Tecla Ciàmpoli";
-    return c;
-}
+using test::piccolo;
 
 QString testoPdf(const QString& percorso, const QString& modo = QStringLiteral("-layout")) {
     QProcess p;
@@ -160,13 +140,6 @@ Cruciverba grande(int righe, int colonne) {
     return c;
 }
 
-std::set<std::string> nomiIn(const fs::path& cartella) {
-    std::set<std::string> nomi;
-    for (const auto& voce : fs::directory_iterator(cartella))
-        nomi.insert(voce.path().filename().string());
-    return nomi;
-}
-
 } // namespace
 
 class PagineCruciverbaTest : public QObject {
@@ -211,12 +184,6 @@ class PagineCruciverbaTest : public QObject {
                 testo.contains(QStringLiteral("VERTICALI (segue)")));
         for (const auto& v : c.definizioni.voci(c.griglia))
             QVERIFY2(testo.contains(QString::fromStdString(v.testo)), v.testo.c_str());
-    }
-
-    void aPdfThatCannotBeWrittenSaysSo() {
-        QString errore;
-        QVERIFY(!pagine_cruciverba::scriviPdf(QStringLiteral("/nessuna/cartella/x.pdf"), piccolo(), &errore));
-        QVERIFY(errore.contains(QStringLiteral("PDF")));
     }
 
     // Every word of a clue of 100 KB is on some page: it goes on over the pages that follow.
@@ -314,6 +281,38 @@ class PagineCruciverbaTest : public QObject {
         }
     }
 
+    // A title longer than `nomeMassimo` characters is whole on the first pages; the solution's
+    // heading and the PDF's details give its start, cut with an ellipsis.
+    void aVeryLongTitleIsCutOverTheSolution() {
+        QString titolo;
+        for (int i = 0; titolo.size() < 3 * pagine_cruciverba::nomeMassimo; ++i)
+            titolo += QStringLiteral("t%1 ").arg(i, 4, 10, QLatin1Char('0'));
+        Cruciverba cv = piccolo();
+        cv.titolo = titolo.toStdString();
+        test::CartellaTemporanea cartella;
+        const QString pdf = QString::fromStdString(cartella / "titolo.pdf");
+        QVERIFY(pagine_cruciverba::scriviPdf(pdf, cv));
+        const QStringList pagine =
+            testoPdf(pdf, QStringLiteral("-raw")).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QVERIFY(pagine.size() >= 2);
+        const QString soluzione = pagine.last().simplified();
+        const QString inizio = titolo.left(pagine_cruciverba::nomeMassimo).simplified();
+        QVERIFY2(soluzione.startsWith(QStringLiteral("SOLUZIONE - ") + inizio + QChar(0x2026)),
+                 qPrintable(soluzione));
+        QVERIFY2(!soluzione.contains(QStringLiteral("t0200")), qPrintable(soluzione));
+        const QStringList via = mancanti(titolo, paroleDi(pdf));
+        QVERIFY2(via.isEmpty(), qPrintable(QStringLiteral("missing: ") + via.join(QLatin1Char(' '))));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(20000));
+        const QString dettagli = QString::fromUtf8(info.readAllStandardOutput());
+        const QRegularExpression riga(QStringLiteral("^Title: +") +
+                                          QRegularExpression::escape(inizio + QChar(0x2026)) +
+                                          QLatin1Char('$'),
+                                      QRegularExpression::MultilineOption);
+        QVERIFY2(dettagli.contains(riga), qPrintable(dettagli));
+    }
+
     // A clue in a right-to-left script keeps its number at the start (the left) of its line.
     void rightToLeftCluesKeepTheirNumberFirst() {
         const struct {
@@ -362,97 +361,6 @@ class PagineCruciverbaTest : public QObject {
                          qPrintable(QString::fromUtf8(c.nome) + QStringLiteral(": ") + b.testo));
             }
             QVERIFY2(sullaRiga >= 2, qPrintable(html));
-        }
-    }
-
-    // A PDF that cannot be written names the file and the reason; the folder is left as it was.
-    void aPdfThatCannotBeWrittenNamesTheReason() {
-        test::CartellaTemporanea cartella;
-        cartella.scrivi("file", "non una cartella");
-        fs::create_directory(cartella / "cartella.pdf");
-        fs::create_directory(cartella / "bloccata");
-        fs::permissions(cartella / "bloccata", fs::perms::owner_read | fs::perms::owner_exec);
-        const struct {
-            const char* nome;
-            std::string percorso;
-            QString motivo;
-            bool ancheRoot; // root writes in a folder without write permission
-        } casi[] = {
-            {"no folder", cartella / "manca/x.pdf", QStringLiteral("la cartella non esiste"), true},
-            {"a file as the folder", cartella / "file/x.pdf", QStringLiteral("non è una cartella"), true},
-            {"a folder at the path", cartella / "cartella.pdf", QStringLiteral("è una cartella, non un file"),
-             true},
-            {"a read-only folder", cartella / "bloccata/x.pdf", QStringLiteral("permesso di scrivere"),
-             false},
-        };
-        for (const auto& c : casi) {
-            if (!c.ancheRoot && ::geteuid() == 0) continue;
-            const auto prima = nomiIn(cartella.percorso());
-            QString errore;
-            const QString percorso = QString::fromStdString(c.percorso);
-            QVERIFY2(!pagine_cruciverba::scriviPdf(percorso, piccolo(), &errore), c.nome);
-            QVERIFY2(errore.startsWith(QStringLiteral("Impossibile scrivere il file PDF ") + percorso +
-                                       QStringLiteral(": ")) &&
-                         errore.contains(c.motivo),
-                     qPrintable(QString::fromUtf8(c.nome) + QStringLiteral(": ") + errore));
-            QCOMPARE(nomiIn(cartella.percorso()), prima);
-        }
-        fs::permissions(cartella / "bloccata", fs::perms::owner_all);
-    }
-
-    // A full disk (here a file size limit) leaves the earlier file whole and nothing beside it;
-    // a PDF written over a file keeps that file's permission bits.
-    void aFullDiskLeavesTheEarlierFile() {
-        test::CartellaTemporanea cartella;
-        cartella.scrivi("prova.pdf", "vecchio");
-        fs::permissions(cartella / "prova.pdf",
-                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-        const QString pdf = QString::fromStdString(cartella / "prova.pdf");
-        QString errore;
-        {
-            const LimiteDimensioneFile limite(2048);
-            QVERIFY(!pagine_cruciverba::scriviPdf(pdf, piccolo(), &errore));
-        }
-        QVERIFY2(errore == QStringLiteral("Impossibile scrivere il file PDF ") + pdf +
-                               QStringLiteral(": il file supera la dimensione massima consentita."),
-                 qPrintable(errore));
-        QCOMPARE(cartella.leggi("prova.pdf"), std::string("vecchio"));
-        QCOMPARE(nomiIn(cartella.percorso()), std::set<std::string>{"prova.pdf"});
-
-        QVERIFY2(pagine_cruciverba::scriviPdf(pdf, piccolo(), &errore), qPrintable(errore));
-        QVERIFY(cartella.leggi("prova.pdf").rfind("%PDF", 0) == 0);
-        QCOMPARE(fs::status(cartella / "prova.pdf").permissions(),
-                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-        QCOMPARE(nomiIn(cartella.percorso()), std::set<std::string>{"prova.pdf"});
-    }
-
-    // A path that is a symbolic link writes the link's target and keeps the link, also when the
-    // target does not exist yet or is named relative to the link.
-    void aLinkWritesItsTarget() {
-        const struct {
-            const char* nome;
-            std::string verso; // the link's content, "" for an absolute path to dentro/vero.pdf
-            bool esiste;
-        } casi[] = {
-            {"absolute, existing", "", true},
-            {"relative, existing", "dentro/vero.pdf", true},
-            {"relative, not yet there", "dentro/vero.pdf", false},
-            {"a link to a link", "collegamento2.pdf", true},
-        };
-        for (const auto& c : casi) {
-            test::CartellaTemporanea cartella;
-            fs::create_directory(cartella / "dentro");
-            if (c.esiste) cartella.scrivi("dentro/vero.pdf", "vecchio");
-            fs::create_symlink("dentro/vero.pdf", cartella / "collegamento2.pdf");
-            fs::create_symlink(c.verso.empty() ? cartella / "dentro/vero.pdf" : c.verso,
-                               cartella / "collegamento.pdf");
-            QString errore;
-            QVERIFY2(pagine_cruciverba::scriviPdf(QString::fromStdString(cartella / "collegamento.pdf"),
-                                                  piccolo(), &errore),
-                     qPrintable(QString::fromUtf8(c.nome) + QStringLiteral(": ") + errore));
-            QVERIFY2(fs::is_symlink(cartella / "collegamento.pdf"), c.nome);
-            QVERIFY2(cartella.leggi("dentro/vero.pdf").rfind("%PDF", 0) == 0, c.nome);
-            QCOMPARE(nomiIn(cartella.percorso() / "dentro"), std::set<std::string>{"vero.pdf"});
         }
     }
 

@@ -1,5 +1,6 @@
 // Clues, ipuz files, the PDF and printing on the real main window.
 #include "FinestraFile.h"
+#include "SenzaCaratteri.h"
 #include "window/Form0g.h"
 #include "window/commands/ComandiFile.h"
 #include "window/commands/ComandiModifica.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <filesystem>
 
 using namespace selvra;
 
@@ -39,6 +42,10 @@ struct Finestra : test::FinestraFile {
     }
     QTableWidget* orizzontali() { return f.pubblicazione().pannello()->orizzontali(); }
     QTableWidget* verticali() { return f.pubblicazione().pannello()->verticali(); }
+    // Waits for the pages being drawn off the window's thread.
+    bool attendi() {
+        return QTest::qWaitFor([this] { return f.contesto().occupato == 0; }, 60000);
+    }
     void blackenOrWhiten(int r, int c) {
         f.modifica().sceltaModo(QStringLiteral("a0"));
         f.contesto().rigaCor = r;
@@ -154,6 +161,7 @@ class PubblicaFinestraTest : public QObject {
         w.servizi.messaggi.clear();
         w.servizi.risposte.enqueue(Servizi::Risposta::Si);
         w.f.azione(QStringLiteral("EsportaPdf"))->trigger();
+        QVERIFY(w.attendi());
         QVERIFY(w.cartella.leggi("pagine.pdf").rfind("%PDF", 0) == 0);
         QCOMPARE(w.f.contesto().Stb1->testo(2), QStringLiteral(" PDF esportato "));
         // Another export onto the same file asks first; No keeps the file as it was.
@@ -176,8 +184,102 @@ class PubblicaFinestraTest : public QObject {
         w.servizi.stampaSuPdf = w.percorso("stampa.pdf");
         w.servizi.risposte.enqueue(Servizi::Risposta::Si);
         w.f.azione(QStringLiteral("Stampa"))->trigger();
+        QVERIFY(w.attendi());
         QVERIFY(w.cartella.leggi("stampa.pdf").rfind("%PDF", 0) == 0);
         QCOMPARE(w.f.contesto().Stb1->testo(2), QStringLiteral(" stampato "));
+    }
+
+    // Pages of a big crossword are drawn off the window's thread: the window stays live (a
+    // timer of its thread fires meanwhile), busy, with panel 2 counting seconds and another
+    // export or print refused until they are done; then the file is there and panel 3 as it was.
+    // A file that cannot be written is said so when they are done.
+    void theWindowStaysLiveWhileThePagesAreDrawn() {
+        Finestra w;
+        w.nuovo(2, 3);
+        w.scrivi(w.orizzontali(), 1, QStringLiteral("Prima riga"));
+        std::string titolo;
+        while (titolo.size() < 1'000'000)
+            titolo += "parolalunga";
+        w.f.documento().impostaDettagli(titolo, "", "", "");
+        const struct {
+            const char* azione;
+            const char* file;
+            QString contatore, fatto;
+        } casi[] = {
+            {"EsportaPdf", "grande.pdf", QStringLiteral(" PDF: 0 s "), QStringLiteral(" PDF esportato ")},
+            {"Stampa", "stampa.pdf", QStringLiteral(" Stampa: 0 s "), QStringLiteral(" stampato ")},
+        };
+        for (const auto& c : casi) {
+            w.servizi.stampaSuPdf = w.percorso(c.file);
+            w.servizi.fileScelti.enqueue(w.percorso(c.file));
+            w.servizi.risposte.enqueue(Servizi::Risposta::Si); // the missing clues
+            w.f.contesto().Stb1->setTesto(3, QStringLiteral(" prima "));
+            w.f.azione(QString::fromLatin1(c.azione))->trigger();
+            QCOMPARE(w.f.contesto().occupato, 2);
+            QCOMPARE(w.f.contesto().Stb1->testo(2), c.contatore);
+            QCOMPARE(w.f.contesto().Stb1->testo(3), QStringLiteral(" ... attendere "));
+            bool scattato = false, occupatoAlloScatto = false;
+            QTimer::singleShot(0, [&] {
+                scattato = true;
+                occupatoAlloScatto = w.f.contesto().occupato == 2;
+            });
+            const int proposte = w.servizi.proposte.size(), stampe = w.servizi.stampeChieste;
+            w.f.azione(QStringLiteral("EsportaPdf"))->trigger();
+            w.f.azione(QStringLiteral("Stampa"))->trigger();
+            QCOMPARE(w.servizi.proposte.size(), proposte);
+            QCOMPARE(w.servizi.stampeChieste, stampe);
+            QVERIFY(w.attendi());
+            QVERIFY2(scattato && occupatoAlloScatto, c.azione);
+            QVERIFY2(w.cartella.leggi(c.file).rfind("%PDF", 0) == 0, c.file);
+            QCOMPARE(w.f.contesto().Stb1->testo(2), c.fatto);
+            QCOMPARE(w.f.contesto().Stb1->testo(3), QStringLiteral(" prima "));
+            QCOMPARE(w.servizi.messaggi.size(), 1); // the missing clues, nothing else
+            w.servizi.messaggi.clear();
+            w.servizi.fileScelti.clear(); // a print asks for no file
+        }
+
+        w.servizi.fileScelti.enqueue(w.percorso("manca/x.pdf"));
+        w.servizi.risposte.enqueue(Servizi::Risposta::Si);
+        w.f.azione(QStringLiteral("EsportaPdf"))->trigger();
+        QVERIFY(w.attendi());
+        QCOMPARE(w.servizi.messaggi.size(), 2);
+        QVERIFY2(w.servizi.messaggi[1].testo.startsWith(QStringLiteral("Impossibile scrivere il file PDF ")),
+                 qPrintable(w.servizi.messaggi[1].testo));
+        QCOMPARE(w.f.contesto().Stb1->testo(2), QStringLiteral(" "));
+    }
+
+    // On a system without fonts the pages and the image would have no word: each command says
+    // so before asking anything, and writes and prints nothing.
+    void withoutAUsableFontNothingIsMade() {
+        if (!test::senzaCaratteri()) {
+            const std::string esito = test::eseguiSenzaCaratteri("withoutAUsableFontNothingIsMade");
+            QVERIFY2(esito.empty(), esito.c_str());
+            return;
+        }
+        Finestra w;
+        w.nuovo(2, 3);
+        w.servizi.stampaSuPdf = w.percorso("stampa.pdf");
+        const struct {
+            const char* azione;
+            QString messaggio;
+        } casi[] = {
+            {"EsportaPdf",
+             QStringLiteral("Impossibile esportare il PDF: nessun carattere utilizzabile per il testo.")},
+            {"EsportaImmagine",
+             QStringLiteral("Impossibile esportare l'immagine: nessun carattere utilizzabile per il testo.")},
+            {"Stampa", QStringLiteral("Impossibile stampare: nessun carattere utilizzabile per il testo.")},
+        };
+        for (const auto& c : casi) {
+            w.servizi.messaggi.clear();
+            w.servizi.fileScelti.enqueue(w.percorso("pagine.pdf"));
+            w.f.azione(QString::fromLatin1(c.azione))->trigger();
+            QCOMPARE(w.servizi.messaggi.size(), 1);
+            QCOMPARE(w.servizi.messaggi[0].testo, c.messaggio);
+            QCOMPARE(w.servizi.fileScelti.size(), 1); // no file dialog
+            w.servizi.fileScelti.clear();
+        }
+        QCOMPARE(w.servizi.stampeChieste, 0);
+        QVERIFY(std::filesystem::is_empty(w.cartella.percorso()));
     }
 
     void pagesAndImagesWaitForAGrid() {

@@ -1,6 +1,7 @@
 #include "window/commands/ComandiPubblicazione.h"
 
 #include "publish/Bozze.h"
+#include "publish/Caratteri.h"
 #include "publish/ImmagineSchema.h"
 #include "publish/PagineCruciverba.h"
 #include "window/Contesto.h"
@@ -10,12 +11,14 @@
 #include "window/widgets/Codici.h"
 #include "window/widgets/DialogoProprieta.h"
 #include "window/widgets/PannelloDefinizioni.h"
+#include "window/widgets/QuadroSchema.h"
 #include "wordlink/Tesauro.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
@@ -45,9 +48,18 @@ std::string parolaDi(const Definizioni::Voce& v) {
 
 } // namespace
 
-ComandiPubblicazione::ComandiPubblicazione(Contesto& contesto) : c_(contesto) {}
+ComandiPubblicazione::ComandiPubblicazione(Contesto& contesto) : c_(contesto) {
+    timerPagine_.setInterval(1000);
+    connect(&timerPagine_, &QTimer::timeout, this, [this] {
+        c_.Stb1->setTesto(pannello::esito,
+                          QStringLiteral(" %1: %2 s ").arg(nomePagine_).arg(++secondiPagine_));
+    });
+}
 
-ComandiPubblicazione::~ComandiPubblicazione() = default;
+ComandiPubblicazione::~ComandiPubblicazione() {
+    // The pages' thread ends before anything it answers to goes.
+    if (threadPagine_.joinable()) threadPagine_.join();
+}
 
 void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QAction* esci, QMenu* visualizza) {
     // Before the separator that precedes "Esci".
@@ -228,6 +240,14 @@ void ComandiPubblicazione::Proprieta_Click() {
                                  x.note.toStdString());
 }
 
+bool ComandiPubblicazione::caratteriPronti(const QString& impossibile) {
+    if (caratteri::utilizzabili()) return true;
+    c_.servizi.messaggio(impossibile + QStringLiteral(": ") + QString::fromUtf8(caratteri::nessuno) +
+                             QLatin1Char('.'),
+                         titoloMessaggi, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
+    return false;
+}
+
 bool ComandiPubblicazione::confermaMancanti() {
     const Cruciverba c = c_.documento.cruciverba();
     const int mancanti = pagine_cruciverba::definizioniMancanti(c);
@@ -246,6 +266,7 @@ bool ComandiPubblicazione::confermaMancanti() {
 
 void ComandiPubblicazione::EsportaPdf_Click() {
     if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
+    if (!caratteriPronti(QStringLiteral("Impossibile esportare il PDF"))) return;
     if (!confermaMancanti()) return;
     const QString proposta = senzaEstensione(c_.documento.nomeFile());
     QString scelto = c_.servizi.dialogoSalva(
@@ -257,16 +278,18 @@ void ComandiPubblicazione::EsportaPdf_Click() {
     const pagine_cruciverba::Opzioni opzioni{
         cartaLetter_->isChecked() ? pagine_cruciverba::Carta::Letter : pagine_cruciverba::Carta::A4,
         paginaSoluzione_->isChecked()};
-    QString errore;
-    if (!pagine_cruciverba::scriviPdf(scelto, c_.documento.cruciverba(), opzioni, &errore)) {
-        c_.servizi.messaggio(errore, titoloMessaggi, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
-        return;
-    }
-    c_.Stb1->setTesto(pannello::esito, QStringLiteral(" PDF esportato "));
+    avviaPagine(
+        QStringLiteral("PDF"),
+        [scelto, cruciverba = c_.documento.cruciverba(), opzioni] {
+            QString errore;
+            return pagine_cruciverba::scriviPdf(scelto, cruciverba, opzioni, &errore) ? QString() : errore;
+        },
+        QStringLiteral(" PDF esportato "));
 }
 
 void ComandiPubblicazione::EsportaImmagine_Click() {
     if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
+    if (!caratteriPronti(QStringLiteral("Impossibile esportare l'immagine"))) return;
     const auto risposta =
         c_.servizi.messaggio(QStringLiteral("Esportare lo schema con le lettere della soluzione?\r\n"
                                             "No: lo schema vuoto, con i numeri delle definizioni."),
@@ -297,22 +320,59 @@ void ComandiPubblicazione::EsportaImmagine_Click() {
 
 void ComandiPubblicazione::Stampa_Click() {
     if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
+    if (!caratteriPronti(QStringLiteral("Impossibile stampare"))) return;
     if (!confermaMancanti()) return;
-    QPrinter stampante(QPrinter::HighResolution);
-    stampante.setPageSize(QPageSize(cartaLetter_->isChecked() ? QPageSize::Letter : QPageSize::A4));
-    stampante.setPageMargins(QMarginsF(pagine_cruciverba::margine, pagine_cruciverba::margine,
-                                       pagine_cruciverba::margine, pagine_cruciverba::margine),
-                             QPageLayout::Millimeter);
-    stampante.setDocName(QString::fromStdString(c_.documento.cruciverba().titolo));
-    if (!c_.servizi.dialogoStampa(c_.finestra, stampante)) return;
+    // Shared with the thread that draws on it, which lets it go when done.
+    auto stampante = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    stampante->setPageSize(QPageSize(cartaLetter_->isChecked() ? QPageSize::Letter : QPageSize::A4));
+    stampante->setPageMargins(QMarginsF(pagine_cruciverba::margine, pagine_cruciverba::margine,
+                                        pagine_cruciverba::margine, pagine_cruciverba::margine),
+                              QPageLayout::Millimeter);
+    stampante->setDocName(QString::fromStdString(c_.documento.cruciverba().titolo));
+    if (!c_.servizi.dialogoStampa(c_.finestra, *stampante)) return;
     pagine_cruciverba::Opzioni opzioni;
     opzioni.soluzione = paginaSoluzione_->isChecked();
-    if (!pagine_cruciverba::disegna(stampante, c_.documento.cruciverba(), opzioni)) {
-        c_.servizi.messaggio(QStringLiteral("Impossibile stampare."), titoloMessaggi, Servizi::Icona::Esclamazione,
-                             Servizi::Pulsanti::Ok);
+    avviaPagine(
+        QStringLiteral("Stampa"),
+        [stampante, cruciverba = c_.documento.cruciverba(), opzioni]() mutable {
+            const bool fatto = pagine_cruciverba::disegna(*stampante, cruciverba, opzioni);
+            stampante.reset(); // the job goes to the printer with the last of it
+            return fatto ? QString() : QStringLiteral("Impossibile stampare.");
+        },
+        QStringLiteral(" stampato "));
+}
+
+void ComandiPubblicazione::avviaPagine(const QString& nome, std::function<QString()> lavoro,
+                                       const QString& fatto) {
+    c_.occupato = 2;
+    nomePagine_ = nome;
+    secondiPagine_ = 0;
+    messaggioPrima_ = c_.Stb1->testo(pannello::messaggio);
+    c_.Peri->setCursor(Qt::WaitCursor);
+    c_.Lists->setCursor(Qt::WaitCursor);
+    c_.Stb1->setTesto(pannello::esito, QStringLiteral(" %1: 0 s ").arg(nome));
+    c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" ... attendere "));
+    timerPagine_.start();
+    threadPagine_ = std::thread([this, lavoro = std::move(lavoro), fatto] {
+        const QString errore = lavoro();
+        QMetaObject::invokeMethod(
+            this, [this, errore, fatto] { pagineFinite(errore, fatto); }, Qt::QueuedConnection);
+    });
+}
+
+void ComandiPubblicazione::pagineFinite(const QString& errore, const QString& fatto) {
+    if (threadPagine_.joinable()) threadPagine_.join();
+    timerPagine_.stop();
+    c_.occupato = 0;
+    c_.Peri->setCursor(c_.cursorePeri);
+    c_.Lists->unsetCursor();
+    c_.Stb1->setTesto(pannello::messaggio, messaggioPrima_);
+    if (!errore.isEmpty()) {
+        c_.Stb1->setTesto(pannello::esito, QStringLiteral(" "));
+        c_.servizi.messaggio(errore, titoloMessaggi, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
         return;
     }
-    c_.Stb1->setTesto(pannello::esito, QStringLiteral(" stampato "));
+    c_.Stb1->setTesto(pannello::esito, fatto);
 }
 
 } // namespace selvra

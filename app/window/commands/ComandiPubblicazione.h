@@ -5,10 +5,12 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class QAction;
@@ -27,6 +29,10 @@ struct Contesto;
 
 /// Finishing a crossword: the clue panel under the grid with the drafts from the thesaurus,
 /// the crossword's details, the pages (PDF, printing) and the grid as an image.
+///
+/// The pages are drawn off the window's thread, from a copy of the crossword, as a fill runs:
+/// the window stays live, busy (`occupato` 2) until they are done, the status bar counting the
+/// seconds (" PDF: 3 s ", " Stampa: 3 s "); the outcome comes back to the window's thread.
 class ComandiPubblicazione : public QObject {
     Q_OBJECT
   public:
@@ -34,6 +40,7 @@ class ComandiPubblicazione : public QObject {
     using FonteBozze = std::function<std::vector<std::string>(const std::string& parola)>;
 
     explicit ComandiPubblicazione(Contesto& contesto);
+    /// Waits for pages being drawn.
     ~ComandiPubblicazione() override;
 
     /// Adds "Proprietà del Cruciverba...", "Esporta PDF...", "Esporta Immagine...", "Stampa..."
@@ -60,6 +67,14 @@ class ComandiPubblicazione : public QObject {
     PannelloDefinizioni* pannello() const { return pannelloDefinizioni; }
 
   private:
+    /// Whether the system has fonts for the pages' and images' text; when not, says so in a
+    /// message starting with `impossibile`.
+    bool caratteriPronti(const QString& impossibile);
+    /// Runs `lavoro` (the pages drawn: empty, or why they could not be) off the window's thread,
+    /// the window busy meanwhile and panel 2 counting seconds after `nome`; then shows `fatto`
+    /// on panel 2, or the reason in a message.
+    void avviaPagine(const QString& nome, std::function<QString()> lavoro, const QString& fatto);
+    void pagineFinite(const QString& errore, const QString& fatto);
     /// The clues still missing, asked about before the pages are made: false when the setter
     /// would rather write them first.
     bool confermaMancanti();
@@ -81,6 +96,12 @@ class ComandiPubblicazione : public QObject {
     // The thesaurus and the lemmas behind the drafts, read when the first draft is asked for.
     std::unique_ptr<word::Tesauro> tesauro_;
     std::unique_ptr<Bozze> bozze_;
+    // The pages being drawn.
+    std::thread threadPagine_;
+    QTimer timerPagine_;
+    int secondiPagine_ = 0;
+    QString nomePagine_;
+    QString messaggioPrima_; ///< panel 3 as it was, given back when they are done
 };
 
 } // namespace selvra
