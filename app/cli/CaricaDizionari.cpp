@@ -98,9 +98,12 @@ int leggiSigle(const Argomenti& a) {
     return v ? numero(*v, "--sigle", Lessico::massimeSigle) : 2;
 }
 
-Lessico lessicoDi(const Dizionari& d, RitmoShell& ritmo, int sigle, const Punteggi& punteggi, int minimo) {
+Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualita& qualita) {
+    Dizionari d;
+    const Punteggi punteggi = punteggiDi(carica(a, d));
     Lessico lessico(
-        d, [&](int k) { return ritmo.attivo(k); }, sigle, Lessico::massimeLettere, &punteggi, minimo);
+        d, [&](int k) { return ritmo.attivo(k); }, sigle, Lessico::massimeLettere, &punteggi,
+        qualita.scelta ? qualita.minimo : 0);
     if (lessico.ridotto()) std::cerr << testi::paroleRidotte << '\n';
     return lessico;
 }

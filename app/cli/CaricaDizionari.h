@@ -59,8 +59,10 @@ Qualita leggiQualita(const Argomenti& a);
 /// --sigle, checked (0 to Lessico::massimeSigle; 2 when absent).
 int leggiSigle(const Argomenti& a);
 
-/// The fill engine's words of the active lists, with free runs up to `sigle` letters and only
-/// the words scoring `minimo` or more; says on stderr when the lists hold more than it takes.
-Lessico lessicoDi(const Dizionari& d, RitmoShell& ritmo, int sigle, const Punteggi& punteggi, int minimo);
+/// The fill engine's words: the dictionaries and their scores loaded as `carica` and
+/// `punteggiDi` do, the active lists only, free runs up to `sigle` letters, and only the words
+/// scoring at least the minimum --qualita gives (every word without it: the fill falls back on
+/// them itself). Says on stderr when the lists hold more than it takes.
+Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualita& qualita);
 
 } // namespace selvra::cli

@@ -1,6 +1,8 @@
 // The files a command reads and writes, checked before anything is written.
 #include "cli/FileComando.h"
 
+#include "cli/Argomenti.h"
+
 #include "cli/Terminale.h"
 #include "files/FileSvr.h"
 
@@ -45,6 +47,14 @@ void controllaUscite(const std::vector<Uscita>& uscite, const Uscita* partenza) 
             std::cerr << "selvra: " << leggibile(u.percorso) << " non scritto: " << perche << '\n';
             std::exit(1);
         }
+}
+
+std::optional<Uscita> uscitaDi(const Argomenti& a) {
+    const std::string* u = a.valore("uscita");
+    if (!u) return std::nullopt;
+    Uscita file = fileDa("--uscita", *u);
+    controllaUscite({file}, nullptr);
+    return file;
 }
 
 int scriviUscita(const Uscita& f, std::string_view byte) {

@@ -13,6 +13,8 @@
 
 namespace selvra::cli {
 
+class Argomenti;
+
 /// A file the command reads or writes, and the option that names it in messages (none for
 /// the input).
 struct Uscita : FileUscita {
@@ -26,6 +28,9 @@ Uscita fileDa(const char* opzione, const std::string& percorso);
 /// (exit 1), which a rename would replace: a folder's entry, a FIFO, a device. Returns only
 /// when every output may be written.
 void controllaUscite(const std::vector<Uscita>& uscite, const Uscita* partenza);
+
+/// The grid file --uscita names, checked as `controllaUscite` checks it; none without it.
+std::optional<Uscita> uscitaDi(const Argomenti& a);
 
 /// Writes an output file as `scriviFile` does; 0, or 1 with the reason on stderr.
 int scriviUscita(const Uscita& f, std::string_view byte);

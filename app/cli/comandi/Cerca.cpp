@@ -60,7 +60,8 @@ int esegui(const Argomenti& a) {
     Richiesta r;
     r.richiesta = q;
     r.testom = q;
-    r.richMax = std::string(static_cast<std::size_t>(massimo >= 0 ? massimo : static_cast<int>(q.size())), '?');
+    r.richMax =
+        std::string(static_cast<std::size_t>(massimo >= 0 ? massimo : static_cast<int>(q.size())), '?');
     r.liberaTesta = std::string(static_cast<std::size_t>(liberaTesta), '?');
     // In order of score the lines are gathered first, then printed.
     const bool perPunteggio = a.presente("per-punteggio");

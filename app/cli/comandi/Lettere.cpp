@@ -19,10 +19,7 @@ int esegui(const Argomenti& a) {
     leggiSolo(a, ritmo);
     // The grid is checked before the dictionaries take their time to load.
     const Schema griglia = schemaDa(a.posizionali[0]);
-    Dizionari d;
-    const std::string cartella = carica(a, d);
-    const Punteggi punteggi = punteggiDi(cartella);
-    const Lessico lessico = lessicoDi(d, ritmo, sigle, punteggi, qualita.scelta ? qualita.minimo : 0);
+    const Lessico lessico = lessicoDi(a, ritmo, sigle, qualita);
 
     const Lettere lettere(lessico, griglia);
     bool morte = false;

@@ -34,16 +34,9 @@ int esegui(const Argomenti& a) {
 
     // The grid and the output are checked before the dictionaries take their time to load.
     const Schema griglia = schemaDa(a.posizionali[0]);
-    std::optional<Uscita> file;
-    if (const std::string* u = a.valore("uscita")) {
-        file = fileDa("--uscita", *u);
-        controllaUscite({*file}, nullptr);
-    }
+    const std::optional<Uscita> file = uscitaDi(a);
 
-    Dizionari d;
-    const std::string cartella = carica(a, d);
-    const Punteggi punteggi = punteggiDi(cartella);
-    const Lessico lessico = lessicoDi(d, ritmo, sigle, punteggi, qualita.scelta ? qualita.minimo : 0);
+    const Lessico lessico = lessicoDi(a, ritmo, sigle, qualita);
 
     SchemaLibero::Opzioni opzioni;
     opzioni.nere = nere / 100;

@@ -18,11 +18,8 @@ int esegui(const Argomenti& a) {
     leggiSolo(a, ritmo);
     // -1: every length (a plain int: GCC's optimizer warns on an optional here).
     const int lunghezza = a.valore("lunghezza") ? numero(*a.valore("lunghezza"), "--lunghezza") : -1;
-    Dizionari d;
-    const std::string cartella = carica(a, d);
-    const Punteggi punteggi = punteggiDi(cartella);
     // Only words are listed: no free runs.
-    const Lessico lessico = lessicoDi(d, ritmo, 0, punteggi, qualita.scelta ? qualita.minimo : 0);
+    const Lessico lessico = lessicoDi(a, ritmo, 0, qualita);
 
     if (!a.presente("punteggi")) {
         for (const std::string& w : lessico.elenco(std::max(lunghezza, 0)))

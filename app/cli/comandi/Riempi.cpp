@@ -40,16 +40,9 @@ int esegui(const Argomenti& a) {
                     std::to_string(griglia.nColonne) + " colonne)");
         rettangolo = Riempitore::Zona{z[0] - 1, z[1] - 1, z[2] - 1, z[3] - 1};
     }
-    std::optional<Uscita> file;
-    if (const std::string* u = a.valore("uscita")) {
-        file = fileDa("--uscita", *u);
-        controllaUscite({*file}, nullptr);
-    }
+    const std::optional<Uscita> file = uscitaDi(a);
 
-    Dizionari d;
-    const std::string cartella = carica(a, d);
-    const Punteggi punteggi = punteggiDi(cartella);
-    const Lessico lessico = lessicoDi(d, ritmo, sigle, punteggi, qualita.scelta ? qualita.minimo : 0);
+    const Lessico lessico = lessicoDi(a, ritmo, sigle, qualita);
 
     Riempitore::Opzioni opzioni;
     opzioni.zona = rettangolo;

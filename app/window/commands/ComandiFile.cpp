@@ -96,6 +96,11 @@ QString ComandiFile::salvaFile(const QString& filtro) {
                                    nomeProposto, filtro);
 }
 
+void ComandiFile::rilasciaPulsanti() {
+    for (int i = 0; i <= 12; ++i)
+        if (QAction* a = c_.pulsante(QStringLiteral("a%1").arg(i))) a->setChecked(false);
+}
+
 bool ComandiFile::lasciaDocumento(std::optional<Documento::StatoSalvato>& rinuncia) {
     rinuncia.reset();
     if (!c_.documento.modificato()) return true;
@@ -108,8 +113,7 @@ void ComandiFile::menuApri_Click() {
     if (c_.occupato > 0) return;
     std::optional<Documento::StatoSalvato> rinuncia;
     if (!lasciaDocumento(rinuncia)) return;
-    for (int i = 0; i <= 12; ++i)
-        if (QAction* a = c_.pulsante(QStringLiteral("a%1").arg(i))) a->setChecked(false);
+    rilasciaPulsanti();
     if (c_.dirFile.isEmpty()) c_.dirFile = QDir::currentPath();
 
     const QString scelto = apriFile(QStringLiteral("Cruciverba (*.svr *.ipuz);;File Selvra(*.svr *.SVR);;"
@@ -139,8 +143,7 @@ bool ComandiFile::leggi(const QString& scelto) {
         erroreFile(c_.servizi, scelto + QStringLiteral(": ") + QString::fromStdString(perche));
         return false;
     }
-    for (int i = 0; i <= 12; ++i)
-        if (QAction* a = c_.pulsante(QStringLiteral("a%1").arg(i))) a->setChecked(false);
+    rilasciaPulsanti();
     impostaNomeFile(scelto);
     nuovoSchema_();
     c_.documento.apri(std::move(*letto), scelto.toStdString());

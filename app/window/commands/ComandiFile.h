@@ -57,6 +57,8 @@ class ComandiFile : public QObject {
     /// The save prompt before another crossword replaces this one: false when the setter keeps
     /// it. After a "No", `rinuncia` holds what the changes were, for an open that then fails.
     bool lasciaDocumento(std::optional<Documento::StatoSalvato>& rinuncia);
+    /// Releases the thirteen toolbar buttons.
+    void rilasciaPulsanti();
     /// Reads `scelto` whole and shows it; false, with the message, when it cannot.
     bool leggi(const QString& scelto);
     QString apriFile(const QString& filtro);
