@@ -62,8 +62,8 @@ int esegui(const Argomenti& a) {
     r.richMax =
         std::string(static_cast<std::size_t>(massimo >= 0 ? massimo : static_cast<int>(q.size())), '?');
     r.liberaTesta = std::string(static_cast<std::size_t>(liberaTesta), '?');
-    // In order of score every match is ranked, then the best are printed; only then are the
-    // scores read.
+    // In order of score every match is ranked, then the best are printed; a plain search
+    // reads no scores.
     const bool perPunteggio = a.presente("per-punteggio");
     const Punteggi punteggi = perPunteggio ? punteggiDi(cartella) : Punteggi();
     RicercaParole ricerca{r.richiesta, r.richMax.size(), r.liberaTesta.size(), estesa || perPunteggio};
