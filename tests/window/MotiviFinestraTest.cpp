@@ -58,6 +58,16 @@ struct Finestra {
                 if (rossa(r, c)) return true;
         return false;
     }
+    // The reasons line of `parola` in the menu a right click on a cell opens, or null.
+    QAction* motivi(int r, int c, const char* parola) {
+        f.pulsante(QStringLiteral("a0"))->trigger(); // a mode where the right button opens the menu
+        const QPoint p = f.contesto().Peri->aPixel(QPointF(c + 0.5, r + 0.5)).toPoint();
+        QMouseEvent e(QEvent::MouseButtonPress, p, f.contesto().Peri->mapToGlobal(p), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.contesto().Peri, &e);
+        QMenu* menu = f.riempimento().menuParola();
+        return menu ? menu->findChild<QAction*>(QStringLiteral("motivi") + QLatin1String(parola)) : nullptr;
+    }
     bool finito() {
         return QTest::qWaitFor([this] { return f.contesto().occupato == 0; }, 20000);
     }
@@ -181,19 +191,22 @@ class MotiviFinestraTest : public QObject {
             if (c.lemmi) w.cartella.scrivi("lemmi.txt", "# lemmi\nCASE\tCASA\tplurale\n");
             w.riga(0, "CASE");
             w.riga(1, N + N + N + N);
-            w.f.pulsante(QStringLiteral("a0"))->trigger();
-            const QPoint p = w.f.contesto().Peri->aPixel(QPointF(1.5, 0.5)).toPoint();
-            QMouseEvent e(QEvent::MouseButtonPress, p, w.f.contesto().Peri->mapToGlobal(p), Qt::RightButton,
-                          Qt::RightButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(w.f.contesto().Peri, &e);
-            QMenu* menu = w.f.riempimento().menuParola();
-            QVERIFY(menu);
-            QAction* motivi = menu->findChild<QAction*>(QStringLiteral("motiviCASE"));
+            QAction* motivi = w.motivi(0, 1, "CASE");
             QVERIFY(motivi);
             QCOMPARE(motivi->text(), c.atteso);
             QVERIFY(!motivi->isEnabled());
-            menu->close();
+            w.f.riempimento().menuParola()->close();
         }
+        // Every loaded list that holds the word, switched on or not.
+        Finestra w(3, 4, {"CASA", "CASE", "RETE"}, "CASE\t87\n");
+        w.f.contesto().dizionari = test::dizionari({{"CASA", "CASE", "RETE"}, {"CASE"}, {"RETE"}});
+        w.f.contesto().Stb1->setAbilitato(12, false);
+        w.riga(0, "CASE");
+        w.riga(1, N + N + N + N);
+        QAction* motivi = w.motivi(0, 1, "CASE");
+        QVERIFY(motivi);
+        QCOMPARE(motivi->text(), QStringLiteral("Punteggio 87: in base.diz e d2.dic"));
+        w.f.riempimento().menuParola()->close();
     }
 };
 

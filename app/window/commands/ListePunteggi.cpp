@@ -220,13 +220,13 @@ void ListePunteggi::Peri_MouseDown(int Button, int, double X, double Y) {
                                 .arg(QString::fromStdString(sp.nome()), QString::fromStdString(parola))
                                 .arg(punti));
         titolo->setEnabled(false);
-        // Why it scores so, from the folder's sorted files and the lists switched on.
+        // Why it scores so, from the folder's sorted files and every list loaded, switched on
+        // or not: the score does not depend on the switches.
         std::vector<std::string> liste;
-        const auto attivo = [this](int k) {
-            return !c_.dizionari.nomeDiz[static_cast<std::size_t>(k)].empty() &&
-                   c_.Stb1->abilitato(pannello::dizionario(k));
+        const auto caricato = [this](int k) {
+            return !c_.dizionari.nomeDiz[static_cast<std::size_t>(k)].empty();
         };
-        for (const int k : dizionariCon(c_.dizionari, attivo, parola))
+        for (const int k : dizionariCon(c_.dizionari, caricato, parola))
             liste.push_back(c_.dizionari.nomeDiz[static_cast<std::size_t>(k)]);
         QAction* motivi =
             menu->addAction(QString::fromStdString(motiviPunteggio(parola, punti, cartella(), liste)));
