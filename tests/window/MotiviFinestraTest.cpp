@@ -135,6 +135,22 @@ class MotiviFinestraTest : public QObject {
                                 "restano senza parole 1 Orizzontale.\r\n"
                                 "1 Orizzontale: nessuna parola con punteggio di almeno 60 (BETA ha 40).\r\n"
                                 "Lo schema non è cambiato."));
+        // "Altro Riempimento" under a minimum the last fill's word falls short of.
+        w.f.azione(QStringLiteral("qualita0"))->trigger();
+        w.riga(0, "B???");
+        w.f.azione(QStringLiteral("Riempimento"))->trigger();
+        QVERIFY(w.finito());
+        QCOMPARE(w.f.documento().griglia().schema[0], std::string("BETA"));
+        w.f.azione(QStringLiteral("qualita60"))->trigger();
+        w.f.azione(QStringLiteral("AltroRiempimento"))->trigger();
+        QVERIFY(w.finito());
+        QCOMPARE(w.f.contesto().Stb1->testo(3),
+                 QStringLiteral(" 1 Orizzontale: nessuna parola con punteggio di almeno 60 "));
+        QCOMPARE(w.servizi.messaggi.last().testo,
+                 QStringLiteral("Lo schema non si può riempire con le parole dei dizionari attivi:\r\n"
+                                "restano senza parole 1 Orizzontale.\r\n"
+                                "1 Orizzontale: nessuna parola con punteggio di almeno 60.\r\n"
+                                "Lo schema non è cambiato."));
         // A word no list has: the message as it always was.
         w.riga(0, "QQQQ");
         w.f.azione(QStringLiteral("Riempimento"))->trigger();
