@@ -21,8 +21,8 @@ struct Raccolta {
 };
 
 // Without `punteggi` (free runs, or no scores at all) every word scores `senza`.
-Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const Punteggi* punteggi, int qualita,
-                           int senza) {
+Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const Punteggi* punteggi,
+                           int qualita, int senza) {
     Lessico::Gruppo g;
     g.lunghezza = lunghezza;
     g.libero = libero;
@@ -49,7 +49,13 @@ Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const 
         std::size_t tenute = 0;
         for (const std::uint32_t i : ordine) {
             const int p = scorri.punteggio(testo(i));
-            if (p == Punteggi::escluso || p < qualita) continue;
+            if (p == Punteggi::escluso) continue;
+            if (p < qualita) {
+                // Kept aside, plain, to tell the minimum's doing from a slot no word fits.
+                g.sottoTesto.insert(g.sottoTesto.end(), testo(i), testo(i) + l);
+                g.sottoPunti.push_back(static_cast<std::uint8_t>(p));
+                continue;
+            }
             punti[i] = static_cast<std::uint8_t>(p);
             ordine[tenute++] = i;
         }
@@ -60,7 +66,8 @@ Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const 
     {
         constexpr std::size_t liste = 8;
         auto chiave = [&](std::uint32_t i) {
-            return static_cast<std::size_t>(Punteggi::massimo - punti[i]) * liste + (r.lista[i] & (liste - 1));
+            return static_cast<std::size_t>(Punteggi::massimo - punti[i]) * liste +
+                   (r.lista[i] & (liste - 1));
         };
         std::vector<std::uint32_t> inizi((Punteggi::massimo + 1) * liste + 1, 0);
         for (const std::uint32_t i : ordine)
@@ -112,6 +119,31 @@ int Lessico::Gruppo::indice(const std::vector<int>& l) const {
         if (v) return b * 64 + std::countr_zero(v);
     }
     return -1;
+}
+
+int Lessico::Gruppo::migliore(const std::vector<int>& l) const {
+    if (static_cast<int>(l.size()) != lunghezza || quante == 0) return -1;
+    for (int b = 0; b < blocchi; ++b) {
+        std::uint64_t v =
+            b + 1 < blocchi || quante % 64 == 0 ? ~std::uint64_t{0} : (std::uint64_t{1} << (quante % 64)) - 1;
+        for (int p = 0; p < lunghezza && v; ++p)
+            if (l[static_cast<std::size_t>(p)] >= 0) v &= con(p, l[static_cast<std::size_t>(p)])[b];
+        if (v) return b * 64 + std::countr_zero(v);
+    }
+    return -1;
+}
+
+int Lessico::Gruppo::sottoMinimo(const std::vector<int>& l) const {
+    if (static_cast<int>(l.size()) != lunghezza) return 0;
+    const auto n = static_cast<std::size_t>(lunghezza);
+    int meglio = 0;
+    for (std::size_t i = 0; i < sottoPunti.size(); ++i) {
+        bool calza = true;
+        for (std::size_t p = 0; p < n && calza; ++p)
+            calza = l[p] < 0 || sottoTesto[i * n + p] == l[p];
+        if (calza) meglio = std::max<int>(meglio, sottoPunti[i]);
+    }
+    return meglio;
 }
 
 std::optional<int> Lessico::codice(unsigned char b) {
@@ -172,13 +204,15 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
     for (int l = minimaLunghezza; l <= massimaLunghezza; ++l)
         lunghezze.push_back(l);
     std::sort(lunghezze.begin(), lunghezze.end(), [&](int a, int b) {
-        return raccolte[static_cast<std::size_t>(a)].lista.size() > raccolte[static_cast<std::size_t>(b)].lista.size();
+        return raccolte[static_cast<std::size_t>(a)].lista.size() >
+               raccolte[static_cast<std::size_t>(b)].lista.size();
     });
     std::atomic<std::size_t> prossima{0};
     auto lavora = [&] {
         for (std::size_t i; (i = prossima++) < lunghezze.size();) {
             const auto l = static_cast<std::size_t>(lunghezze[i]);
-            parole_[l] = costruisci(lunghezze[i], false, raccolte[l], punteggi, qualita_, Punteggi::predefinito);
+            parole_[l] =
+                costruisci(lunghezze[i], false, raccolte[l], punteggi, qualita_, Punteggi::predefinito);
         }
     };
     std::thread altro(lavora);
@@ -284,8 +318,8 @@ std::size_t Lessico::memoria() const {
     for (const auto* gruppi : {&parole_, &libere_})
         for (const Gruppo& g : *gruppi)
             n += sizeof(g) + g.testo.capacity() + g.lista.capacity() + g.punteggio.capacity() +
-                 g.bit.capacity() * 8 +
-                 g.usate.capacity() * 4;
+                 g.bit.capacity() * 8 + g.usate.capacity() * 4 + g.sottoTesto.capacity() +
+                 g.sottoPunti.capacity();
     return n;
 }
 

@@ -47,12 +47,16 @@ class Lessico {
         int lunghezza = 0;
         bool libero = false;
         int quante = 0;
-        int blocchi = 0;                  ///< 64-bit words per bitset
-        std::vector<std::uint8_t> testo;  ///< quante * lunghezza letters, 0 = A ... 25 = Z
-        std::vector<std::uint8_t> lista;  ///< per word, the dictionary slot it comes from
+        int blocchi = 0;                     ///< 64-bit words per bitset
+        std::vector<std::uint8_t> testo;     ///< quante * lunghezza letters, 0 = A ... 25 = Z
+        std::vector<std::uint8_t> lista;     ///< per word, the dictionary slot it comes from
         std::vector<std::uint8_t> punteggio; ///< per word, its score; never rising with the index
         std::vector<std::uint64_t> bit;   ///< ((pos * 26) + letter) * blocchi: words with that letter there
         std::vector<std::uint32_t> usate; ///< per position, the letters some word has there
+        /// The words left out for scoring under the minimum (not those the setter excluded),
+        /// letters back to back in byte order, and their scores.
+        std::vector<std::uint8_t> sottoTesto;
+        std::vector<std::uint8_t> sottoPunti;
 
         const std::uint64_t* con(int pos, int lettera) const {
             return bit.data() +
@@ -66,6 +70,12 @@ class Lessico {
         std::string parola(int i) const;
         /// The index of a word given as letters 0-25, or -1 when it is not here.
         int indice(const std::vector<int>& lettere) const;
+        /// The index of the best word that fits letters 0-25 and -1 for a free cell, or -1
+        /// when none does.
+        int migliore(const std::vector<int>& lettere) const;
+        /// The best score of a word left out under the minimum that fits letters 0-25 and -1
+        /// for a free cell; 0 when none does.
+        int sottoMinimo(const std::vector<int>& lettere) const;
     };
 
     /// The letters of all the words gathered, at most: about six times the shipped lists. It

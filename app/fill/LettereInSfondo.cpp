@@ -1,6 +1,7 @@
 #include "fill/LettereInSfondo.h"
 
 #include "fill/Lettere.h"
+#include "fill/MotivoBlocco.h"
 
 namespace selvra {
 
@@ -113,7 +114,9 @@ void LettereInSfondo::lavora() {
                 const Spazio& spazio = lettere->spazi()[static_cast<std::size_t>(s)];
                 vista->bloccati.push_back(spazio.nome());
                 vista->celleBloccati.push_back(spazio.caselle);
+                vista->motivi.push_back(motivoBlocco(*lessico, g, spazio));
             }
+            if (!vista->bloccati.empty()) vista->senzaParole = lunghezzeSenzaParole(*lessico, g);
             consegna_(std::move(vista));
             blocco.lock();
         }

@@ -37,6 +37,11 @@ class LettereInSfondo {
         bool ridotto = false;                 ///< the index left words out (Lessico::ridotto)
         /// The cells of each of `bloccati`, as r * nColonne + c.
         std::vector<std::vector<int>> celleBloccati;
+        /// For each of `bloccati`, why the least score blocks it (see `motivoBlocco`), or empty.
+        std::vector<std::string> motivi;
+        /// The lengths of the grid's slots that the index has no word for, when some slot is
+        /// blocked (see `lunghezzeSenzaParole`).
+        std::vector<int> senzaParole;
     };
 
     /// Called on the worker thread with every answer; it must hand the answer over, not use

@@ -1,8 +1,8 @@
 // The search procedures of the main window, driven from the request state.
 #include "DizionariProva.h"
-#include "dictionaries/Punteggi.h"
 #include "FinestraProva.h"
 #include "ServiziFinti.h"
+#include "dictionaries/Punteggi.h"
 #include "window/Form0g.h"
 #include "window/commands/ComandiDizionari.h"
 #include "window/commands/ComandiRicerca.h"
@@ -102,6 +102,54 @@ class RicercaFinestraTest : public QObject {
         w.f.azione(QStringLiteral("PerPunteggio"))->trigger();
         w.f.ricerca().cercaParole();
         QCOMPARE(righe(w.f.contesto().Lists), (QStringList{"CASA -1", "CASO -1", "COSA -1", "CESA -2"}));
+    }
+
+    // Ranked, a normal search looks at every match, not the first 50 in the lists' order,
+    // and each line tells its score in its tooltip; a plain search tells none.
+    void rankedSearchCoversEveryMatchAndShowsTheScores() {
+        std::vector<std::string> lista;
+        std::string punti;
+        for (int i = 0; i < 59; ++i) {
+            std::string p = "C";
+            p += static_cast<char>('A' + i / 26);
+            p += static_cast<char>('A' + i % 26);
+            p += 'A';
+            lista.push_back(p);
+            punti += p + "\t" + std::to_string(20 + i % 3) + "\n";
+        }
+        lista.push_back("CZZA");
+        Finestra w({{"ZZZ"}, lista});
+        auto punteggi = std::make_shared<Punteggi>();
+        punteggi->aggiungiPunteggi(punti + "CZZA\t99\n");
+        w.f.contesto().punteggi = punteggi;
+        if (w.f.azione(QStringLiteral("Estesa"))->isChecked()) w.f.ricerca().Estesa_click();
+        QVERIFY(!w.f.azione(QStringLiteral("Estesa"))->isChecked());
+        const struct {
+            bool ordina;
+            QString prima, suggerimento, seconda;
+        } casi[] = {
+            {true, QStringLiteral("CZZA -2"), QStringLiteral("Punteggio 99"), QStringLiteral("CACA -2")},
+            {false, QStringLiteral("CAAA -2"), QString(), QStringLiteral("CABA -2")},
+        };
+        for (const auto& c : casi) {
+            if (w.f.azione(QStringLiteral("PerPunteggio"))->isChecked() != c.ordina)
+                w.f.azione(QStringLiteral("PerPunteggio"))->trigger();
+            w.richiesta("C??A", 0);
+            w.f.ricerca().cercaParole();
+            const QListWidget* l = w.f.contesto().Lists;
+            QCOMPARE(l->count(), 50);
+            QCOMPARE(l->item(0)->text(), c.prima);
+            QCOMPARE(l->item(0)->toolTip(), c.suggerimento);
+            QCOMPARE(l->item(1)->text(), c.seconda);
+            QCOMPARE(w.f.contesto().Stb1->testo(2), QStringLiteral(" =50 "));
+        }
+        // Extended and ranked: every match, the best first.
+        w.f.ricerca().Estesa_click();
+        w.f.azione(QStringLiteral("PerPunteggio"))->trigger();
+        w.f.ricerca().cercaParole();
+        QCOMPARE(w.f.contesto().Lists->count(), 60);
+        QCOMPARE(w.f.contesto().Lists->item(0)->text(), QStringLiteral("CZZA -2"));
+        QCOMPARE(w.f.contesto().Lists->item(59)->toolTip(), QStringLiteral("Punteggio 20"));
     }
 
     void refusedAndEmptySearches() {

@@ -54,8 +54,7 @@ int esegui(const Argomenti& a) {
 
     Dizionari d;
     const std::string cartella = carica(a, d);
-    const Punteggi punteggi = punteggiDi(cartella);
-    if (parola) return cercaParola(q, d, ritmo, punteggi);
+    if (parola) return cercaParola(q, d, ritmo, punteggiDi(cartella));
 
     Richiesta r;
     r.richiesta = q;
@@ -63,14 +62,17 @@ int esegui(const Argomenti& a) {
     r.richMax =
         std::string(static_cast<std::size_t>(massimo >= 0 ? massimo : static_cast<int>(q.size())), '?');
     r.liberaTesta = std::string(static_cast<std::size_t>(liberaTesta), '?');
-    // In order of score the lines are gathered first, then printed.
+    // In order of score every match is ranked, then the best are printed; a plain search
+    // reads no scores.
     const bool perPunteggio = a.presente("per-punteggio");
-    std::vector<std::string> raccolte;
-    const std::function<void(const std::string&)> emetti =
-        perPunteggio ? std::function<void(const std::string&)>(
-                           [&](const std::string& riga) { raccolte.push_back(riga); })
-                     : std::function<void(const std::string&)>(stampa);
-    RicercaParole ricerca{r.richiesta, r.richMax.size(), r.liberaTesta.size(), estesa};
+    const Punteggi punteggi = perPunteggio ? punteggiDi(cartella) : Punteggi();
+    RicercaParole ricerca{r.richiesta, r.richMax.size(), r.liberaTesta.size(), estesa || perPunteggio};
+    OrdinePunteggio ordine(punteggi, estesa ? static_cast<std::size_t>(ricerca.massimeRighe)
+                                            : std::size_t{RicercaParole::limiteNormale});
+    const std::function<void(std::string)> emetti =
+        perPunteggio
+            ? std::function<void(std::string)>([&](std::string riga) { ordine.aggiungi(std::move(riga)); })
+            : std::function<void(std::string)>([](const std::string& riga) { stampa(riga); });
     const auto trovate = ricerca.esegui(d, ritmo, emetti);
     if (trovate.troncata)
         std::cerr << "Troppe parole: ricerca fermata a " << ricerca.massimeRighe << " righe\n";
@@ -80,15 +82,14 @@ int esegui(const Argomenti& a) {
         Richiesta nuova = r;
         nuova.richiesta = r.testom;
         if (liberaCoda(nuova) == Rifiuto::Nessuno) {
-            RicercaParole ancora{nuova.richiesta, nuova.richMax.size(), nuova.liberaTesta.size(), estesa};
+            RicercaParole ancora{nuova.richiesta, nuova.richMax.size(), nuova.liberaTesta.size(),
+                                 estesa || perPunteggio};
             ancora.esegui(d, ritmo, emetti);
         }
     }
-    if (perPunteggio) {
-        ordinaPerPunteggio(raccolte, punteggi);
-        for (const std::string& riga : raccolte)
-            stampa(riga);
-    }
+    if (perPunteggio)
+        for (const auto& riga : ordine.righe())
+            stampa(riga.testo);
     return 0;
 }
 

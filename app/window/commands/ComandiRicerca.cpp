@@ -21,6 +21,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <optional>
+
 namespace selvra {
 
 namespace {
@@ -107,20 +109,30 @@ void ComandiRicerca::cercaParole() {
     posJolly = posizioneJolly(ric.richiesta);
 
     RitmoFinestra ritmo(c_);
+    // Ranked, the search goes over every match and only the best are listed, each with its
+    // score in its tooltip; unranked, it lists matches as it finds them and reads no score.
+    // The scores held here: new ones may be swapped in while the search yields.
+    const auto punteggi = PerPunteggio->isChecked() ? c_.punteggi : nullptr;
+    const bool estesa = Estesa->isChecked();
     const RicercaParole ricerca{ric.richiesta, ric.richMax.size(), ric.liberaTesta.size(),
-                                Estesa->isChecked()};
-    const auto esito = ricerca.esegui(c_.dizionari, ritmo,
-                                      [this](const std::string& riga) { c_.Lists->addItem(latin1(riga)); });
+                                estesa || punteggi != nullptr};
+    std::optional<OrdinePunteggio> ordine;
+    if (punteggi)
+        ordine.emplace(*punteggi, estesa ? static_cast<std::size_t>(ricerca.massimeRighe)
+                                         : std::size_t{RicercaParole::limiteNormale});
+    const auto esito = ricerca.esegui(c_.dizionari, ritmo, [this, &ordine](std::string riga) {
+        if (ordine)
+            ordine->aggiungi(std::move(riga));
+        else
+            c_.Lists->addItem(latin1(riga));
+    });
+    if (ordine)
+        for (const auto& r : ordine->righe()) {
+            auto* voce = new QListWidgetItem(latin1(r.testo), c_.Lists);
+            if (r.punteggio >= 0) voce->setToolTip(QStringLiteral("Punteggio %1").arg(r.punteggio));
+        }
 
     numRis = c_.Lists->count();
-    if (numRis > 1 && PerPunteggio->isChecked() && c_.punteggi) {
-        std::vector<std::string> righe;
-        for (int i = 0; i < numRis; ++i)
-            righe.push_back(c_.Lists->item(i)->text().toLatin1().toStdString());
-        ordinaPerPunteggio(righe, *c_.punteggi);
-        for (int i = 0; i < numRis; ++i)
-            c_.Lists->item(i)->setText(latin1(righe[static_cast<std::size_t>(i)]));
-    }
     if (numRis > 0) {
         c_.Stb1->setTesto(pannello::esito, QStringLiteral(" =%1 ").arg(numRis));
         c_.Stb1->setTesto(pannello::messaggio, esito.troncata

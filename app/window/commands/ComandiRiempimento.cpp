@@ -3,6 +3,8 @@
 #include "dictionaries/Punteggi.h"
 #include "dictionaries/TestiDizionari.h"
 #include "fill/Lettere.h"
+#include "fill/MotivoBlocco.h"
+#include "fill/Spazio.h"
 #include "fill/Valutazione.h"
 #include "grid/Cursore.h"
 #include "window/Contesto.h"
@@ -166,29 +168,59 @@ void ComandiRiempimento::attendiLettere() {
     QCoreApplication::sendPostedEvents(this);
 }
 
+namespace {
+
+// No letter and no black cell yet: a grid as "Nuovo..." leaves it.
+bool intatta(const Schema& g) {
+    for (int r = 0; r < g.nRighe; ++r)
+        for (int c = 0; c < g.nColonne; ++c)
+            if (const char b = g.cella(r, c); b != Schema::vuota && b != ' ') return false;
+    return true;
+}
+
+} // namespace
+
 void ComandiRiempimento::lettereArrivate(std::shared_ptr<const LettereInSfondo::Vista> vista) {
     if (vista->richiesta != richiestaLettere) return; // a newer change made it stale
-    const bool eraBloccata = vistaLettere && !vistaLettere->bloccati.empty();
-    const QString testoPrima =
-        eraBloccata
-            ? QStringLiteral(" %1 bloccata ").arg(QString::fromStdString(vistaLettere->bloccati.front()))
-            : QString();
     vistaLettere = std::move(vista);
     avvisaParoleRidotte(vistaLettere->ridotto);
     if (!MostraLettere->isChecked()) return;
-    // Each cell of a blocked word, written or empty, names the words that block it.
-    std::vector<QStringList> bloccate(vistaLettere->possibili.size());
-    for (std::size_t s = 0; s < vistaLettere->bloccati.size() && s < vistaLettere->celleBloccati.size(); ++s)
-        for (const int k : vistaLettere->celleBloccati[s])
-            if (k >= 0 && static_cast<std::size_t>(k) < bloccate.size())
-                bloccate[static_cast<std::size_t>(k)] << QString::fromStdString(vistaLettere->bloccati[s]);
-    c_.Peri->mostraLettere(vistaLettere->griglia.nRighe, vistaLettere->griglia.nColonne,
-                           vistaLettere->possibili, vistaLettere->vuote, std::move(bloccate));
-    if (!vistaLettere->bloccati.empty())
-        c_.Stb1->setTesto(
-            3, QStringLiteral(" %1 bloccata ").arg(QString::fromStdString(vistaLettere->bloccati.front())));
-    else if (eraBloccata && c_.Stb1->testo(pannello::messaggio) == testoPrima)
+    const LettereInSfondo::Vista& v = *vistaLettere;
+    QString testo;
+    if (!v.bloccati.empty() && intatta(v.griglia)) {
+        // Rows longer than any word block every cell of a grid no one has touched yet: the
+        // setter is told which lengths have no word, and the red waits for a first change.
+        c_.Peri->togliLettere();
+        if (const std::string t = testoSenzaParole(v.senzaParole); !t.empty())
+            testo = QStringLiteral(" %1 ").arg(QString::fromStdString(t));
+    } else {
+        // Each cell of a blocked word, written or empty, names the words that block it.
+        std::vector<QStringList> bloccate(v.possibili.size());
+        for (std::size_t s = 0; s < v.bloccati.size() && s < v.celleBloccati.size(); ++s)
+            for (const int k : v.celleBloccati[s])
+                if (k >= 0 && static_cast<std::size_t>(k) < bloccate.size())
+                    bloccate[static_cast<std::size_t>(k)] << QString::fromStdString(v.bloccati[s]);
+        c_.Peri->mostraLettere(v.griglia.nRighe, v.griglia.nColonne, v.possibili, v.vuote,
+                               std::move(bloccate));
+        if (!v.bloccati.empty()) {
+            testo = QStringLiteral(" %1 bloccata").arg(QString::fromStdString(v.bloccati.front()));
+            // The first blocked slot the least score accounts for says so.
+            for (std::size_t s = 0; s < v.bloccati.size() && s < v.motivi.size(); ++s)
+                if (!v.motivi[s].empty()) {
+                    testo += s == 0 ? QStringLiteral(": %1").arg(QString::fromStdString(v.motivi[s]))
+                                    : QStringLiteral("; %1: %2")
+                                          .arg(QString::fromStdString(v.bloccati[s]),
+                                               QString::fromStdString(v.motivi[s]));
+                    break;
+                }
+            testo += QLatin1Char(' ');
+        }
+    }
+    if (!testo.isEmpty())
+        c_.Stb1->setTesto(pannello::messaggio, testo);
+    else if (!testoLettere_.isEmpty() && c_.Stb1->testo(pannello::messaggio) == testoLettere_)
         c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" ")); // the block is gone, so is its word
+    testoLettere_ = testo;
 }
 
 void ComandiRiempimento::avvisaParoleRidotte(bool ridotto) {
@@ -368,10 +400,11 @@ void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, 
                 this,
                 [this, quota] {
                     if (!threadRiempimento_.joinable()) return;
-                    c_.Stb1->setTesto(pannello::messaggio,
-                                      QStringLiteral(" Schema libero: finora %1 % di caselle nere (click qui a "
-                                                     "sinistra per fermare) ")
-                                          .arg(QLocale(QLocale::Italian).toString(quota * 100, 'f', 1)));
+                    c_.Stb1->setTesto(
+                        pannello::messaggio,
+                        QStringLiteral(" Schema libero: finora %1 % di caselle nere (click qui a "
+                                       "sinistra per fermare) ")
+                            .arg(QLocale(QLocale::Italian).toString(quota * 100, 'f', 1)));
                 },
                 Qt::QueuedConnection);
         };
@@ -413,16 +446,25 @@ void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, 
                 valutazione += '\n' + v.testo();
             }
         }
+        // The slots that ran out because of the least score say so.
+        std::vector<std::string> motivi;
+        if (risultato.esito == Riempitore::Esito::Impossibile && !libero)
+            for (const Spazio& s : Spazio::di(partenza))
+                if (std::find(risultato.esauriti.begin(), risultato.esauriti.end(), s.nome()) !=
+                    risultato.esauriti.end())
+                    if (const std::string m = motivoBlocco(*lessico, partenza, s); !m.empty())
+                        motivi.push_back(s.nome() + ": " + m);
         QMetaObject::invokeMethod(
             this,
-            [this, r = std::move(risultato), v = std::move(valutazione)]() mutable {
-                riempimentoFinito(std::move(r), v);
+            [this, r = std::move(risultato), v = std::move(valutazione), m = std::move(motivi)]() mutable {
+                riempimentoFinito(std::move(r), v, m);
             },
             Qt::QueuedConnection);
     });
 }
 
-void ComandiRiempimento::riempimentoFinito(Riempitore::Risultato risultato, const std::string& valutazione) {
+void ComandiRiempimento::riempimentoFinito(Riempitore::Risultato risultato, const std::string& valutazione,
+                                           const std::vector<std::string>& motivi) {
     if (threadRiempimento_.joinable()) threadRiempimento_.join();
     TimerRiempimento.stop();
     c_.occupato = 0;
@@ -442,23 +484,30 @@ void ComandiRiempimento::riempimentoFinito(Riempitore::Risultato risultato, cons
             2, QStringLiteral(" Riempito in %1 s ")
                    .arg(QLocale(QLocale::Italian).toString(orologioRiempimento_.elapsed() / 1000.0, 'f', 1)));
         const QString v = QString::fromStdString(valutazione);
-        c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" %1 ").arg(v.section(QLatin1Char('\n'), 0, 0)));
+        c_.Stb1->setTesto(pannello::messaggio,
+                          QStringLiteral(" %1 ").arg(v.section(QLatin1Char('\n'), 0, 0)));
         c_.Stb1->setSuggerimento(pannello::messaggio, v.section(QLatin1Char('\n'), 1));
         break;
     }
-    case Riempitore::Esito::Impossibile:
+    case Riempitore::Esito::Impossibile: {
         c_.rinfresca();
         c_.Stb1->setTesto(pannello::esito, QStringLiteral(" impossibile "));
-        c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" "));
+        c_.Stb1->setTesto(pannello::messaggio,
+                          motivi.empty() ? QStringLiteral(" ") : QStringLiteral(" %1 ").arg(elenco(motivi)));
+        QString perche;
+        for (const std::string& m : motivi)
+            perche += QStringLiteral("\r\n") + QString::fromStdString(m) + QLatin1Char('.');
         c_.servizi.messaggio(
-            liberoUltimo_ ? QStringLiteral("Nessuno schema con al massimo il %1 % di caselle nere tiene le lettere "
-                                           "e le caselle nere scritte.\r\nLo schema non è cambiato.")
-                                .arg(sceltaLibero_.nere)
-                          : QStringLiteral("Lo schema non si può riempire con le parole dei dizionari attivi:") +
-                                QStringLiteral("\r\nrestano senza parole ") + elenco(risultato.esauriti) +
-                                QStringLiteral(".\r\nLo schema non è cambiato."),
+            liberoUltimo_
+                ? QStringLiteral("Nessuno schema con al massimo il %1 % di caselle nere tiene le lettere "
+                                 "e le caselle nere scritte.\r\nLo schema non è cambiato.")
+                      .arg(sceltaLibero_.nere)
+                : QStringLiteral("Lo schema non si può riempire con le parole dei dizionari attivi:") +
+                      QStringLiteral("\r\nrestano senza parole ") + elenco(risultato.esauriti) +
+                      QLatin1Char('.') + perche + QStringLiteral("\r\nLo schema non è cambiato."),
             titoloRiempimento, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
         break;
+    }
     case Riempitore::Esito::TempoScaduto:
         c_.rinfresca();
         if (fermaRiempimento_) {

@@ -101,7 +101,10 @@ class ComandiRiempimento : public QObject {
     /// Says once after each rebuild of the words that the index left some out.
     void avvisaParoleRidotte(bool ridotto);
     void lettereArrivate(std::shared_ptr<const LettereInSfondo::Vista> vista);
-    void riempimentoFinito(Riempitore::Risultato risultato, const std::string& valutazione);
+    /// `motivi`: "12 Orizzontale: nessuna parola con punteggio di almeno 60" for each slot
+    /// that ran out because of the least score.
+    void riempimentoFinito(Riempitore::Risultato risultato, const std::string& valutazione,
+                           const std::vector<std::string>& motivi);
     /// The engine's words once built, with the first scores when they are on their way; null
     /// when the dictionaries are not ready.
     std::shared_ptr<const Lessico> lessicoPronto();
@@ -122,6 +125,7 @@ class ComandiRiempimento : public QObject {
     std::size_t massimeLettere = Lessico::massimeLettere;
     bool avvisoRidotto = false; ///< the next letters from a cut-down index say so, once
     Schema grigliaChiesta;      ///< the grid the letters were last asked for
+    QString testoLettere_;      ///< what the letters last put on panel 3, to take back when gone
 
     bool sceltaZona_ = false;
     std::optional<Riempitore::Zona> zonaScelta_; ///< the zone being dragged
@@ -137,7 +141,7 @@ class ComandiRiempimento : public QObject {
     std::uint64_t semeUltimo_ = 0;
     std::optional<SchemaLibero::Opzioni> liberoUltimo_; ///< the last run composed a free grid so
     DialogoSchemaLibero::Scelte sceltaLibero_; ///< the options of the free grid, as the setter left them
-    bool altroRiempimento_ = false; ///< the fill under way replaces the last one
+    bool altroRiempimento_ = false;            ///< the fill under way replaces the last one
 };
 
 } // namespace selvra

@@ -1,7 +1,9 @@
 #include "window/commands/ListePunteggi.h"
 
+#include "dictionaries/MotiviPunteggio.h"
 #include "fill/Spazio.h"
 #include "grid/Cursore.h"
+#include "search/Presenza.h"
 #include "window/Contesto.h"
 #include "window/platform/Servizi.h"
 #include "window/widgets/BarraStato.h"
@@ -218,6 +220,18 @@ void ListePunteggi::Peri_MouseDown(int Button, int, double X, double Y) {
                                 .arg(QString::fromStdString(sp.nome()), QString::fromStdString(parola))
                                 .arg(punti));
         titolo->setEnabled(false);
+        // Why it scores so, from the folder's sorted files and every list loaded, switched on
+        // or not: the score does not depend on the switches.
+        std::vector<std::string> liste;
+        const auto caricato = [this](int k) {
+            return !c_.dizionari.nomeDiz[static_cast<std::size_t>(k)].empty();
+        };
+        for (const int k : dizionariCon(c_.dizionari, caricato, parola))
+            liste.push_back(c_.dizionari.nomeDiz[static_cast<std::size_t>(k)]);
+        QAction* motivi =
+            menu->addAction(QString::fromStdString(motiviPunteggio(parola, punti, cartella(), liste)));
+        motivi->setObjectName(QStringLiteral("motivi%1").arg(QString::fromStdString(parola)));
+        motivi->setEnabled(false);
         QAction* via = menu->addAction(QStringLiteral("Escludi questa parola"));
         via->setObjectName(QStringLiteral("escludi%1").arg(QString::fromStdString(parola)));
         connect(via, &QAction::triggered, this, [this, parola] { escludi(parola); });
