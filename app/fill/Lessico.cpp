@@ -1,6 +1,7 @@
 #include "fill/Lessico.h"
 
 #include "dictionaries/Dizionari.h"
+#include "dictionaries/FiltroStile.h"
 #include "dictionaries/Punteggi.h"
 
 #include <algorithm>
@@ -20,9 +21,10 @@ struct Raccolta {
     std::vector<std::uint8_t> lista;
 };
 
-// Without `punteggi` (free runs, or no scores at all) every word scores `senza`.
-Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const Punteggi* punteggi, int qualita,
-                           int senza) {
+// Without `punteggi` (free runs, or no scores at all) every word scores `senza`. `stile` leaves
+// out the words whose classes it refuses and, of two letters, what is no pair of its list.
+Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const Punteggi* punteggi,
+                           int qualita, int senza, const FiltroStile* stile) {
     Lessico::Gruppo g;
     g.lunghezza = lunghezza;
     g.libero = libero;
@@ -42,15 +44,24 @@ Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const 
                                  return std::memcmp(testo(a), testo(b), l) == 0;
                              }),
                  ordine.end());
-    // In byte order now: the scores come in one pass, and the words under the least go.
+    // In byte order now: the scores and the classes come in one pass, and the words under the
+    // least score or out of the style go.
     std::vector<std::uint8_t> punti(n, static_cast<std::uint8_t>(senza));
-    if (punteggi) {
+    const bool perClassi = stile && stile->classi && !libero && stile->stile.rifiutate() != 0;
+    const bool perCoppie = stile && lunghezza == 2 && stile->soloCoppie();
+    if (punteggi || perClassi || perCoppie) {
         Punteggi::Scorrimento scorri(punteggi, l);
+        Classi::Scorrimento classi(perClassi ? stile->classi.get() : nullptr, l);
         std::size_t tenute = 0;
         for (const std::uint32_t i : ordine) {
-            const int p = scorri.punteggio(testo(i));
-            if (p == Punteggi::escluso || p < qualita) continue;
-            punti[i] = static_cast<std::uint8_t>(p);
+            const std::uint8_t* w = testo(i);
+            if (perCoppie && !stile->coppie->contiene(w[0], w[1])) continue;
+            if (perClassi && stile->rifiuta(classi.di(w))) continue;
+            if (punteggi) {
+                const int p = scorri.punteggio(w);
+                if (p == Punteggi::escluso || p < qualita) continue;
+                punti[i] = static_cast<std::uint8_t>(p);
+            }
             ordine[tenute++] = i;
         }
         ordine.resize(tenute);
@@ -60,7 +71,8 @@ Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const 
     {
         constexpr std::size_t liste = 8;
         auto chiave = [&](std::uint32_t i) {
-            return static_cast<std::size_t>(Punteggi::massimo - punti[i]) * liste + (r.lista[i] & (liste - 1));
+            return static_cast<std::size_t>(Punteggi::massimo - punti[i]) * liste +
+                   (r.lista[i] & (liste - 1));
         };
         std::vector<std::uint32_t> inizi((Punteggi::massimo + 1) * liste + 1, 0);
         for (const std::uint32_t i : ordine)
@@ -119,7 +131,7 @@ std::optional<int> Lessico::codice(unsigned char b) {
 }
 
 Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int sigle, std::size_t massimo,
-                 const Punteggi* punteggi, int qualita)
+                 const Punteggi* punteggi, int qualita, const FiltroStile* stile)
     : sigle_(std::clamp(sigle, 0, massimeSigle)), qualita_(std::clamp(qualita, 0, Punteggi::massimo)) {
     std::vector<Raccolta> raccolte(massimaLunghezza + 1);
     std::size_t lettereRaccolte = 0;
@@ -172,13 +184,15 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
     for (int l = minimaLunghezza; l <= massimaLunghezza; ++l)
         lunghezze.push_back(l);
     std::sort(lunghezze.begin(), lunghezze.end(), [&](int a, int b) {
-        return raccolte[static_cast<std::size_t>(a)].lista.size() > raccolte[static_cast<std::size_t>(b)].lista.size();
+        return raccolte[static_cast<std::size_t>(a)].lista.size() >
+               raccolte[static_cast<std::size_t>(b)].lista.size();
     });
     std::atomic<std::size_t> prossima{0};
     auto lavora = [&] {
         for (std::size_t i; (i = prossima++) < lunghezze.size();) {
             const auto l = static_cast<std::size_t>(lunghezze[i]);
-            parole_[l] = costruisci(lunghezze[i], false, raccolte[l], punteggi, qualita_, Punteggi::predefinito);
+            parole_[l] = costruisci(lunghezze[i], false, raccolte[l], punteggi, qualita_,
+                                    Punteggi::predefinito, stile);
         }
     };
     std::thread altro(lavora);
@@ -240,7 +254,7 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
                 r.lista.push_back(static_cast<std::uint8_t>(v & 7));
             }
         }
-        libere_[static_cast<std::size_t>(l)] = costruisci(l, true, r, nullptr, 0, 0);
+        libere_[static_cast<std::size_t>(l)] = costruisci(l, true, r, nullptr, 0, 0, stile);
     }
 }
 
@@ -284,8 +298,7 @@ std::size_t Lessico::memoria() const {
     for (const auto* gruppi : {&parole_, &libere_})
         for (const Gruppo& g : *gruppi)
             n += sizeof(g) + g.testo.capacity() + g.lista.capacity() + g.punteggio.capacity() +
-                 g.bit.capacity() * 8 +
-                 g.usate.capacity() * 4;
+                 g.bit.capacity() * 8 + g.usate.capacity() * 4;
     return n;
 }
 

@@ -11,6 +11,7 @@
 namespace selvra {
 
 struct Dizionari;
+struct FiltroStile;
 class Punteggi;
 
 /// The words the fill engine places, built once from the loaded dictionaries, with an index
@@ -31,6 +32,10 @@ class Punteggi;
 /// scores). A word under the minimum `qualita`, or excluded by the setter (score 0), is left
 /// out; a free run has no score of its own (0).
 ///
+/// House style: with `stile`, a word whose classes the style refuses is left out as a word under
+/// the minimum is, before the free runs are taken from the words; with `coppie=elenco` and a
+/// list of pairs, a two-letter slot takes only a listed pair, word and free run alike.
+///
 /// Inside a length the words are sorted by score (best first), then by list (main dictionary
 /// first), then by bytes, so the lower a word's index the more it is preferred. The store and
 /// the scores are not referred to after building.
@@ -47,9 +52,9 @@ class Lessico {
         int lunghezza = 0;
         bool libero = false;
         int quante = 0;
-        int blocchi = 0;                  ///< 64-bit words per bitset
-        std::vector<std::uint8_t> testo;  ///< quante * lunghezza letters, 0 = A ... 25 = Z
-        std::vector<std::uint8_t> lista;  ///< per word, the dictionary slot it comes from
+        int blocchi = 0;                     ///< 64-bit words per bitset
+        std::vector<std::uint8_t> testo;     ///< quante * lunghezza letters, 0 = A ... 25 = Z
+        std::vector<std::uint8_t> lista;     ///< per word, the dictionary slot it comes from
         std::vector<std::uint8_t> punteggio; ///< per word, its score; never rising with the index
         std::vector<std::uint64_t> bit;   ///< ((pos * 26) + letter) * blocchi: words with that letter there
         std::vector<std::uint32_t> usate; ///< per position, the letters some word has there
@@ -75,9 +80,11 @@ class Lessico {
     /// `attivo(k)` says whether dictionary slot k (1 to 6) takes part. `sigle` is clamped to
     /// 0 .. massimeSigle. Words are gathered list by list, in slot order, until their letters
     /// would pass `massimo`; the rest are left out and `ridotto()` says so. Without
-    /// `punteggi` every word scores `Punteggi::predefinito`.
+    /// `punteggi` every word scores `Punteggi::predefinito`; without `stile` no word is refused
+    /// for its class and every pair is taken.
     Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int sigle = 2,
-            std::size_t massimo = massimeLettere, const Punteggi* punteggi = nullptr, int qualita = 0);
+            std::size_t massimo = massimeLettere, const Punteggi* punteggi = nullptr, int qualita = 0,
+            const FiltroStile* stile = nullptr);
 
     int sigle() const { return sigle_; }
     int qualita() const { return qualita_; }
