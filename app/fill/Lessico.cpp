@@ -71,8 +71,7 @@ Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const 
     {
         constexpr std::size_t liste = 8;
         auto chiave = [&](std::uint32_t i) {
-            return static_cast<std::size_t>(Punteggi::massimo - punti[i]) * liste +
-                   (r.lista[i] & (liste - 1));
+            return static_cast<std::size_t>(Punteggi::massimo - punti[i]) * liste + (r.lista[i] & (liste - 1));
         };
         std::vector<std::uint32_t> inizi((Punteggi::massimo + 1) * liste + 1, 0);
         for (const std::uint32_t i : ordine)
@@ -184,8 +183,7 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
     for (int l = minimaLunghezza; l <= massimaLunghezza; ++l)
         lunghezze.push_back(l);
     std::sort(lunghezze.begin(), lunghezze.end(), [&](int a, int b) {
-        return raccolte[static_cast<std::size_t>(a)].lista.size() >
-               raccolte[static_cast<std::size_t>(b)].lista.size();
+        return raccolte[static_cast<std::size_t>(a)].lista.size() > raccolte[static_cast<std::size_t>(b)].lista.size();
     });
     std::atomic<std::size_t> prossima{0};
     auto lavora = [&] {
@@ -298,7 +296,8 @@ std::size_t Lessico::memoria() const {
     for (const auto* gruppi : {&parole_, &libere_})
         for (const Gruppo& g : *gruppi)
             n += sizeof(g) + g.testo.capacity() + g.lista.capacity() + g.punteggio.capacity() +
-                 g.bit.capacity() * 8 + g.usate.capacity() * 4;
+                 g.bit.capacity() * 8 +
+                 g.usate.capacity() * 4;
     return n;
 }
 

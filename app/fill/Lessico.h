@@ -52,9 +52,9 @@ class Lessico {
         int lunghezza = 0;
         bool libero = false;
         int quante = 0;
-        int blocchi = 0;                     ///< 64-bit words per bitset
-        std::vector<std::uint8_t> testo;     ///< quante * lunghezza letters, 0 = A ... 25 = Z
-        std::vector<std::uint8_t> lista;     ///< per word, the dictionary slot it comes from
+        int blocchi = 0;                  ///< 64-bit words per bitset
+        std::vector<std::uint8_t> testo;  ///< quante * lunghezza letters, 0 = A ... 25 = Z
+        std::vector<std::uint8_t> lista;  ///< per word, the dictionary slot it comes from
         std::vector<std::uint8_t> punteggio; ///< per word, its score; never rising with the index
         std::vector<std::uint64_t> bit;   ///< ((pos * 26) + letter) * blocchi: words with that letter there
         std::vector<std::uint32_t> usate; ///< per position, the letters some word has there
