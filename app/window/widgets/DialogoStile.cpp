@@ -37,8 +37,7 @@ DialogoStile::DialogoStile(const Stile& stile, Servizi& servizi, QWidget* padre)
     volgari_->setObjectName(QStringLiteral("volgari"));
     arcaiche_ = new QCheckBox(QStringLiteral("Forme arcaiche o tronche (AMOR, ESSER)"), this);
     arcaiche_->setObjectName(QStringLiteral("arcaiche"));
-    coppie_ =
-        new QCheckBox(QStringLiteral("Nelle caselle di due lettere solo le coppie di coppie.txt"), this);
+    coppie_ = new QCheckBox(QStringLiteral("Solo le coppie di coppie.txt (sigle, simboli, note)"), this);
     coppie_->setObjectName(QStringLiteral("coppie"));
     mostra(stile);
 
@@ -52,7 +51,7 @@ DialogoStile::DialogoStile(const Stile& stile, Servizi& servizi, QWidget* padre)
     modulo->addRow(QStringLiteral("Ammesse:"), straniere_);
     modulo->addRow(QString(), volgari_);
     modulo->addRow(QString(), arcaiche_);
-    modulo->addRow(QString(), coppie_);
+    modulo->addRow(QStringLiteral("Due lettere:"), coppie_);
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
     importa_ = pulsanti->addButton(QStringLiteral("&Importa..."), QDialogButtonBox::ActionRole);
