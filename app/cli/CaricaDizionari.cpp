@@ -6,6 +6,7 @@
 #include "cli/Valori.h"
 #include "dictionaries/CaricatoreDizionari.h"
 #include "dictionaries/CartellaDizionari.h"
+#include "dictionaries/FiltroStile.h"
 #include "dictionaries/LibreriaSelvdll.h"
 #include "dictionaries/TestiDizionari.h"
 
@@ -98,12 +99,28 @@ int leggiSigle(const Argomenti& a) {
     return v ? numero(*v, "--sigle", Lessico::massimeSigle) : 2;
 }
 
+Stile leggiStile(const Argomenti& a) {
+    Stile stile;
+    if (const std::string* v = a.valore("stile"))
+        if (const std::string no = Stile::leggiFile(*v, stile); !no.empty())
+            rifiuta("selvra: --stile " + *v + ": " + no);
+    return stile;
+}
+
 Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualita& qualita) {
+    const Stile stile = leggiStile(a);
     Dizionari d;
-    const Punteggi punteggi = punteggiDi(carica(a, d));
+    const std::string cartella = carica(a, d);
+    const Punteggi punteggi = punteggiDi(cartella);
+    std::vector<std::string> avvisi;
+    FiltroStile filtro = FiltroStile::leggi(cartella, &avvisi);
+    filtro.stile = stile;
+    if (const std::string nota = filtro.nota(); !nota.empty()) avvisi.push_back(nota);
+    for (const std::string& avviso : avvisi)
+        std::cerr << leggibile(avviso) << '\n';
     Lessico lessico(
         d, [&](int k) { return ritmo.attivo(k); }, sigle, Lessico::massimeLettere, &punteggi,
-        qualita.scelta ? qualita.minimo : 0);
+        qualita.scelta ? qualita.minimo : 0, &filtro);
     if (lessico.ridotto()) std::cerr << testi::paroleRidotte << '\n';
     return lessico;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // The dictionary folder of a command and what it reads there: the lists, the words' scores,
-// the active dictionaries (--solo) and the fill engine's words (--sigle, --qualita).
+// the active dictionaries (--solo) and the fill engine's words (--sigle, --qualita, --stile).
 #include "dictionaries/Dizionari.h"
 #include "dictionaries/Punteggi.h"
+#include "dictionaries/Stile.h"
 #include "fill/Lessico.h"
 #include "search/Ritmo.h"
 
@@ -59,10 +60,16 @@ Qualita leggiQualita(const Argomenti& a);
 /// --sigle, checked (0 to Lessico::massimeSigle; 2 when absent).
 int leggiSigle(const Argomenti& a);
 
+/// The house style --stile names, read (the defaults without it); a file that cannot be read or
+/// holds a bad line exits with 2, naming the file and the line.
+Stile leggiStile(const Argomenti& a);
+
 /// The fill engine's words: the dictionaries and their scores loaded as `carica` and
 /// `punteggiDi` do, the active lists only, free runs up to `sigle` letters, and only the words
 /// scoring at least the minimum --qualita gives (every word without it: the fill falls back on
-/// them itself). Says on stderr when the lists hold more than it takes.
+/// them itself) that the house style --stile takes, by the classes and pairs of the folder.
+/// Says on stderr when the lists hold more than it takes, what is wrong in the classes and
+/// pairs files, and when the folder lacks one the style needs.
 Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualita& qualita);
 
 } // namespace selvra::cli

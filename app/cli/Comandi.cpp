@@ -40,6 +40,13 @@ const std::vector<Opzione>& opzioniComuni() {
          "20, e tutte solo quando lo schema non si riempie altrimenti (lo dice\n"
          "su stderr); libero prima ancora solo parole di almeno 40, finché in\n"
          "un terzo del tempo trova così uno schema"},
+        {"stile", "FILE",
+         "in lettere, riempi, libero e parole, lo stile della rivista del file\n"
+         "(righe chiave=valore: verbi=tutte|senza-rare|essenziali,\n"
+         "straniere=si|no, volgari=si|no, arcaiche=si|no, coppie=tutte|elenco);\n"
+         "senza, o per le chiavi che il file non ha: verbi=senza-rare, straniere=no,\n"
+         "volgari=no, arcaiche=no, coppie=elenco. Le classi delle parole vengono da\n"
+         "classi.txt, le coppie da coppie.txt della cartella dei dizionari"},
     };
     return comuni;
 }

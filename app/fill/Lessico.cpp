@@ -1,6 +1,7 @@
 #include "fill/Lessico.h"
 
 #include "dictionaries/Dizionari.h"
+#include "dictionaries/FiltroStile.h"
 #include "dictionaries/Punteggi.h"
 
 #include <algorithm>
@@ -20,9 +21,10 @@ struct Raccolta {
     std::vector<std::uint8_t> lista;
 };
 
-// Without `punteggi` (free runs, or no scores at all) every word scores `senza`.
+// Without `punteggi` (free runs, or no scores at all) every word scores `senza`. `stile` leaves
+// out the words whose classes it refuses and, of two letters, what is no pair of its list.
 Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const Punteggi* punteggi,
-                           int qualita, int senza) {
+                           int qualita, int senza, const FiltroStile* stile) {
     Lessico::Gruppo g;
     g.lunghezza = lunghezza;
     g.libero = libero;
@@ -42,21 +44,30 @@ Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const 
                                  return std::memcmp(testo(a), testo(b), l) == 0;
                              }),
                  ordine.end());
-    // In byte order now: the scores come in one pass, and the words under the least go.
+    // In byte order now: the scores and the classes come in one pass, and the words under the
+    // least score or out of the style go.
     std::vector<std::uint8_t> punti(n, static_cast<std::uint8_t>(senza));
-    if (punteggi) {
+    const bool perClassi = stile && stile->classi && !libero && stile->stile.rifiutate() != 0;
+    const bool perCoppie = stile && lunghezza == 2 && stile->soloCoppie();
+    if (punteggi || perClassi || perCoppie) {
         Punteggi::Scorrimento scorri(punteggi, l);
+        Classi::Scorrimento classi(perClassi ? stile->classi.get() : nullptr, l);
         std::size_t tenute = 0;
         for (const std::uint32_t i : ordine) {
-            const int p = scorri.punteggio(testo(i));
-            if (p == Punteggi::escluso) continue;
-            if (p < qualita) {
-                // Kept aside, plain, to tell the minimum's doing from a slot no word fits.
-                g.sottoTesto.insert(g.sottoTesto.end(), testo(i), testo(i) + l);
-                g.sottoPunti.push_back(static_cast<std::uint8_t>(p));
-                continue;
+            const std::uint8_t* w = testo(i);
+            if (perCoppie && !stile->coppie->contiene(w[0], w[1])) continue;
+            if (perClassi && stile->rifiuta(classi.di(w))) continue;
+            if (punteggi) {
+                const int p = scorri.punteggio(w);
+                if (p == Punteggi::escluso) continue;
+                if (p < qualita) {
+                    // Kept aside, plain, to tell the minimum's doing from a slot no word fits.
+                    g.sottoTesto.insert(g.sottoTesto.end(), w, w + l);
+                    g.sottoPunti.push_back(static_cast<std::uint8_t>(p));
+                    continue;
+                }
+                punti[i] = static_cast<std::uint8_t>(p);
             }
-            punti[i] = static_cast<std::uint8_t>(p);
             ordine[tenute++] = i;
         }
         ordine.resize(tenute);
@@ -151,7 +162,7 @@ std::optional<int> Lessico::codice(unsigned char b) {
 }
 
 Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int sigle, std::size_t massimo,
-                 const Punteggi* punteggi, int qualita)
+                 const Punteggi* punteggi, int qualita, const FiltroStile* stile)
     : sigle_(std::clamp(sigle, 0, massimeSigle)), qualita_(std::clamp(qualita, 0, Punteggi::massimo)) {
     std::vector<Raccolta> raccolte(massimaLunghezza + 1);
     std::size_t lettereRaccolte = 0;
@@ -211,8 +222,8 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
     auto lavora = [&] {
         for (std::size_t i; (i = prossima++) < lunghezze.size();) {
             const auto l = static_cast<std::size_t>(lunghezze[i]);
-            parole_[l] =
-                costruisci(lunghezze[i], false, raccolte[l], punteggi, qualita_, Punteggi::predefinito);
+            parole_[l] = costruisci(lunghezze[i], false, raccolte[l], punteggi, qualita_,
+                                    Punteggi::predefinito, stile);
         }
     };
     std::thread altro(lavora);
@@ -274,7 +285,7 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
                 r.lista.push_back(static_cast<std::uint8_t>(v & 7));
             }
         }
-        libere_[static_cast<std::size_t>(l)] = costruisci(l, true, r, nullptr, 0, 0);
+        libere_[static_cast<std::size_t>(l)] = costruisci(l, true, r, nullptr, 0, 0, stile);
     }
 }
 

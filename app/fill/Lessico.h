@@ -11,6 +11,7 @@
 namespace selvra {
 
 struct Dizionari;
+struct FiltroStile;
 class Punteggi;
 
 /// The words the fill engine places, built once from the loaded dictionaries, with an index
@@ -30,6 +31,10 @@ class Punteggi;
 /// Scores: each word has the score `Punteggi` gives it (1-100; every word the same without
 /// scores). A word under the minimum `qualita`, or excluded by the setter (score 0), is left
 /// out; a free run has no score of its own (0).
+///
+/// House style: with `stile`, a word whose classes the style refuses is left out as a word under
+/// the minimum is, before the free runs are taken from the words; with `coppie=elenco` and a
+/// list of pairs, a two-letter slot takes only a listed pair, word and free run alike.
 ///
 /// Inside a length the words are sorted by score (best first), then by list (main dictionary
 /// first), then by bytes, so the lower a word's index the more it is preferred. The store and
@@ -85,9 +90,11 @@ class Lessico {
     /// `attivo(k)` says whether dictionary slot k (1 to 6) takes part. `sigle` is clamped to
     /// 0 .. massimeSigle. Words are gathered list by list, in slot order, until their letters
     /// would pass `massimo`; the rest are left out and `ridotto()` says so. Without
-    /// `punteggi` every word scores `Punteggi::predefinito`.
+    /// `punteggi` every word scores `Punteggi::predefinito`; without `stile` no word is refused
+    /// for its class and every pair is taken.
     Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int sigle = 2,
-            std::size_t massimo = massimeLettere, const Punteggi* punteggi = nullptr, int qualita = 0);
+            std::size_t massimo = massimeLettere, const Punteggi* punteggi = nullptr, int qualita = 0,
+            const FiltroStile* stile = nullptr);
 
     int sigle() const { return sigle_; }
     int qualita() const { return qualita_; }

@@ -18,7 +18,8 @@ LettereInSfondo::~LettereInSfondo() {
 }
 
 void LettereInSfondo::parole(const Dizionari& d, const std::array<bool, 7>& attivi, int sigle,
-                             std::size_t massimo, std::shared_ptr<const Punteggi> punteggi, int qualita) {
+                             std::size_t massimo, std::shared_ptr<const Punteggi> punteggi, int qualita,
+                             std::shared_ptr<const FiltroStile> stile) {
     {
         std::lock_guard blocco(mutex_);
         dizionari_ = d;
@@ -27,6 +28,7 @@ void LettereInSfondo::parole(const Dizionari& d, const std::array<bool, 7>& atti
         massimo_ = massimo;
         punteggi_ = std::move(punteggi);
         qualita_ = qualita;
+        stile_ = std::move(stile);
     }
     segnale_.notify_all();
 }
@@ -67,10 +69,11 @@ void LettereInSfondo::lavora() {
             const std::size_t massimo = massimo_;
             const auto punteggi = punteggi_;
             const int qualita = qualita_;
+            const auto stile = stile_;
             blocco.unlock();
             auto nuovo = std::make_shared<const Lessico>(
                 d, [&attivi](int k) { return k >= 1 && k <= 6 && attivi[static_cast<std::size_t>(k)]; },
-                sigle, massimo, punteggi.get(), qualita);
+                sigle, massimo, punteggi.get(), qualita, stile.get());
             blocco.lock();
             lessico_ = std::move(nuovo);
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionaries/Dizionari.h"
+#include "dictionaries/FiltroStile.h"
 #include "fill/Lessico.h"
 #include "grid/Schema.h"
 
@@ -55,11 +56,13 @@ class LettereInSfondo {
     LettereInSfondo& operator=(const LettereInSfondo&) = delete;
 
     /// New words: slots 1-6 switched on as `attivi[k]` says, and the short-slot setting;
-    /// with `punteggi`, the words' scores and the least score taken (see `Lessico`).
-    /// The index, of at most `massimo` letters, is rebuilt before the next answer.
+    /// with `punteggi`, the words' scores and the least score taken; with `stile`, the house
+    /// style the words follow (see `Lessico`). The index, of at most `massimo` letters, is
+    /// rebuilt before the next answer.
     void parole(const Dizionari& d, const std::array<bool, 7>& attivi, int sigle,
                 std::size_t massimo = Lessico::massimeLettere,
-                std::shared_ptr<const Punteggi> punteggi = nullptr, int qualita = 0);
+                std::shared_ptr<const Punteggi> punteggi = nullptr, int qualita = 0,
+                std::shared_ptr<const FiltroStile> stile = nullptr);
     /// Asks for the letters of `griglia`; answered once the index is built.
     void chiedi(std::uint64_t richiesta, const Schema& griglia);
     /// The newest word index, or none before the first is built.
@@ -82,6 +85,7 @@ class LettereInSfondo {
     std::size_t massimo_ = Lessico::massimeLettere;
     std::shared_ptr<const Punteggi> punteggi_;
     int qualita_ = 0;
+    std::shared_ptr<const FiltroStile> stile_;
     std::optional<std::pair<std::uint64_t, Schema>> griglia_;
     // What the thread keeps.
     std::shared_ptr<const Lessico> lessico_;

@@ -3,6 +3,7 @@
 #include "window/Form0g.h"
 
 #include "window/commands/ComandiPubblicazione.h"
+#include "window/commands/ComandiRiempimento.h"
 #include "window/commands/ComandiScala.h"
 #include "window/platform/Servizi.h"
 
@@ -21,6 +22,11 @@ namespace {
 const QString chiaveGeometria = QStringLiteral("finestra/geometria");
 const QString chiaveStato = QStringLiteral("finestra/stato");
 const QString chiaveCartella = QStringLiteral("file/cartella");
+// The house style, one value per key of its file, as the file writes it.
+QString chiaveStile(std::string_view chiave) {
+    return QStringLiteral("stile/") +
+           QString::fromLatin1(chiave.data(), static_cast<qsizetype>(chiave.size()));
+}
 QString chiaveInterruttore(const QAction* a) {
     return QStringLiteral("interruttori/") + a->objectName();
 }
@@ -78,6 +84,17 @@ void Form0g::ripristinaImpostazioni() {
         !cartella.isEmpty() && QDir(cartella).exists())
         c_.dirFile = cartella;
     scala_->ripristinaPassi();
+    // A value this version does not know leaves its choice at the default.
+    Stile stile;
+    for (const std::string_view k : Stile::chiavi)
+        if (const QVariant v = s.value(chiaveStile(k)); v.isValid())
+            stile.imposta(k, v.toString().toStdString());
+    riempimento_->impostaStile(stile);
+    connect(riempimento_.get(), &ComandiRiempimento::stileCambiato, this, [this] {
+        QSettings& impostazioni = c_.servizi.impostazioni();
+        for (const std::string_view k : Stile::chiavi)
+            impostazioni.setValue(chiaveStile(k), QString::fromStdString(riempimento_->stile().valore(k)));
+    });
 
     // A switch is moved as the setter moves it, so that whatever it starts (the word-processor
     // link) starts; of a group of choices the one kept is chosen.

@@ -31,12 +31,12 @@ TEST_F(LiberoCli, ExitCodesAndMessages) {
     } casi[] = {
         // Every layout of at most one black cell leaves a column of two letters, no word here.
         {"libero " + in("due.svr") + " --sigle 0 --nere 17", 4,
-         "|Nessuno schema con al massimo il 17 % di caselle nere\n"},
+         "|" + test::senzaStile + "Nessuno schema con al massimo il 17 % di caselle nere\n"},
         {"libero " + in("due.svr") + " --sigle 0 --nere 0", 4,
-         "|Nessuno schema con al massimo il 0 % di caselle nere\n"},
+         "|" + test::senzaStile + "Nessuno schema con al massimo il 0 % di caselle nere\n"},
         // Six rows of six letters and three black cells at most: never, but too big to prove.
         {"libero " + in("grande.svr") + " --sigle 0 --nere 10 --tempo 0.3", 5,
-         "|Tempo scaduto: schema non composto\n"},
+         "|" + test::senzaStile + "Tempo scaduto: schema non composto\n"},
         {"libero " + in("vuoto.svr") + " --nere 101", 2,
          "|selvra: --nere vuole una percentuale da 0 a 100, non '101'\n"},
         {"libero " + in("vuoto.svr") + " --nere molte", 2,
@@ -83,7 +83,7 @@ TEST_F(LiberoCli, TheGridIsComposedKeepingTheSettersLetters) {
     for (const char* opzioni : {" --sigle 0 --nere 50 --affiancate", " --nere 34 --simmetria --affiancate"}) {
         const Uscita u = esegui("libero " + in("scritto.svr") + opzioni + " --uscita " + in("fatto.svr"));
         ASSERT_EQ(u.codice, 0) << opzioni << u.testo;
-        EXPECT_EQ(u.testo.rfind("|Composto: ", 0), 0u) << u.testo;
+        EXPECT_EQ(u.testo.rfind("|" + test::senzaStile + "Composto: ", 0), 0u) << u.testo;
         EXPECT_NE(u.testo.find(" caselle nere su 9 ("), std::string::npos) << u.testo;
         const std::string g = lavoro.leggi("fatto.svr");
         ASSERT_EQ(g.size(), svr({"???", "???", "???"}).size()) << g;

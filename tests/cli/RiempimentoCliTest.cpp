@@ -32,21 +32,26 @@ TEST_F(RiempimentoCli, ExitCodesAndFormats) {
         int codice;
         std::string testo;
     } casi[] = {
-        {"lettere " + in("cas4.svr"), 0, "1,4 EO\n|"},
-        {"lettere " + in("cas.svr"), 0, "1,4 EO\n2,4 LR\n|"}, // a two-letter run of a word
+        {"lettere " + in("cas4.svr"), 0, "1,4 EO\n|" + test::senzaStile},
+        {"lettere " + in("cas.svr"), 0, "1,4 EO\n2,4 LR\n|" + test::senzaStile}, // a two-letter run of a word
         // The crossing words cannot agree: the one that runs out first, as riempi names it.
-        {"lettere " + in("cas.svr") + " --sigle 0", 4, "1,4 -\n2,4 -\n2 Verticale: nessuna parola\n|"},
+        {"lettere " + in("cas.svr") + " --sigle 0", 4,
+         "1,4 -\n2,4 -\n2 Verticale: nessuna parola\n|" + test::senzaStile},
         // A word no list has, far from the written letters: it alone is named and dead, and
         // the other cells keep their letters (not "1 Orizzontale" and every cell dead).
         {"lettere " + in("lontana.svr") + " --sigle 0", 4,
-         "1,4 EO\n2,4 R\n3,1 CS\n3,2 A\n3,3 LS\n3,4 AE\n4,2 LR\n5,2 -\n5 Orizzontale: nessuna parola\n|"},
+         "1,4 EO\n2,4 R\n3,1 CS\n3,2 A\n3,3 LS\n3,4 AE\n4,2 LR\n5,2 -\n5 Orizzontale: nessuna parola\n|" +
+             test::senzaStile},
         // Every word scores the same without a scores file.
         {"riempi " + in("ala.svr"), 0,
-         svr({"ALA", "###"}) + "|Riempito: punteggio medio 50 su 1 parola; più deboli: ALA 50\n"},
-        {"riempi " + in("cas.svr") + " --sigle 0", 4, "|2 Verticale: nessuna parola\n"},
-        {"riempi " + in("cas4.svr") + " --tempo 0.0001", 5, "|Tempo scaduto: schema non riempito\n"},
-        {"parole --lunghezza 2", 0, "LE\nRE\n|"},
-        {"parole", 0, "LE\nRE\nALA\nARE\nERA\nORE\nCASE\nCASO\nSALA\nBELLA\nBELLE\n|"},
+         svr({"ALA", "###"}) + "|" + test::senzaStile +
+             "Riempito: punteggio medio 50 su 1 parola; più deboli: ALA 50\n"},
+        {"riempi " + in("cas.svr") + " --sigle 0", 4,
+         "|" + test::senzaStile + "2 Verticale: nessuna parola\n"},
+        {"riempi " + in("cas4.svr") + " --tempo 0.0001", 5,
+         "|" + test::senzaStile + "Tempo scaduto: schema non riempito\n"},
+        {"parole --lunghezza 2", 0, "LE\nRE\n|" + test::senzaStile},
+        {"parole", 0, "LE\nRE\nALA\nARE\nERA\nORE\nCASE\nCASO\nSALA\nBELLA\nBELLE\n|" + test::senzaStile},
         {"lettere " + in("rotto.svr"), 2,
          "|selvra: " + in("rotto.svr") + ": non contiene uno schema valido\n"},
         {"riempi " + in("manca.svr"), 2, "|selvra: " + in("manca.svr") + ": non esiste\n"},
@@ -62,7 +67,8 @@ TEST_F(RiempimentoCli, ExitCodesAndFormats) {
         {"riempi " + in("ala.svr") + " --seme 18446744073709551616", 2,
          "|selvra: --seme vuole un numero, non '18446744073709551616'\n"},
         {"riempi " + in("ala.svr") + " --seme 18446744073709551615", 0,
-         svr({"ALA", "###"}) + "|Riempito: punteggio medio 50 su 1 parola; più deboli: ALA 50\n"},
+         svr({"ALA", "###"}) + "|" + test::senzaStile +
+             "Riempito: punteggio medio 50 su 1 parola; più deboli: ALA 50\n"},
         {"lettere", 2, "|selvra: comando o argomenti non validi (vedi selvra --help)\n"},
     };
     for (const auto& c : casi) {
@@ -98,19 +104,22 @@ TEST_F(RiempimentoCli, ScoresAndTheSettersListsOfTheFolder) {
         std::string testo;
     } casi[] = {
         {"riempi " + in("tre.svr"), 0,
-         svr({"ARE", "###"}) + "|Riempito: punteggio medio 90 su 1 parola; più deboli: ARE 90\n"},
+         svr({"ARE", "###"}) + "|" + test::senzaStile +
+             "Riempito: punteggio medio 90 su 1 parola; più deboli: ARE 90\n"},
         // ALA is under 20: by default the fill falls back on every word and says so; a minimum
         // asked for holds.
         {"riempi " + in("ala.svr"), 0,
-         svr({"ALA", "###"}) +
-             "|Riempito anche con parole sotto il punteggio 20: punteggio medio 15 su 1 parola; "
+         svr({"ALA", "###"}) + "|" + test::senzaStile +
+             "Riempito anche con parole sotto il punteggio 20: punteggio medio 15 su 1 parola; "
              "più deboli: ALA 15\n"},
-        {"riempi " + in("ala.svr") + " --qualita 20", 4, "|1 Orizzontale: nessuna parola\n"},
+        {"riempi " + in("ala.svr") + " --qualita 20", 4,
+         "|" + test::senzaStile + "1 Orizzontale: nessuna parola\n"},
         {"riempi " + in("ala.svr") + " --qualita 0", 0,
-         svr({"ALA", "###"}) + "|Riempito: punteggio medio 15 su 1 parola; più deboli: ALA 15\n"},
+         svr({"ALA", "###"}) + "|" + test::senzaStile +
+             "Riempito: punteggio medio 15 su 1 parola; più deboli: ALA 15\n"},
         {"riempi " + in("ala.svr") + " --qualita 101", 2, "|selvra: --qualita vuole un numero da 0 a 100\n"},
-        {"parole --lunghezza 3 --punteggi", 0, "ARE 90\nERA 60\nALA 15\n|"},
-        {"parole --punteggi --lunghezza 4 --qualita 50", 0, "CASO 80\nSALA 50\n|"},
+        {"parole --lunghezza 3 --punteggi", 0, "ARE 90\nERA 60\nALA 15\n|" + test::senzaStile},
+        {"parole --punteggi --lunghezza 4 --qualita 50", 0, "CASO 80\nSALA 50\n|" + test::senzaStile},
         {"cerca 'CAS?' --per-punteggio", 0, "CAS(EO) -1\n|"},
         {"cerca '?R?' --per-punteggio", 0, "ARE -1\nERA -1\nORE -1\n|"},
     };

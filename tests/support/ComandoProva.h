@@ -26,6 +26,12 @@ inline Uscita esegui(const std::string& comando, const CartellaTemporanea& esiti
     return {WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, esiti.leggi("out") + "|" + esiti.leggi("err")};
 }
 
+/// What a fill command says first on stderr in a dictionary folder without classi.txt and
+/// coppie.txt, with the default house style.
+inline const std::string senzaStile =
+    "Nella cartella dei dizionari mancano classi.txt e coppie.txt: lo stile "
+    "della rivista non toglie né parole né coppie.\n";
+
 /// A grid file from rows with '#' for black cells.
 inline std::string svr(const std::vector<std::string>& righe) {
     std::string t = std::to_string(righe.size()) + "," + std::to_string(righe[0].size()) + "\r\n";

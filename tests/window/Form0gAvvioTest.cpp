@@ -378,8 +378,9 @@ class Form0gAvvioTest : public QObject {
         QCOMPARE(testi(f.menuBar()->actions().at(2)->menu()),
                  (QStringList{"Lunghezza Libera", "Ricerca Estesa", "Ordina per Punteggio", "-", "Dizionari",
                               "-", "Attivazione Funzioni MS Word", "-", "Accetta Lettere Obbligate",
-                              "Riempimento Automatico", "Riempi Zona", "Schema Libero...", "Altro Riempimento", "Sigle Libere",
-                              "Tempo Massimo di Riempimento", "Qualità Minima delle Parole"}));
+                              "Riempimento Automatico", "Riempi Zona", "Schema Libero...",
+                              "Altro Riempimento", "Sigle Libere", "Tempo Massimo di Riempimento",
+                              "Qualità Minima delle Parole", "Stile della Rivista..."}));
         QVERIFY(!f.azione(QStringLiteral("PerPunteggio"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("qualita20"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("MostraLettere"))->isChecked());

@@ -46,7 +46,7 @@ extern const Comando lettere{
              "casella (riga e colonna da 1; \"-\" per una casella morta), poi una riga\n"
              "\"N Orizzontale: nessuna parola\" per ogni parola bloccata",
     .opzioni = {},
-    .comuni = {"cartella", "solo", "sigle", "qualita"},
+    .comuni = {"cartella", "solo", "sigle", "qualita", "stile"},
     .uscita = "0 fatto, 4 caselle morte o parole bloccate, 2 schema rifiutato, 3 dizionari non\n"
               "caricati.",
     .esegui = esegui,

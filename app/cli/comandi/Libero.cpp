@@ -85,7 +85,7 @@ extern const Comando libero{
             {"seme", "N", "un altro seme, un altro schema (predefinito: 0)"},
             {"uscita", "FILE.svr", "scrive lo schema nel file invece di stamparlo"},
         },
-    .comuni = {"cartella", "solo", "sigle", "qualita"},
+    .comuni = {"cartella", "solo", "sigle", "qualita", "stile"},
     .uscita = "come riempi: 0 composto, 4 nessuno schema entro la quota di nere, 5 tempo scaduto\n"
               "(nulla scritto), 1 file di uscita non scritto, 2 schema o opzioni rifiutati,\n"
               "3 dizionari non caricati.",

@@ -53,7 +53,7 @@ extern const Comando parole{
             {"lunghezza", "N", "solo quelle di N lettere"},
             {"punteggi", nullptr, "ogni parola col suo punteggio (1-100), dalla migliore"},
         },
-    .comuni = {"cartella", "solo", "qualita"},
+    .comuni = {"cartella", "solo", "qualita", "stile"},
     .uscita = "0 fatto, 2 opzioni rifiutate, 3 dizionari non caricati.",
     .esegui = esegui,
 };

@@ -86,7 +86,7 @@ extern const Comando riempi{
             {"seme", "N", "un altro seme, un altro riempimento (predefinito: 0)"},
             {"uscita", "FILE.svr", "scrive lo schema nel file invece di stamparlo"},
         },
-    .comuni = {"cartella", "solo", "sigle", "qualita"},
+    .comuni = {"cartella", "solo", "sigle", "qualita", "stile"},
     .uscita = "0 riempito, 4 impossibile (le parole rimaste senza scelta su stderr), 5 tempo\n"
               "scaduto (nulla scritto), 1 file di uscita non scritto (anche quando al suo posto c'è\n"
               "una cartella, una FIFO o un dispositivo), 2 schema o opzioni rifiutati, 3 dizionari\n"

@@ -13,6 +13,7 @@
 #include "window/platform/Servizi.h"
 #include "window/widgets/BarraStato.h"
 #include "window/widgets/Codici.h"
+#include "window/widgets/DialogoStile.h"
 #include "window/widgets/QuadroSchema.h"
 
 #include <QAction>
@@ -124,6 +125,8 @@ void ComandiRiempimento::costruisci(QMenu* visualizza, QMenu* strumenti) {
         gruppoQualita->addAction(a);
         connect(a, &QAction::triggered, this, [this, v = valore] { impostaQualita(v); });
     }
+    QAction* Stile = voceMenu(strumenti, "StileRivista", QStringLiteral("Stile della Rivista..."));
+    connect(Stile, &QAction::triggered, this, &ComandiRiempimento::StileRivista_Click);
 
     TimerRiempimento.setInterval(1000);
     connect(&TimerRiempimento, &QTimer::timeout, this, [this] {
@@ -146,7 +149,7 @@ void ComandiRiempimento::paroleRiempimento() {
     if (!c_.punteggi && !liste_.chiesti()) liste_.leggi(); // built again once they are read
     // With the usual minimum a fill may fall back on every word: so may the letters.
     lettereInSfondo->parole(c_.dizionari, attivi, sigle, massimeLettere, c_.punteggi,
-                            qualita_ == Punteggi::qualitaPredefinita ? 0 : qualita_);
+                            qualita_ == Punteggi::qualitaPredefinita ? 0 : qualita_, liste_.filtro());
     avvisoRidotto = true;
     grigliaChiesta = Schema{}; // the same grid needs its letters again
     aggiornaLettere();
@@ -534,6 +537,19 @@ void ComandiRiempimento::impostaQualita(int valore) {
     if (menuQualita_)
         for (QAction* a : menuQualita_->actions())
             a->setChecked(a->objectName() == QStringLiteral("qualita%1").arg(qualita_));
+    paroleRiempimento();
+}
+
+void ComandiRiempimento::StileRivista_Click() {
+    DialogoStile dialogo(stile(), c_.servizi, c_.finestra);
+    if (c_.servizi.eseguiDialogo(dialogo) != QDialog::Accepted || dialogo.stile() == stile()) return;
+    impostaStile(dialogo.stile());
+    emit stileCambiato();
+}
+
+void ComandiRiempimento::impostaStile(const Stile& nuovo) {
+    if (nuovo == stile()) return;
+    liste_.impostaStile(nuovo);
     paroleRiempimento();
 }
 

@@ -35,7 +35,8 @@ struct Contesto;
 ///
 /// The words' scores and the setter's own choices come from `ListePunteggi`, which reads them
 /// off the window's thread; each time they change the engine's words are built again. The
-/// least score a fill takes is a choice of the tools menu.
+/// least score a fill takes is a choice of the tools menu; so is the house style, "Stile della
+/// Rivista...", whose classes and pairs `ListePunteggi` reads with the scores.
 class ComandiRiempimento : public QObject {
     Q_OBJECT
   public:
@@ -94,6 +95,19 @@ class ComandiRiempimento : public QObject {
     /// The least score of the words a fill and the letters take; rebuilds the engine's words.
     void impostaQualita(int valore);
     int qualita() const { return qualita_; }
+    /// "Stile della Rivista...": the dialog of the house style; a change is taken as
+    /// `impostaStile` takes it.
+    void StileRivista_Click();
+    /// The house style the fills, the free grid and the letters follow; a change rebuilds the
+    /// engine's words off the window's thread, then the letters are drawn again.
+    void impostaStile(const Stile& stile);
+    const Stile& stile() const { return liste_.stile(); }
+
+  signals:
+    /// The setter chose another house style in its dialog.
+    void stileCambiato();
+
+  public:
     /// The newest letters shown, or null.
     const LettereInSfondo::Vista* lettere() const { return vistaLettere.get(); }
 

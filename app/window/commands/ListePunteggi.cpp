@@ -33,6 +33,8 @@ struct ListePunteggi::Lettura {
     std::string cartella;
     std::shared_ptr<const Punteggi> punteggi;
     Punteggi::Firma firma{};
+    std::shared_ptr<const FiltroStile> liste; ///< the classes and the pairs
+    FiltroStile::Firma firmaStile{};
     std::vector<std::string> avvisi;
     std::vector<std::string> rifiuti; ///< why choices written since the last answer were not
 };
@@ -69,7 +71,7 @@ ListePunteggi::ListePunteggi(Contesto& contesto, std::function<void()> cambiati)
     connect(&rilettura_, &QTimer::timeout, this, [this] {
         osserva();
         if (risposta_ < chieste_) return; // the answer on its way looks at the files itself
-        if (Punteggi::firma(cartella()) != firmaLetta_) leggi();
+        if (cambiatiSuDisco()) leggi();
     });
     lavoro_->finestra = this;
     lavoratore_ = std::thread(&ListePunteggi::lavora, lavoro_);
@@ -114,6 +116,8 @@ void ListePunteggi::lavora(std::shared_ptr<Lavoro> l) {
         l->legge = true;
         blocco.unlock();
         r.punteggi = std::make_shared<const Punteggi>(Punteggi::leggi(r.cartella, &r.avvisi, &r.firma));
+        r.liste =
+            std::make_shared<const FiltroStile>(FiltroStile::leggi(r.cartella, &r.avvisi, &r.firmaStile));
         blocco.lock();
         r.rifiuti = std::exchange(l->rifiuti, {});
         if (ListePunteggi* f = l->finestra)
@@ -128,10 +132,31 @@ std::string ListePunteggi::cartella() const {
 
 QStringList ListePunteggi::file() const {
     QStringList percorsi;
-    for (const std::string_view nome :
-         {Punteggi::filePunteggi, Punteggi::filePreferite, Punteggi::fileEscluse})
+    for (const std::string_view nome : {Punteggi::filePunteggi, Punteggi::filePreferite,
+                                        Punteggi::fileEscluse, Classi::nomeFile, Coppie::nomeFile})
         percorsi << QDir(c_.dirDiz).filePath(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
     return percorsi;
+}
+
+bool ListePunteggi::cambiatiSuDisco() const {
+    return Punteggi::firma(cartella()) != firmaLetta_ || FiltroStile::firma(cartella()) != firmaStileLetta_;
+}
+
+std::string ListePunteggi::notaNuova() {
+    if (!filtro_ || notaData_ == cartella()) return {};
+    std::string nota = filtro_->nota();
+    if (!nota.empty()) notaData_ = cartella();
+    return nota;
+}
+
+void ListePunteggi::impostaStile(const Stile& stile) {
+    stile_ = stile;
+    if (!filtro_) return;
+    auto nuovo = std::make_shared<FiltroStile>(*filtro_);
+    nuovo->stile = stile;
+    filtro_ = std::move(nuovo);
+    if (const std::string nota = notaNuova(); !nota.empty())
+        c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" %1 ").arg(QString::fromStdString(nota)));
 }
 
 void ListePunteggi::osserva() {
@@ -174,6 +199,11 @@ void ListePunteggi::letti(Lettura& lettura) {
     if (lettura.numero >= ultimaScelta_ && lettura.cartella == cartella()) {
         c_.punteggi = std::move(lettura.punteggi);
         firmaLetta_ = lettura.firma;
+        auto filtro = std::make_shared<FiltroStile>(*lettura.liste);
+        filtro->stile = stile_;
+        filtro_ = std::move(filtro);
+        firmaStileLetta_ = lettura.firmaStile;
+        if (std::string nota = notaNuova(); !nota.empty()) lettura.avvisi.push_back(std::move(nota));
         if (!lettura.avvisi.empty()) {
             QStringList righe;
             for (const auto& a : lettura.avvisi)
@@ -184,7 +214,7 @@ void ListePunteggi::letti(Lettura& lettura) {
         cambiati_();
         osserva();
         // What changed while it was read is read again.
-        if (risposta_ == chieste_ && Punteggi::firma(cartella()) != firmaLetta_) leggi();
+        if (risposta_ == chieste_ && cambiatiSuDisco()) leggi();
     }
     for (const std::string& motivo : lettura.rifiuti) {
         c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" "));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dictionaries/FiltroStile.h"
 #include "dictionaries/Punteggi.h"
 
 #include <QFileSystemWatcher>
@@ -21,7 +22,8 @@ namespace selvra {
 struct Contesto;
 
 /// The words' scores (punteggi.txt) and the setter's own lists (preferite.txt, escluse.txt)
-/// of the dictionary folder, in the window. They are read on a worker thread of their own, at
+/// of the dictionary folder, in the window, with the classes and pairs the house style goes by
+/// (classi.txt, coppie.txt). They are read on a worker thread of their own, at
 /// start and again whenever one of the files changes, and swapped into the context when read:
 /// the window never waits for them. A right click on a filled word, where the right button
 /// switches no mode, excludes or prefers it: its score changes in memory at once, and the
@@ -40,7 +42,15 @@ class ListePunteggi : public QObject {
     /// and its answer dropped.
     ~ListePunteggi() override;
 
-    /// Reads the three files of the dictionary folder again, off the window's thread, and
+    /// The classes and pairs of the folder as last read, with the house style of `impostaStile`;
+    /// null before the first read.
+    std::shared_ptr<const FiltroStile> filtro() const { return filtro_; }
+    /// The house style the fills follow. When the folder lacks a file it needs, panel 3 says so,
+    /// once for each folder.
+    void impostaStile(const Stile& stile);
+    const Stile& stile() const { return stile_; }
+
+    /// Reads the files of the dictionary folder again, off the window's thread, and
     /// watches them.
     void leggi();
     /// A read was asked since the program started.
@@ -72,6 +82,10 @@ class ListePunteggi : public QObject {
     void osserva();
     std::string cartella() const;
     QStringList file() const;
+    /// Some file differs from what was read last.
+    bool cambiatiSuDisco() const;
+    /// The note of a folder lacking a file the style needs, when not yet given for this folder.
+    std::string notaNuova();
 
     Contesto& c_;
     std::function<void()> cambiati_;
@@ -79,6 +93,10 @@ class ListePunteggi : public QObject {
     QFileSystemWatcher osservatore_;
     QTimer rilettura_; ///< a change in the folder is looked at once things settle
     Punteggi::Firma firmaLetta_{};
+    FiltroStile::Firma firmaStileLetta_{};
+    std::shared_ptr<const FiltroStile> filtro_;
+    Stile stile_;
+    std::string notaData_;           ///< the folder whose missing files were told
     std::uint64_t chieste_ = 0;      ///< requests numbered so far: reads and choices
     std::uint64_t ultimaScelta_ = 0; ///< the number of the newest choice
     std::uint64_t risposta_ = 0;     ///< the newest request the worker's answers took in
