@@ -25,6 +25,11 @@ struct Finestra {
     Finestra(int righe, int colonne, const std::vector<std::string>& parole,
              const std::string& punteggi = {}) {
         if (!punteggi.empty()) cartella.scrivi("punteggi.txt", punteggi);
+        // A style that refuses nothing, so that the folder needs no word classes or pairs.
+        for (const char* k : {"verbi", "coppie"})
+            servizi.impostazioni().setValue(QStringLiteral("stile/") + QLatin1String(k), QStringLiteral("tutte"));
+        for (const char* k : {"straniere", "volgari", "arcaiche"})
+            servizi.impostazioni().setValue(QStringLiteral("stile/") + QLatin1String(k), QStringLiteral("si"));
         f.Form_Load();
         f.comandiDizionari().Timer0().stop(); // the dictionaries are given by hand
         servizi.dialoghi.enqueue(test::dimensiona(righe, colonne));
