@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@ namespace selvra {
 
 struct Dizionari;
 class Punteggi;
+class Radici;
 
 /// The words the fill engine places, built once from the loaded dictionaries, with an index
 /// by (length, position, letter).
@@ -31,9 +33,13 @@ class Punteggi;
 /// scores). A word under the minimum `qualita`, or excluded by the setter (score 0), is left
 /// out; a free run has no score of its own (0).
 ///
+/// Lemmas: with `Radici`, each word knows the words of the index (of any length) it shares a
+/// lemma with, grouped by lemma (`radici`, `parenti`); only lemmas shared by two words of the
+/// index or more are kept. Free runs have none.
+///
 /// Inside a length the words are sorted by score (best first), then by list (main dictionary
-/// first), then by bytes, so the lower a word's index the more it is preferred. The store and
-/// the scores are not referred to after building.
+/// first), then by bytes, so the lower a word's index the more it is preferred. The store, the
+/// scores and the lemmas are not referred to after building.
 class Lessico {
   public:
     static constexpr int minimaLunghezza = 2;
@@ -53,6 +59,10 @@ class Lessico {
         std::vector<std::uint8_t> punteggio; ///< per word, its score; never rising with the index
         std::vector<std::uint64_t> bit;   ///< ((pos * 26) + letter) * blocchi: words with that letter there
         std::vector<std::uint32_t> usate; ///< per position, the letters some word has there
+        /// With lemmas: per word, where its lemmas start in `radiciDi` (quante + 1 of them);
+        /// empty without.
+        std::vector<std::uint32_t> radiciDa;
+        std::vector<std::uint32_t> radiciDi; ///< lemma ids, for `Lessico::parenti`
 
         const std::uint64_t* con(int pos, int lettera) const {
             return bit.data() +
@@ -66,6 +76,17 @@ class Lessico {
         std::string parola(int i) const;
         /// The index of a word given as letters 0-25, or -1 when it is not here.
         int indice(const std::vector<int>& lettere) const;
+        /// The lemmas a word shares with other words of the index.
+        std::span<const std::uint32_t> radici(int parola) const {
+            if (radiciDa.empty()) return {};
+            const auto i = static_cast<std::size_t>(parola);
+            return {radiciDi.data() + radiciDa[i], radiciDa[i + 1] - radiciDa[i]};
+        }
+    };
+
+    /// A word of a lemma's group: its length, and its index in `parole(lunghezza)`.
+    struct Parente {
+        int lunghezza, parola;
     };
 
     /// The letters of all the words gathered, at most: about six times the shipped lists. It
@@ -75,9 +96,11 @@ class Lessico {
     /// `attivo(k)` says whether dictionary slot k (1 to 6) takes part. `sigle` is clamped to
     /// 0 .. massimeSigle. Words are gathered list by list, in slot order, until their letters
     /// would pass `massimo`; the rest are left out and `ridotto()` says so. Without
-    /// `punteggi` every word scores `Punteggi::predefinito`.
+    /// `punteggi` every word scores `Punteggi::predefinito`; without `radici` no word shares a
+    /// lemma.
     Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int sigle = 2,
-            std::size_t massimo = massimeLettere, const Punteggi* punteggi = nullptr, int qualita = 0);
+            std::size_t massimo = massimeLettere, const Punteggi* punteggi = nullptr, int qualita = 0,
+            const Radici* radici = nullptr);
 
     int sigle() const { return sigle_; }
     int qualita() const { return qualita_; }
@@ -94,17 +117,28 @@ class Lessico {
     /// Bytes held by the index.
     std::size_t memoria() const;
 
+    /// The words of a lemma id of `Gruppo::radici`, sorted by length, then by index; two at least.
+    std::span<const Parente> parenti(std::uint32_t radice) const {
+        return {parenti_.data() + parentiDa_[radice], parentiDa_[radice + 1] - parentiDa_[radice]};
+    }
+    /// Lemmas shared by two words or more.
+    std::size_t radici() const { return parentiDa_.size() - 1; }
+
     /// The letter (0-25) a byte stands for: A-Z, a-z, the accented Latin-1 vowels folded.
     /// Nothing for any other byte.
     static std::optional<int> codice(unsigned char b);
 
   private:
+    void raggruppa(std::size_t lemmi);
+
     int sigle_;
     int qualita_;
     bool ridotto_ = false;
     std::vector<Gruppo> parole_; // by length
     std::vector<Gruppo> libere_; // by length, up to sigle_
     Gruppo vuoto_;
+    std::vector<std::uint32_t> parentiDa_{0};
+    std::vector<Parente> parenti_;
 };
 
 } // namespace selvra

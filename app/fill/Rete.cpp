@@ -18,9 +18,10 @@ inline bool unica(std::uint32_t m) {
 
 } // namespace
 
-Rete::Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo, const std::vector<bool>& attivi)
-    : righe_(griglia.nRighe), colonne_(griglia.nColonne), finoAlPrimo_(finoAlPrimo),
-      spazi_(Spazio::di(griglia)) {
+Rete::Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo, const std::vector<bool>& attivi,
+           bool radici)
+    : lessico_(lessico), righe_(griglia.nRighe), colonne_(griglia.nColonne), finoAlPrimo_(finoAlPrimo),
+      radici_(radici && lessico.radici() > 0), spazi_(Spazio::di(griglia)) {
     const auto celle = static_cast<std::size_t>(std::max(righe_ * colonne_, 0));
     bianca_.assign(celle, false);
     scritta_.assign(celle, false);
@@ -47,12 +48,18 @@ Rete::Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo, cons
     }
 
     stato_.resize(spazi_.size());
+    perLunghezza_.resize(Lessico::massimaLunghezza + 1);
+    intera_.assign(spazi_.size(), false);
     std::size_t da = 0, vivi = 0, residui = 0;
     for (std::size_t s = 0; s < spazi_.size(); ++s) {
         const Spazio& sp = spazi_[s];
         StatoSpazio& st = stato_[s];
         st.gruppo = &lessico.perSpazio(sp.lunghezza());
         st.attivo = attivi.empty() || attivi[s];
+        if (!st.gruppo->libero && st.gruppo->quante > 0)
+            perLunghezza_[static_cast<std::size_t>(sp.lunghezza())].push_back(static_cast<int>(s));
+        intera_[s] = std::all_of(sp.caselle.begin(), sp.caselle.end(),
+                                 [&](int c) { return scritta_[static_cast<std::size_t>(c)]; });
         st.da = da;
         st.vivi = vivi;
         da += static_cast<std::size_t>(st.gruppo->blocchi);
@@ -118,9 +125,28 @@ void Rete::escludiScritta(int s) {
         lettere.push_back(std::countr_zero(m));
     }
     const int w = g.indice(lettere);
-    if (w < 0) return;
-    for (std::size_t t = 0; t < spazi_.size(); ++t)
-        if (static_cast<int>(t) != s && stato_[t].gruppo == &g) escludi(static_cast<int>(t), w);
+    if (w >= 0) occupa(s, w);
+}
+
+bool Rete::occupa(int s, int parola, bool* tolte) {
+    const Lessico::Gruppo& g = *stato_[static_cast<std::size_t>(s)].gruppo;
+    if (g.libero) return true;
+    auto via = [&](int t, int w) {
+        const StatoSpazio& st = stato_[static_cast<std::size_t>(t)];
+        if (!st.attivo || !(cand_[st.da + static_cast<std::size_t>(w / 64)] >> (w % 64) & 1)) return true;
+        if (tolte) *tolte = true;
+        return escludi(t, w);
+    };
+    for (const int t : perLunghezza_[static_cast<std::size_t>(g.lunghezza)])
+        if (t != s && !via(t, parola)) return false;
+    if (!radici_) return true;
+    for (const std::uint32_t r : g.radici(parola))
+        for (const Lessico::Parente& p : lessico_.parenti(r)) {
+            if (p.lunghezza == g.lunghezza && p.parola == parola) continue;
+            for (const int t : perLunghezza_[static_cast<std::size_t>(p.lunghezza)])
+                if (t != s && !intera_[static_cast<std::size_t>(t)] && !via(t, p.parola)) return false;
+        }
+    return true;
 }
 
 void Rete::scrivi(int cella, int lettera) {
@@ -129,8 +155,12 @@ void Rete::scrivi(int cella, int lettera) {
     scritta_[c] = true;
     maschere_[c] = ora;
     for (int v = 0; v < 2; ++v)
-        if (const int t = attraverso_[c][static_cast<std::size_t>(v)]; t >= 0)
+        if (const int t = attraverso_[c][static_cast<std::size_t>(v)]; t >= 0) {
+            const auto& caselle = spazi_[static_cast<std::size_t>(t)].caselle;
+            intera_[static_cast<std::size_t>(t)] = std::all_of(
+                caselle.begin(), caselle.end(), [&](int k) { return scritta_[static_cast<std::size_t>(k)]; });
             filtra(t, posizioni_[c][static_cast<std::size_t>(v)], prima & ~ora, ora);
+        }
     for (int v = 0; v < 2; ++v)
         if (const int t = attraverso_[c][static_cast<std::size_t>(v)]; t >= 0) escludiScritta(t);
     propaga();

@@ -133,8 +133,8 @@ void Ricerca::azzera() {
     std::fill(assegnato_.begin(), assegnato_.end(), false);
 }
 
-// A slot this fill writes whole, left with one word, takes it: no other slot of its group
-// may (as when the word search chooses that word for it).
+// A slot this fill writes whole, left with one word, takes it: no other slot may (as when the
+// word search chooses that word for it; see `Rete::occupa`).
 bool Ricerca::unici() {
     const int n = static_cast<int>(rete_.spazi().size());
     for (bool ancora = true; ancora;) {
@@ -150,13 +150,7 @@ bool Ricerca::unici() {
                     w = k * 64 + std::countr_zero(b[k]);
                     break;
                 }
-            for (int t = 0; t < n; ++t) {
-                if (t == s || &rete_.gruppo(t) != &rete_.gruppo(s) || !rete_.attivo(t)) continue;
-                const std::uint64_t* bt = rete_.candidati(t);
-                if (!(bt[w / 64] >> (w % 64) & 1)) continue;
-                if (!rete_.escludi(t, w)) return false;
-                ancora = true;
-            }
+            if (!rete_.occupa(s, w, &ancora)) return false;
         }
         if (ancora && !rete_.propaga()) return false;
     }
@@ -356,10 +350,7 @@ bool Ricerca::assegna(int s, int w) {
         if (riempire(c) && !rete_.restringi(c, 1u << g.lettera(w, p))) return false;
     }
     if (g.libero || !intero_[static_cast<std::size_t>(s)]) return true;
-    const int n = static_cast<int>(rete_.spazi().size());
-    for (int t = 0; t < n; ++t)
-        if (t != s && &rete_.gruppo(t) == &g && !rete_.escludi(t, w)) return false;
-    return true;
+    return rete_.occupa(s, w);
 }
 
 // Not this word: nor any other that would write the same letters.
