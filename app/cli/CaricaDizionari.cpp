@@ -7,6 +7,7 @@
 #include "dictionaries/CaricatoreDizionari.h"
 #include "dictionaries/CartellaDizionari.h"
 #include "dictionaries/LibreriaSelvdll.h"
+#include "dictionaries/Radici.h"
 #include "dictionaries/TestiDizionari.h"
 
 #include <cstdlib>
@@ -98,12 +99,20 @@ int leggiSigle(const Argomenti& a) {
     return v ? numero(*v, "--sigle", Lessico::massimeSigle) : 2;
 }
 
-Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualita& qualita) {
+Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualita& qualita, bool radici) {
     Dizionari d;
-    const Punteggi punteggi = punteggiDi(carica(a, d));
+    const std::string cartella = carica(a, d);
+    const Punteggi punteggi = punteggiDi(cartella);
+    Radici lemmi;
+    if (radici) {
+        std::vector<std::string> avvisi;
+        lemmi = Radici::leggi(cartella, &avvisi);
+        for (const std::string& x : avvisi)
+            std::cerr << leggibile(x) << '\n';
+    }
     Lessico lessico(
         d, [&](int k) { return ritmo.attivo(k); }, sigle, Lessico::massimeLettere, &punteggi,
-        qualita.scelta ? qualita.minimo : 0);
+        qualita.scelta ? qualita.minimo : 0, &lemmi);
     if (lessico.ridotto()) std::cerr << testi::paroleRidotte << '\n';
     return lessico;
 }

@@ -62,7 +62,8 @@ int leggiSigle(const Argomenti& a);
 /// The fill engine's words: the dictionaries and their scores loaded as `carica` and
 /// `punteggiDi` do, the active lists only, free runs up to `sigle` letters, and only the words
 /// scoring at least the minimum --qualita gives (every word without it: the fill falls back on
-/// them itself). Says on stderr when the lists hold more than it takes.
-Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualita& qualita);
+/// them itself); with `radici`, the lemmas of the folder (`Radici`, its warnings on stderr).
+/// Says on stderr when the lists hold more than it takes.
+Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualita& qualita, bool radici = false);
 
 } // namespace selvra::cli

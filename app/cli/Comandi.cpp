@@ -40,6 +40,10 @@ const std::vector<Opzione>& opzioniComuni() {
          "20, e tutte solo quando lo schema non si riempie altrimenti (lo dice\n"
          "su stderr); libero prima ancora solo parole di almeno 40, finché in\n"
          "un terzo del tempo trova così uno schema"},
+        {"stesse-radici", nullptr,
+         "in riempi e libero, ammette nello schema parole della stessa radice\n"
+         "(STO e STA, MIA e MIE; predefinito: una sola parola per radice, da\n"
+         "radici.txt della cartella dei dizionari, se no dalle coppie di lemmi.txt)"},
     };
     return comuni;
 }
