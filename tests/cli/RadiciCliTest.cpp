@@ -38,7 +38,7 @@ TEST_F(RadiciCli, OneEntryALemmaUnlessAsked) {
         {nullptr, nullptr, "riempi " + in("anello.svr"), 0, "Riempito"},
         // Damaged: said, and lemmi.txt stands in.
         {"\x01\x02\x03\n\x04\n", lemmi.c_str(), "riempi " + in("anello.svr"), 4,
-         "radici.txt danneggiato: nessuna delle sue 2 righe è valida, il file è ignorato\n"
+         "radici.txt danneggiato: nessuna riga valida su 2, il file è ignorato\n"
          "1 Verticale: nessuna parola"},
         {"STA\tSTARE\nSTO\tSTARE\nSTO STARE\n", nullptr, "riempi " + in("anello.svr"), 4,
          "radici.txt: 1 righe non valide ignorate\n1 Verticale: nessuna parola"},

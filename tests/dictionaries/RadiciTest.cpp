@@ -102,7 +102,7 @@ TEST(Radici, TheFolderGivesRadiciElseLemmi) {
          "radici.txt: 1 righe non valide ignorate"},
         // Damaged: not one valid line; lemmi.txt stands in.
         {"\x7F" "ELF\x01\x02\n\0\0\n"sv, "STO\tSTARE\t\nSTA\tSTARE\t\n", Radici::Fonte::Lemmi, true,
-         "radici.txt danneggiato: nessuna delle sue 2 righe è valida, il file è ignorato"},
+         "radici.txt danneggiato: nessuna riga valida su 2, il file è ignorato"},
         {std::nullopt, std::nullopt, Radici::Fonte::Nessuna, false, nullptr},
     };
     for (const auto& c : casi) {

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -122,6 +123,9 @@ void ComandiRiempimento::costruisci(QMenu* visualizza, QMenu* strumenti) {
         gruppoQualita->addAction(a);
         connect(a, &QAction::triggered, this, [this, v = valore] { impostaQualita(v); });
     }
+    StesseRadici = voceMenu(strumenti, "StesseRadici", QStringLiteral("Ammetti Parole della Stessa Radice"));
+    StesseRadici->setCheckable(true);
+    StesseRadici->setChecked(false);
 
     TimerRiempimento.setInterval(1000);
     connect(&TimerRiempimento, &QTimer::timeout, this, [this] {
@@ -144,7 +148,8 @@ void ComandiRiempimento::paroleRiempimento() {
     if (!c_.punteggi && !liste_.chiesti()) liste_.leggi(); // built again once they are read
     // With the usual minimum a fill may fall back on every word: so may the letters.
     lettereInSfondo->parole(c_.dizionari, attivi, sigle, massimeLettere, c_.punteggi,
-                            qualita_ == Punteggi::qualitaPredefinita ? 0 : qualita_);
+                            qualita_ == Punteggi::qualitaPredefinita ? 0 : qualita_,
+                            QFile::encodeName(c_.dirDiz).toStdString());
     avvisoRidotto = true;
     grigliaChiesta = Schema{}; // the same grid needs its letters again
     aggiornaLettere();
@@ -175,6 +180,7 @@ void ComandiRiempimento::lettereArrivate(std::shared_ptr<const LettereInSfondo::
             : QString();
     vistaLettere = std::move(vista);
     avvisaParoleRidotte(vistaLettere->ridotto);
+    avvisaRadici();
     if (!MostraLettere->isChecked()) return;
     // Each cell of a blocked word, written or empty, names the words that block it.
     std::vector<QStringList> bloccate(vistaLettere->possibili.size());
@@ -196,6 +202,20 @@ void ComandiRiempimento::avvisaParoleRidotte(bool ridotto) {
     avvisoRidotto = false;
     c_.servizi.messaggio(QString::fromUtf8(testi::paroleRidotte), QString::fromUtf8(testi::titoloAvviso),
                          Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
+}
+
+void ComandiRiempimento::avvisaRadici() {
+    const auto avvisi = lettereInSfondo->avvisi();
+    if (avvisi.empty()) return;
+    QStringList righe;
+    for (const auto& a : avvisi)
+        righe << QString::fromStdString(a);
+    c_.servizi.messaggio(righe.join(QStringLiteral("\r\n")), QString::fromUtf8(testi::titoloAvviso),
+                         Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
+}
+
+bool ComandiRiempimento::stesseRadici() const {
+    return StesseRadici && StesseRadici->isChecked();
 }
 
 void ComandiRiempimento::MostraLettere_Click() {
@@ -340,6 +360,7 @@ void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, 
         return;
     }
     avvisaParoleRidotte(lessico->ridotto());
+    avvisaRadici();
     // "Altro Riempimento" starts from the grid as it was before the last fill.
     const Schema partenza = altroRiempimento_ ? c_.documento.primaDelRiempimento() : c_.documento.griglia();
     c_.occupato = 2;
@@ -363,6 +384,7 @@ void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, 
         libero->ferma = [this] { return fermaRiempimento_.load(); };
         libero->qualita = qualita_;
         libero->ripiego = qualita_ == Punteggi::qualitaPredefinita;
+        libero->stesseRadici = stesseRadici();
         libero->progresso = [this](double quota) {
             QMetaObject::invokeMethod(
                 this,
@@ -385,6 +407,7 @@ void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, 
     opzioni.qualita = qualita_;
     opzioni.ripiego = qualita_ == Punteggi::qualitaPredefinita;
     opzioni.fili = 2;
+    opzioni.stesseRadici = stesseRadici();
     threadRiempimento_ = std::thread([this, lessico, partenza, opzioni, libero] {
         Riempitore::Risultato risultato;
         std::string quota;

@@ -35,7 +35,9 @@ struct Contesto;
 ///
 /// The words' scores and the setter's own choices come from `ListePunteggi`, which reads them
 /// off the window's thread; each time they change the engine's words are built again. The
-/// least score a fill takes is a choice of the tools menu.
+/// least score a fill takes is a choice of the tools menu. A fill keeps to one entry a lemma
+/// (the lemmas of the dictionary folder, see `Radici`) unless "Ammetti Parole della Stessa
+/// Radice" is checked; the live letters ignore the lemmas.
 class ComandiRiempimento : public QObject {
     Q_OBJECT
   public:
@@ -94,12 +96,16 @@ class ComandiRiempimento : public QObject {
     /// The least score of the words a fill and the letters take; rebuilds the engine's words.
     void impostaQualita(int valore);
     int qualita() const { return qualita_; }
+    /// Words of one lemma may stand in one fill ("Ammetti Parole della Stessa Radice").
+    bool stesseRadici() const;
     /// The newest letters shown, or null.
     const LettereInSfondo::Vista* lettere() const { return vistaLettere.get(); }
 
   private:
     /// Says once after each rebuild of the words that the index left some out.
     void avvisaParoleRidotte(bool ridotto);
+    /// Says what reading the lemmas found wrong, once for each read.
+    void avvisaRadici();
     void lettereArrivate(std::shared_ptr<const LettereInSfondo::Vista> vista);
     void riempimentoFinito(Riempitore::Risultato risultato, const std::string& valutazione);
     /// The engine's words once built, with the first scores when they are on their way; null
@@ -110,6 +116,7 @@ class ComandiRiempimento : public QObject {
     ComandiModifica& modifica_;
     QAction* MostraLettere = nullptr;
     QAction* AltroRiempimento = nullptr;
+    QAction* StesseRadici = nullptr;
 
     int sigle = 2;
     int tempoRiempimento = 30;
