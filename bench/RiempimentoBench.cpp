@@ -40,7 +40,8 @@ const Radici& radici() {
 }
 
 const Lessico& lessico() {
-    static const Lessico l(dizionari(), [](int) { return true; }, 2, Lessico::massimeLettere, nullptr, 0, &radici());
+    static const Lessico l(
+        dizionari(), [](int) { return true; }, 2, Lessico::massimeLettere, nullptr, 0, &radici());
     return l;
 }
 
@@ -83,7 +84,6 @@ void BM_Indice(benchmark::State& stato) {
 }
 BENCHMARK(BM_Indice)->Unit(benchmark::kMillisecond);
 
-
 void BM_LetturaPunteggi(benchmark::State& stato) {
     std::size_t n = 0;
     for (auto _ : stato) {
@@ -116,7 +116,8 @@ void BM_IndiceConRadici(benchmark::State& stato) {
     std::size_t n = 0;
     for (auto _ : stato) {
         const Radici r = Radici::leggi(cartellaSpedita());
-        const Lessico l(d, [](int) { return true; }, 2, Lessico::massimeLettere, nullptr, 0, &r);
+        const Lessico l(
+            d, [](int) { return true; }, 2, Lessico::massimeLettere, nullptr, 0, &r);
         n = l.radici();
         benchmark::DoNotOptimize(n);
     }

@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     if (parole.size() > 64) parole.resize(64);
     for (const std::string& a : parole) {
         const auto ids = intero.di(a);
-        if (!std::is_sorted(ids.begin(), ids.end()) || std::adjacent_find(ids.begin(), ids.end()) != ids.end())
+        if (!std::is_sorted(ids.begin(), ids.end()) ||
+            std::adjacent_find(ids.begin(), ids.end()) != ids.end())
             std::abort();
         for (const std::uint32_t id : ids)
             if (id >= intero.lemmi()) std::abort();

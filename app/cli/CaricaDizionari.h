@@ -64,6 +64,7 @@ int leggiSigle(const Argomenti& a);
 /// scoring at least the minimum --qualita gives (every word without it: the fill falls back on
 /// them itself); with `radici`, the lemmas of the folder (`Radici`, its warnings on stderr).
 /// Says on stderr when the lists hold more than it takes.
-Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualita& qualita, bool radici = false);
+Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualita& qualita,
+                  bool radici = false);
 
 } // namespace selvra::cli

@@ -129,12 +129,13 @@ Radici Radici::leggi(const std::string& cartella, std::vector<std::string>* avvi
         const std::size_t scartate = r.aggiungi(testo, nome == fileLemmi, &righe);
         if (righe > 0 && scartate == righe) {
             if (avvisi)
-                avvisi->push_back(std::string(nome) + " danneggiato: nessuna riga valida su " + std::to_string(righe) +
-                                  ", il file è ignorato");
+                avvisi->push_back(std::string(nome) + " danneggiato: nessuna riga valida su " +
+                                  std::to_string(righe) + ", il file è ignorato");
             continue;
         }
         if (scartate > 0 && avvisi)
-            avvisi->push_back(std::string(nome) + ": " + std::to_string(scartate) + " righe non valide ignorate");
+            avvisi->push_back(std::string(nome) + ": " + std::to_string(scartate) +
+                              " righe non valide ignorate");
         if (r.quante() == 0) continue;
         r.fonte_ = nome == fileLemmi ? Fonte::Lemmi : Fonte::Radici;
         break;

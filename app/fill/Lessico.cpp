@@ -23,8 +23,8 @@ struct Raccolta {
 
 // Without `punteggi` (free runs, or no scores at all) every word scores `senza`.
 // With `radici`, each word's lemmas go in `radiciDi` as the ids `Radici` gives them.
-Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const Punteggi* punteggi, int qualita,
-                           int senza, const Radici* radici = nullptr) {
+Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const Punteggi* punteggi,
+                           int qualita, int senza, const Radici* radici = nullptr) {
     Lessico::Gruppo g;
     g.lunghezza = lunghezza;
     g.libero = libero;
@@ -189,8 +189,8 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
     auto lavora = [&] {
         for (std::size_t i; (i = prossima++) < lunghezze.size();) {
             const auto l = static_cast<std::size_t>(lunghezze[i]);
-            parole_[l] =
-                costruisci(lunghezze[i], false, raccolte[l], punteggi, qualita_, Punteggi::predefinito, radici);
+            parole_[l] = costruisci(lunghezze[i], false, raccolte[l], punteggi, qualita_,
+                                    Punteggi::predefinito, radici);
         }
     };
     std::thread altro(lavora);

@@ -59,7 +59,8 @@ class LettereInSfondo {
     /// letters, is rebuilt before the next answer.
     void parole(const Dizionari& d, const std::array<bool, 7>& attivi, int sigle,
                 std::size_t massimo = Lessico::massimeLettere,
-                std::shared_ptr<const Punteggi> punteggi = nullptr, int qualita = 0, std::string cartella = {});
+                std::shared_ptr<const Punteggi> punteggi = nullptr, int qualita = 0,
+                std::string cartella = {});
     /// What reading the lemmas had to say (Italian, naming the file) since last asked, once.
     std::vector<std::string> avvisi();
     /// Asks for the letters of `griglia`; answered once the index is built.

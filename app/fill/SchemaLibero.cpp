@@ -598,8 +598,8 @@ SchemaLibero::Risultato SchemaLibero::componi(const Lessico& lessico, const Sche
     Condiviso s;
     s.qualita = gradini.front();
     // The last part of the time goes to the words.
-    const Ambito a{lessico, p,        base, minime, massime, scadenza, inizio + opzioni.tempo * 17 / 20,
-                   opzioni.stesseRadici};
+    const Ambito a{
+        lessico, p, base, minime, massime, scadenza, inizio + opzioni.tempo * 17 / 20, opzioni.stesseRadici};
     const int fili = std::max(opzioni.fili, 1);
     std::atomic<int> attivi{fili};
     std::vector<std::thread> ricerche;

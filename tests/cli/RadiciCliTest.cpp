@@ -42,8 +42,10 @@ TEST_F(RadiciCli, OneEntryALemmaUnlessAsked) {
          "1 Verticale: nessuna parola"},
         {"STA\tSTARE\nSTO\tSTARE\nSTO STARE\n", nullptr, "riempi " + in("anello.svr"), 4,
          "radici.txt: 1 righe non valide ignorate\n1 Verticale: nessuna parola"},
-        {radici.c_str(), nullptr, "libero " + in("riga.svr") + " --nere 58 --affiancate", 4, "Nessuno schema con al massimo il 58 %"},
-        {radici.c_str(), nullptr, "libero " + in("riga.svr") + " --nere 58 --affiancate --stesse-radici", 0, "Composto"},
+        {radici.c_str(), nullptr, "libero " + in("riga.svr") + " --nere 58 --affiancate", 4,
+         "Nessuno schema con al massimo il 58 %"},
+        {radici.c_str(), nullptr, "libero " + in("riga.svr") + " --nere 58 --affiancate --stesse-radici", 0,
+         "Composto"},
         // The live letters ignore the rule: the switch is no option of theirs.
         {radici.c_str(), nullptr, "lettere " + in("anello.svr") + " --stesse-radici", 2, "selvra: "},
     };

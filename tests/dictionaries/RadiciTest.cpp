@@ -29,13 +29,15 @@ TEST(Radici, BadLinesAreCountedAndSkipped) {
         {"SENZATAB", false},
         {"VUOTO\t", false},
         {"VUOTO\t  ", false},
-        {"casa\tCASA", false},           // lower case
-        {"CITT\xC3\x80\tCITTA", false},  // an accent
-        {"CANE\tCANE-LUPO", false},      // a lemma with another byte
-        {"X\tY\tnota", false},           // a third field is lemmi.txt's
-        {"\tCASA", false},               // no word
+        {"casa\tCASA", false},          // lower case
+        {"CITT\xC3\x80\tCITTA", false}, // an accent
+        {"CANE\tCANE-LUPO", false},     // a lemma with another byte
+        {"X\tY\tnota", false},          // a third field is lemmi.txt's
+        {"\tCASA", false},              // no word
         {"BINARIO\t\x01\x02", false},
-        {"LUNGO\t" "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", false}, // 65 letters
+        {"LUNGO\t"
+         "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+         false}, // 65 letters
     };
     for (const auto& c : casi) {
         Radici r;
@@ -68,9 +70,9 @@ TEST(Radici, WordsShareALemmaWhenTheirSetsMeet) {
         const char *a, *b;
         bool stessa;
     } casi[] = {
-        {"STA", "STATO", true},  {"STATO", "STARE", true}, {"STA", "STARE", true},  {"CASE", "CASA", true},
-        {"ANDAI", "ANDRAI", true}, {"MIE", "MIA", true},    {"MIE", "MIO", true},    {"MIA", "MIO", false},
-        {"CASA", "STATO", false}, {"CANE", "CANI", false},  {"CANE", "CANE", true},  {"STA", "ANDAI", false},
+        {"STA", "STATO", true},    {"STATO", "STARE", true}, {"STA", "STARE", true}, {"CASE", "CASA", true},
+        {"ANDAI", "ANDRAI", true}, {"MIE", "MIA", true},     {"MIE", "MIO", true},   {"MIA", "MIO", false},
+        {"CASA", "STATO", false},  {"CANE", "CANI", false},  {"CANE", "CANE", true}, {"STA", "ANDAI", false},
     };
     for (const auto& c : casi) {
         EXPECT_EQ(r.condividono(c.a, c.b), c.stessa) << c.a << " " << c.b;
@@ -101,7 +103,9 @@ TEST(Radici, TheFolderGivesRadiciElseLemmi) {
         {"STO\tSTARE\nSTA\tSTARE\nX Y\n", std::nullopt, Radici::Fonte::Radici, true,
          "radici.txt: 1 righe non valide ignorate"},
         // Damaged: not one valid line; lemmi.txt stands in.
-        {"\x7F" "ELF\x01\x02\n\0\0\n"sv, "STO\tSTARE\t\nSTA\tSTARE\t\n", Radici::Fonte::Lemmi, true,
+        {"\x7F"
+         "ELF\x01\x02\n\0\0\n"sv,
+         "STO\tSTARE\t\nSTA\tSTARE\t\n", Radici::Fonte::Lemmi, true,
          "radici.txt danneggiato: nessuna riga valida su 2, il file è ignorato"},
         {std::nullopt, std::nullopt, Radici::Fonte::Nessuna, false, nullptr},
     };

@@ -61,7 +61,10 @@ TEST(StesseRadici, AFillKeepsToOneEntryALemma) {
         // A written word counts: STATO is the only five letters.
         {{"STA#?????", "#########"}, {"STA", "STATO", "ERA"}, Esito::Impossibile, Esito::Riempito},
         // A written pair is the setter's: the fill goes on, but places no third.
-        {{"STA#STATO#???", "#############"}, {"STA", "STATO", "STO", "ERA"}, Esito::Riempito, Esito::Riempito},
+        {{"STA#STATO#???", "#############"},
+         {"STA", "STATO", "STO", "ERA"},
+         Esito::Riempito,
+         Esito::Riempito},
         {{"STA#STATO#???", "#############"}, {"STA", "STATO", "STO"}, Esito::Impossibile, Esito::Riempito},
         {{"STA#STATO", "#########"}, {"STA", "STATO"}, Esito::Riempito, Esito::Riempito},
     };
@@ -77,7 +80,8 @@ TEST(StesseRadici, AFillKeepsToOneEntryALemma) {
         for (const int sigle : {0, 2})
             for (const bool perLettere : {false, true}) {
                 // Letter by letter: every word under the minimum, so only the fallback fills.
-                const Lessico l(d, [](int) { return true; }, sigle, Lessico::massimeLettere, &p, 0, &radici);
+                const Lessico l(
+                    d, [](int) { return true; }, sigle, Lessico::massimeLettere, &p, 0, &radici);
                 for (const bool stesse : {false, true})
                     for (const std::uint64_t seme : {0u, 1u, 2u, 3u}) {
                         Riempitore::Opzioni o;
@@ -89,10 +93,13 @@ TEST(StesseRadici, AFillKeepsToOneEntryALemma) {
                         const auto r = Riempitore::riempi(l, g, o);
                         const std::string dove = c.righe[0] + " sigle " + std::to_string(sigle) +
                                                  (perLettere ? " letters" : " words") +
-                                                 (stesse ? " allowed" : " rule") + " seed " + std::to_string(seme);
+                                                 (stesse ? " allowed" : " rule") + " seed " +
+                                                 std::to_string(seme);
                         ASSERT_EQ(r.esito, stesse ? c.senzaRegola : c.conRegola) << dove;
                         if (r.esito != Esito::Riempito) continue;
-                        EXPECT_EQ(test::difetti(g, r.griglia, insieme, sigle, 0, 0, g.nRighe - 1, g.nColonne - 1), "")
+                        EXPECT_EQ(
+                            test::difetti(g, r.griglia, insieme, sigle, 0, 0, g.nRighe - 1, g.nColonne - 1),
+                            "")
                             << dove;
                         if (!stesse) {
                             EXPECT_EQ(coppia(g, r.griglia, radici), "") << dove;
@@ -103,7 +110,8 @@ TEST(StesseRadici, AFillKeepsToOneEntryALemma) {
 
     // Without lemmas, or with the switch on, the ring fills as it always did.
     const Dizionari d = test::dizionari({{"STO", "STA", "ORA", "AMA"}});
-    const Lessico senza(d, [](int) { return true; }, 0);
+    const Lessico senza(
+        d, [](int) { return true; }, 0);
     EXPECT_EQ(Riempitore::riempi(senza, test::griglia(anello), {}).esito, Esito::Riempito);
 }
 
@@ -119,7 +127,8 @@ TEST(StesseRadici, AFreeGridKeepsToOneEntryALemma) {
     };
     for (const auto& c : casi) {
         const Dizionari d = test::dizionari({c.parole});
-        const Lessico l(d, [](int) { return true; }, 0, Lessico::massimeLettere, nullptr, 0, &radici);
+        const Lessico l(
+            d, [](int) { return true; }, 0, Lessico::massimeLettere, nullptr, 0, &radici);
         const Schema g = test::griglia({"???????"});
         for (const bool stesse : {false, true}) {
             SchemaLibero::Opzioni o;

@@ -378,9 +378,9 @@ class Form0gAvvioTest : public QObject {
         QCOMPARE(testi(f.menuBar()->actions().at(2)->menu()),
                  (QStringList{"Lunghezza Libera", "Ricerca Estesa", "Ordina per Punteggio", "-", "Dizionari",
                               "-", "Attivazione Funzioni MS Word", "-", "Accetta Lettere Obbligate",
-                              "Riempimento Automatico", "Riempi Zona", "Schema Libero...", "Altro Riempimento", "Sigle Libere",
-                              "Tempo Massimo di Riempimento", "Qualità Minima delle Parole",
-                             "Ammetti Parole della Stessa Radice"}));
+                              "Riempimento Automatico", "Riempi Zona", "Schema Libero...",
+                              "Altro Riempimento", "Sigle Libere", "Tempo Massimo di Riempimento",
+                              "Qualità Minima delle Parole", "Ammetti Parole della Stessa Radice"}));
         QVERIFY(!f.azione(QStringLiteral("PerPunteggio"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("qualita20"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("MostraLettere"))->isChecked());
