@@ -110,6 +110,17 @@ void BM_IndiceConPunteggi(benchmark::State& stato) {
 }
 BENCHMARK(BM_IndiceConPunteggi)->Unit(benchmark::kMillisecond);
 
+void BM_LetturaRadici(benchmark::State& stato) {
+    std::size_t n = 0;
+    for (auto _ : stato) {
+        const Radici r = Radici::leggi(cartellaSpedita());
+        n = r.quante();
+        benchmark::DoNotOptimize(n);
+    }
+    stato.counters["parole"] = static_cast<double>(n);
+}
+BENCHMARK(BM_LetturaRadici)->Unit(benchmark::kMillisecond);
+
 // Reading the lemmas and building the index with them, as the fill's index is built.
 void BM_IndiceConRadici(benchmark::State& stato) {
     const Dizionari& d = dizionari();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +59,23 @@ class Radici {
     /// Whether two words (A-Z) share a lemma; a word shares its own with itself.
     bool condividono(std::string_view a, std::string_view b) const;
 
+    /// The lemmas of the words of one length asked in byte order, as `di` gives them, as the
+    /// fill engine's index asks them when it is built: each lookup goes on from the last, so a
+    /// whole length costs one pass. Words must come in byte order, each no smaller than the one
+    /// before; the `Radici` must outlive it.
+    class Scorrimento {
+      public:
+        Scorrimento(const Radici& radici, std::size_t lunghezza);
+        /// The lemmas of the next word, given as letters 0-25 (A-Z), into `ids` (emptied first).
+        void di(const std::uint8_t* lettere, std::vector<std::uint32_t>& ids);
+
+      private:
+        const Radici& radici_;
+        const std::vector<std::uint32_t>* parole_ = nullptr;
+        const std::vector<std::uint32_t>* lemmi_ = nullptr;
+        std::size_t lunghezza_, p_ = 0, l_ = 0;
+    };
+
     /// Words with a line.
     std::size_t quante() const { return parole_.size(); }
     /// Distinct lemma ids: every id of `di` is below it.
@@ -66,17 +83,20 @@ class Radici {
     Fonte fonte() const { return fonte_; }
 
   private:
-    // Sorts and merges what `aggiungi` gathered.
-    void ordina();
     // The id of a lemma, -1 when no line lists it.
     std::int64_t id(std::string_view lemma) const;
 
+    // The texts read, which the views below point into (a list: they never move).
+    std::shared_ptr<std::vector<std::unique_ptr<const std::string>>> testi_ =
+        std::make_shared<std::vector<std::unique_ptr<const std::string>>>();
     // Words sorted, each once; the ids of each word's lemmas from `inizi_[i]` to `inizi_[i + 1]`.
-    std::vector<std::string> parole_;
+    std::vector<std::string_view> parole_;
     std::vector<std::uint32_t> inizi_{0};
     std::vector<std::uint32_t> ids_;
     // The lemmas sorted, each once: an id is a position here.
-    std::vector<std::string> lemmi_;
+    std::vector<std::string_view> lemmi_;
+    // Per length, the positions in `parole_` and `lemmi_` of the words of that length.
+    std::vector<std::vector<std::uint32_t>> paroleDi_, lemmiDi_;
     Fonte fonte_ = Fonte::Nessuna;
 };
 

@@ -44,7 +44,22 @@ Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const 
                                  return std::memcmp(testo(a), testo(b), l) == 0;
                              }),
                  ordine.end());
-    // In byte order now: the scores come in one pass, and the words under the least go.
+    // In byte order now: the scores and the lemmas come in one pass, and the words under the
+    // least go.
+    // Per word, where its lemmas start in `radiciDi`, and how many.
+    std::vector<std::uint32_t> radiciDa, radiciQuante, radiciDi;
+    if (radici) {
+        radiciDa.assign(n, 0);
+        radiciQuante.assign(n, 0);
+        Radici::Scorrimento scorri(*radici, l);
+        std::vector<std::uint32_t> ids;
+        for (const std::uint32_t i : ordine) {
+            scorri.di(testo(i), ids);
+            radiciDa[i] = static_cast<std::uint32_t>(radiciDi.size());
+            radiciQuante[i] = static_cast<std::uint32_t>(ids.size());
+            radiciDi.insert(radiciDi.end(), ids.begin(), ids.end());
+        }
+    }
     std::vector<std::uint8_t> punti(n, static_cast<std::uint8_t>(senza));
     if (punteggi) {
         Punteggi::Scorrimento scorri(punteggi, l);
@@ -96,9 +111,9 @@ Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const 
     if (radici) {
         g.radiciDa.reserve(ordine.size() + 1);
         g.radiciDa.push_back(0);
-        for (std::size_t i = 0; i < ordine.size(); ++i) {
-            for (const std::uint32_t id : radici->di(g.parola(static_cast<int>(i))))
-                g.radiciDi.push_back(id);
+        for (const std::uint32_t i : ordine) {
+            const auto da = radiciDi.begin() + radiciDa[i];
+            g.radiciDi.insert(g.radiciDi.end(), da, da + radiciQuante[i]);
             g.radiciDa.push_back(static_cast<std::uint32_t>(g.radiciDi.size()));
         }
     }

@@ -317,7 +317,11 @@ bool Rete::escludi(int s, int parola) {
     if (!st.attivo) return true;
     std::uint64_t& blocco = cand_[st.da + static_cast<std::size_t>(parola / 64)];
     if (!(blocco >> (parola % 64) & 1)) return true;
-    salva(s);
+    if (const int l = livello(); l > 0 && st.salvato != l) {
+        copie_.push_back({s, st.salvato, st.conta, st.nVivi, bitCopie_.size(), parola / 64});
+        bitCopie_.push_back(blocco);
+        viviCopie_.push_back(parola / 64);
+    }
     const int prima = st.conta;
     blocco &= ~(std::uint64_t{1} << (parola % 64));
     --st.conta; // an emptied block stays listed until the next count
@@ -430,6 +434,12 @@ void Rete::scendi() {
         StatoSpazio& st = stato_[static_cast<std::size_t>(k.spazio)];
         std::uint64_t* b = cand_.data() + st.da;
         int* v = vivi_.data() + st.vivi;
+        if (k.blocco >= 0) {
+            b[k.blocco] = bitCopie_[k.da];
+            st.conta = k.conta;
+            copie_.pop_back();
+            continue;
+        }
         for (int i = 0; i < k.nVivi; ++i) {
             v[i] = viviCopie_[k.da + static_cast<std::size_t>(i)];
             b[v[i]] = bitCopie_[k.da + static_cast<std::size_t>(i)];

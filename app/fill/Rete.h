@@ -107,10 +107,13 @@ class Rete {
         bool attivo = true;
     };
     // A slot as it was: its live blocks and their bits (every other block was empty then and
-    // is still, since a level only takes candidates away).
+    // is still, since a level only takes candidates away). With `blocco` >= 0, only that block
+    // and the count: one word taken out (`escludi`), which the lemmas do to many slots at a
+    // time, and a whole copy of each would cost more than the search.
     struct Copia {
         int spazio, salvato, conta, nVivi;
         std::size_t da;
+        int blocco = -1;
     };
     struct Segno {
         std::size_t copie, bit, celle;
