@@ -77,14 +77,16 @@ std::size_t Radici::aggiungi(std::string_view testo, bool lemmi, std::size_t* ri
     std::vector<std::string_view> nomi;
     std::vector<std::uint32_t> numero(coppie.size());
     for (std::size_t i = 0; i < coppie.size(); ++i) {
-        const auto [dove, nuovo] = numeri.try_emplace(coppie[i].second, static_cast<std::uint32_t>(nomi.size()));
+        const auto [dove, nuovo] =
+            numeri.try_emplace(coppie[i].second, static_cast<std::uint32_t>(nomi.size()));
         if (nuovo) nomi.push_back(coppie[i].second);
         numero[i] = dove->second;
     }
     std::vector<std::uint32_t> ordine(nomi.size());
     for (std::size_t i = 0; i < ordine.size(); ++i)
         ordine[i] = static_cast<std::uint32_t>(i);
-    std::sort(ordine.begin(), ordine.end(), [&](std::uint32_t a, std::uint32_t b) { return nomi[a] < nomi[b]; });
+    std::sort(ordine.begin(), ordine.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return nomi[a] < nomi[b]; });
     std::vector<std::uint32_t> posto(nomi.size());
     lemmi_.clear();
     for (std::size_t i = 0; i < ordine.size(); ++i) {

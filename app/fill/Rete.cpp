@@ -128,6 +128,42 @@ void Rete::escludiScritta(int s) {
     if (w >= 0) occupa(s, w);
 }
 
+bool Rete::occupaComuni(int s, bool* tolte) {
+    const StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
+    const Lessico::Gruppo& g = *st.gruppo;
+    if (!radici_ || g.libero || st.conta < 1 || st.conta > poche) return true;
+    std::uint32_t comuni[Lessico::massimaLunghezza];
+    int n = -1;
+    const std::uint64_t* b = cand_.data() + st.da;
+    for (int i = 0; i < st.nVivi && n != 0; ++i) {
+        const int k = vivi_[st.vivi + static_cast<std::size_t>(i)];
+        for (std::uint64_t v = b[k]; v && n != 0; v &= v - 1) {
+            const auto r = g.radici(k * 64 + std::countr_zero(v));
+            if (n < 0) {
+                n = static_cast<int>(std::min<std::size_t>(r.size(), std::size(comuni)));
+                std::copy(r.begin(), r.begin() + n, comuni);
+                continue;
+            }
+            int m = 0; // both sorted: what the word shares of what is left
+            for (int j = 0; j < n; ++j)
+                if (std::binary_search(r.begin(), r.end(), comuni[j])) comuni[m++] = comuni[j];
+            n = m;
+        }
+    }
+    for (int j = 0; j < n; ++j)
+        for (const Lessico::Parente& p : lessico_.parenti(comuni[j]))
+            for (const int t : perLunghezza_[static_cast<std::size_t>(p.lunghezza)]) {
+                if (t == s || intera_[static_cast<std::size_t>(t)]) continue;
+                const StatoSpazio& su = stato_[static_cast<std::size_t>(t)];
+                if (!su.attivo ||
+                    !(cand_[su.da + static_cast<std::size_t>(p.parola / 64)] >> (p.parola % 64) & 1))
+                    continue;
+                if (tolte) *tolte = true;
+                if (!escludi(t, p.parola)) return false;
+            }
+    return true;
+}
+
 bool Rete::occupa(int s, int parola, bool* tolte) {
     const Lessico::Gruppo& g = *stato_[static_cast<std::size_t>(s)].gruppo;
     if (g.libero) return true;

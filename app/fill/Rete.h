@@ -68,6 +68,15 @@ class Rete {
         const StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
         return {vivi_.data() + st.vivi, static_cast<std::size_t>(st.nVivi)};
     }
+    /// Whether words of one lemma rule each other out (see above).
+    bool radici() const { return radici_; }
+    const Lessico& lessico() const { return lessico_; }
+    /// The slots that take the words of that length (no free runs).
+    const std::vector<int>& perLunghezza(int lunghezza) const {
+        return perLunghezza_[static_cast<std::size_t>(lunghezza)];
+    }
+    /// Whether a slot holds a word: every cell written by the setter.
+    bool intera(int s) const { return intera_[static_cast<std::size_t>(s)]; }
     /// The last slot that ran out of candidates, -1 when none did.
     int esaurito() const { return esaurito_; }
 
@@ -84,6 +93,11 @@ class Rete {
     /// rule so do the words sharing a lemma with it (see above). `tolte`, when given, is set
     /// when some candidate went. False when a slot ran out.
     bool occupa(int s, int parola, bool* tolte = nullptr);
+    /// With the lemma rule, slot `s` left with at most `poche` candidates: the lemmas they all
+    /// share are taken, whichever it holds in the end, and their words go out of every other
+    /// slot (as `occupa`). False when a slot ran out.
+    static constexpr int poche = 8;
+    bool occupaComuni(int s, bool* tolte = nullptr);
     /// Writes into an empty cell at level 0: `lettera` 0-25, or -1 for a byte that is no
     /// letter. Only narrows, so the fixed point that follows is reached from the current one.
     void scrivi(int cella, int lettera);
