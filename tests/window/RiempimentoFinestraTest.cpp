@@ -468,6 +468,11 @@ class RiempimentoFinestraTest : public QObject {
         QVERIFY(stesse->isCheckable());
         QVERIFY(!stesse->isChecked());
         QCOMPARE(stesse->text(), QStringLiteral("Ammetti Parole della Stessa Radice"));
+        // The live letters ignore the lemmas: every empty cell keeps its letters.
+        w.f.riempimento().attendiLettere();
+        QVERIFY(w.f.riempimento().lettere());
+        QVERIFY(w.f.riempimento().lettere()->bloccati.empty());
+        QVERIFY(!w.f.riempimento().lettere()->morte);
         w.f.azione(QStringLiteral("Riempimento"))->trigger();
         QVERIFY(w.finito());
         QCOMPARE(w.servizi.messaggi.size(), 1);
