@@ -1,6 +1,6 @@
 // The lemmas file on any bytes: every id is within the lemmas read, each word's lemmas come
 // sorted and once, sharing is symmetric, and the text read in two pieces split at a line end
-// says what it says read whole.
+// says what it says read whole (unless the second piece starts with a byte-order mark).
 #include "dictionaries/Radici.h"
 
 #include <algorithm>
@@ -18,10 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
 
     std::size_t taglio = testo.find('\n', testo.size() / 2);
     taglio = taglio == std::string_view::npos ? testo.size() : taglio + 1;
+    // A byte-order mark is no part of a text's first line only: a piece that starts with one
+    // reads it otherwise.
+    const bool marca = testo.substr(taglio).starts_with("\xEF\xBB\xBF");
     Radici pezzi;
     pezzi.aggiungi(testo.substr(0, taglio), lemmi);
     pezzi.aggiungi(testo.substr(taglio), lemmi);
-    if (pezzi.quante() != intero.quante() || pezzi.lemmi() != intero.lemmi()) std::abort();
+    if (!marca && (pezzi.quante() != intero.quante() || pezzi.lemmi() != intero.lemmi())) std::abort();
 
     // The words the text could name: every run of capitals.
     std::vector<std::string> parole;
@@ -45,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
             std::abort();
         for (const std::uint32_t id : ids)
             if (id >= intero.lemmi()) std::abort();
-        if (ids != pezzi.di(a)) std::abort();
+        if (!marca && ids != pezzi.di(a)) std::abort();
         for (const std::string& b : parole)
             if (intero.condividono(a, b) != intero.condividono(b, a)) std::abort();
     }
