@@ -227,6 +227,40 @@ void BM_RiempimentoStesseRadici(benchmark::State& stato) {
 void BM_RiempimentoPerLettereStesseRadici(benchmark::State& stato) {
     riempiGriglia(stato, true, true);
 }
+// One seed walks one tree, and a rule that changes the tree changes its length by luck as much
+// as by cost: the same grids over eight seeds, one fill each, with the lemma rule and without.
+void riempiOttoSemi(benchmark::State& stato, bool stesse) {
+    const Schema g = grigliaVuota(13, 21, static_cast<double>(stato.range(0)) / 100,
+                                  static_cast<unsigned>(stato.range(1)));
+    Riempitore::Opzioni o;
+    o.tempo = std::chrono::seconds(60);
+    o.miglioramento = std::chrono::milliseconds(0);
+    o.stesseRadici = stesse;
+    const Lessico& l = lessico();
+    int pieni = 0;
+    for (auto _ : stato) {
+        pieni = 0;
+        for (std::uint64_t seme = 1; seme <= 8; ++seme) {
+            o.seme = seme;
+            pieni += Riempitore::riempi(l, g, o).esito == Riempitore::Esito::Riempito;
+        }
+        benchmark::DoNotOptimize(pieni);
+    }
+    stato.counters["riempiti"] = pieni;
+}
+void BM_RiempimentoOttoSemi(benchmark::State& stato) {
+    riempiOttoSemi(stato, false);
+}
+void BM_RiempimentoOttoSemiStesseRadici(benchmark::State& stato) {
+    riempiOttoSemi(stato, true);
+}
+BENCHMARK(BM_RiempimentoOttoSemi)->Args({17, 3})->Args({15, 6})->Args({15, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RiempimentoOttoSemiStesseRadici)
+    ->Args({17, 3})
+    ->Args({15, 6})
+    ->Args({15, 10})
+    ->Unit(benchmark::kMillisecond);
+
 void griglieRiempite(benchmark::internal::Benchmark* b) {
     for (const auto& a : {std::vector<std::int64_t>{17, 1}, {17, 3}, {15, 6}, {15, 7}, {15, 10}})
         b->Args(a);
