@@ -254,7 +254,11 @@ void BM_RiempimentoOttoSemi(benchmark::State& stato) {
 void BM_RiempimentoOttoSemiStesseRadici(benchmark::State& stato) {
     riempiOttoSemi(stato, true);
 }
-BENCHMARK(BM_RiempimentoOttoSemi)->Args({17, 3})->Args({15, 6})->Args({15, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RiempimentoOttoSemi)
+    ->Args({17, 3})
+    ->Args({15, 6})
+    ->Args({15, 10})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RiempimentoOttoSemiStesseRadici)
     ->Args({17, 3})
     ->Args({15, 6})
