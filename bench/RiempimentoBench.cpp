@@ -2,9 +2,11 @@
 // (without scores, and with the shipped scores read, as the program builds it by default: every
 // word but those the setter excluded, the best first),
 // the letters of every empty cell of an empty 25 x 35 grid with 30 % black cells (from scratch,
-// after a letter is written, after one is erased), and the memory the engine holds.
+// after a letter is written, after one is erased), and the memory the engine holds. The fills'
+// index knows the lemmas of the shipped folder (radici.txt, else lemmi.txt), as the program's.
 #include "Banco.h"
 #include "dictionaries/Punteggi.h"
+#include "dictionaries/Radici.h"
 #include "fill/Credenze.h"
 #include "fill/Lessico.h"
 #include "fill/Lettere.h"
@@ -27,8 +29,19 @@ const Dizionari& dizionari() {
     return banco::dizionariSpediti();
 }
 
+std::string cartellaSpedita() {
+    const char* altrove = std::getenv("SELVRA_DIZIONARI");
+    return altrove && *altrove ? altrove : SELVRA_DIZIONARI_BENCH;
+}
+
+const Radici& radici() {
+    static const Radici r = Radici::leggi(cartellaSpedita());
+    return r;
+}
+
 const Lessico& lessico() {
-    static const Lessico l(dizionari(), [](int) { return true; });
+    static const Lessico l(
+        dizionari(), [](int) { return true; }, 2, Lessico::massimeLettere, nullptr, 0, nullptr, &radici());
     return l;
 }
 
@@ -71,11 +84,6 @@ void BM_Indice(benchmark::State& stato) {
 }
 BENCHMARK(BM_Indice)->Unit(benchmark::kMillisecond);
 
-std::string cartellaSpedita() {
-    const char* altrove = std::getenv("SELVRA_DIZIONARI");
-    return altrove && *altrove ? altrove : SELVRA_DIZIONARI_BENCH;
-}
-
 void BM_LetturaPunteggi(benchmark::State& stato) {
     std::size_t n = 0;
     for (auto _ : stato) {
@@ -101,6 +109,32 @@ void BM_IndiceConPunteggi(benchmark::State& stato) {
     stato.counters["parole"] = static_cast<double>(parole);
 }
 BENCHMARK(BM_IndiceConPunteggi)->Unit(benchmark::kMillisecond);
+
+void BM_LetturaRadici(benchmark::State& stato) {
+    std::size_t n = 0;
+    for (auto _ : stato) {
+        const Radici r = Radici::leggi(cartellaSpedita());
+        n = r.quante();
+        benchmark::DoNotOptimize(n);
+    }
+    stato.counters["parole"] = static_cast<double>(n);
+}
+BENCHMARK(BM_LetturaRadici)->Unit(benchmark::kMillisecond);
+
+// Reading the lemmas and building the index with them, as the fill's index is built.
+void BM_IndiceConRadici(benchmark::State& stato) {
+    const Dizionari& d = dizionari();
+    std::size_t n = 0;
+    for (auto _ : stato) {
+        const Radici r = Radici::leggi(cartellaSpedita());
+        const Lessico l(
+            d, [](int) { return true; }, 2, Lessico::massimeLettere, nullptr, 0, nullptr, &r);
+        n = l.radici();
+        benchmark::DoNotOptimize(n);
+    }
+    stato.counters["radici"] = static_cast<double>(n);
+}
+BENCHMARK(BM_IndiceConRadici)->Unit(benchmark::kMillisecond);
 
 void BM_LettereDaCapo(benchmark::State& stato) {
     const Lessico& l = lessico();
@@ -159,13 +193,15 @@ BENCHMARK(BM_LettereDopoUnaCancellata)->Unit(benchmark::kMillisecond);
 // tree). The grids are ones it fills, in a few hundredths of a second to a few seconds.
 // `perLettere`: the search over every word, letter by letter (what a fill falls back to when
 // no fill keeps to the least score: here no word reaches it).
-void riempiGriglia(benchmark::State& stato, bool perLettere) {
+// `stesse`: words of one lemma allowed together, as before there was a rule.
+void riempiGriglia(benchmark::State& stato, bool perLettere, bool stesse = false) {
     const Schema g = grigliaVuota(13, 21, static_cast<double>(stato.range(0)) / 100,
                                   static_cast<unsigned>(stato.range(1)));
     Riempitore::Opzioni o;
     o.tempo = std::chrono::seconds(60);
     o.seme = 1;
     o.miglioramento = std::chrono::milliseconds(0);
+    o.stesseRadici = stesse;
     if (perLettere) {
         o.qualita = Punteggi::massimo + 1;
         o.ripiego = true;
@@ -185,6 +221,50 @@ void BM_Riempimento(benchmark::State& stato) {
 void BM_RiempimentoPerLettere(benchmark::State& stato) {
     riempiGriglia(stato, true);
 }
+void BM_RiempimentoStesseRadici(benchmark::State& stato) {
+    riempiGriglia(stato, false, true);
+}
+void BM_RiempimentoPerLettereStesseRadici(benchmark::State& stato) {
+    riempiGriglia(stato, true, true);
+}
+// One seed walks one tree, and a rule that changes the tree changes its length by luck as much
+// as by cost: the same grids over eight seeds, one fill each, with the lemma rule and without.
+void riempiOttoSemi(benchmark::State& stato, bool stesse) {
+    const Schema g = grigliaVuota(13, 21, static_cast<double>(stato.range(0)) / 100,
+                                  static_cast<unsigned>(stato.range(1)));
+    Riempitore::Opzioni o;
+    o.tempo = std::chrono::seconds(60);
+    o.miglioramento = std::chrono::milliseconds(0);
+    o.stesseRadici = stesse;
+    const Lessico& l = lessico();
+    int pieni = 0;
+    for (auto _ : stato) {
+        pieni = 0;
+        for (std::uint64_t seme = 1; seme <= 8; ++seme) {
+            o.seme = seme;
+            pieni += Riempitore::riempi(l, g, o).esito == Riempitore::Esito::Riempito;
+        }
+        benchmark::DoNotOptimize(pieni);
+    }
+    stato.counters["riempiti"] = pieni;
+}
+void BM_RiempimentoOttoSemi(benchmark::State& stato) {
+    riempiOttoSemi(stato, false);
+}
+void BM_RiempimentoOttoSemiStesseRadici(benchmark::State& stato) {
+    riempiOttoSemi(stato, true);
+}
+BENCHMARK(BM_RiempimentoOttoSemi)
+    ->Args({17, 3})
+    ->Args({15, 6})
+    ->Args({15, 10})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RiempimentoOttoSemiStesseRadici)
+    ->Args({17, 3})
+    ->Args({15, 6})
+    ->Args({15, 10})
+    ->Unit(benchmark::kMillisecond);
+
 void griglieRiempite(benchmark::internal::Benchmark* b) {
     for (const auto& a : {std::vector<std::int64_t>{17, 1}, {17, 3}, {15, 6}, {15, 7}, {15, 10}})
         b->Args(a);
@@ -192,6 +272,8 @@ void griglieRiempite(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_Riempimento)->Apply(griglieRiempite);
 BENCHMARK(BM_RiempimentoPerLettere)->Apply(griglieRiempite);
+BENCHMARK(BM_RiempimentoStesseRadici)->Apply(griglieRiempite);
+BENCHMARK(BM_RiempimentoPerLettereStesseRadici)->Apply(griglieRiempite);
 
 // One round of the letter estimates the letter search steers by, over an empty grid (the
 // arguments: rows, columns, share of black cells): the heaviest round, every slot full.

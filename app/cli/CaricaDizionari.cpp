@@ -8,6 +8,7 @@
 #include "dictionaries/CartellaDizionari.h"
 #include "dictionaries/FiltroStile.h"
 #include "dictionaries/LibreriaSelvdll.h"
+#include "dictionaries/Radici.h"
 #include "dictionaries/TestiDizionari.h"
 
 #include <cstdlib>
@@ -107,7 +108,7 @@ Stile leggiStile(const Argomenti& a) {
     return stile;
 }
 
-Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualita& qualita) {
+Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualita& qualita, bool radici) {
     const Stile stile = leggiStile(a);
     Dizionari d;
     const std::string cartella = carica(a, d);
@@ -116,11 +117,13 @@ Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualit
     FiltroStile filtro = FiltroStile::leggi(cartella, &avvisi);
     filtro.stile = stile;
     if (const std::string nota = filtro.nota(); !nota.empty()) avvisi.push_back(nota);
+    Radici lemmi;
+    if (radici) lemmi = Radici::leggi(cartella, &avvisi);
     for (const std::string& avviso : avvisi)
         std::cerr << leggibile(avviso) << '\n';
     Lessico lessico(
         d, [&](int k) { return ritmo.attivo(k); }, sigle, Lessico::massimeLettere, &punteggi,
-        qualita.scelta ? qualita.minimo : 0, &filtro);
+        qualita.scelta ? qualita.minimo : 0, &filtro, &lemmi);
     if (lessico.ridotto()) std::cerr << testi::paroleRidotte << '\n';
     return lessico;
 }

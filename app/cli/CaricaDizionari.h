@@ -67,9 +67,11 @@ Stile leggiStile(const Argomenti& a);
 /// The fill engine's words: the dictionaries and their scores loaded as `carica` and
 /// `punteggiDi` do, the active lists only, free runs up to `sigle` letters, and only the words
 /// scoring at least the minimum --qualita gives (every word without it: the fill falls back on
-/// them itself) that the house style --stile takes, by the classes and pairs of the folder.
-/// Says on stderr when the lists hold more than it takes, what is wrong in the classes and
-/// pairs files, and when the folder lacks one the style needs.
-Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualita& qualita);
+/// them itself) that the house style --stile takes, by the classes and pairs of the folder;
+/// with `radici`, the lemmas of the folder (`Radici`, its warnings on stderr). Says on stderr
+/// when the lists hold more than it takes, what is wrong in the classes and pairs files, and
+/// when the folder lacks one the style needs.
+Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualita& qualita,
+                  bool radici = false);
 
 } // namespace selvra::cli

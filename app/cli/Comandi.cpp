@@ -47,6 +47,10 @@ const std::vector<Opzione>& opzioniComuni() {
          "senza, o per le chiavi che il file non ha: verbi=senza-rare, straniere=no,\n"
          "volgari=no, arcaiche=no, coppie=elenco. Le classi delle parole vengono da\n"
          "classi.txt, le coppie da coppie.txt della cartella dei dizionari"},
+        {"stesse-radici", nullptr,
+         "in riempi e libero, ammette nello schema parole della stessa radice\n"
+         "(STO e STA, MIA e MIE; predefinito: una sola parola per radice, da\n"
+         "radici.txt della cartella dei dizionari, se no dalle coppie di lemmi.txt)"},
     };
     return comuni;
 }

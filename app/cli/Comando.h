@@ -34,7 +34,8 @@ struct Comando {
 };
 
 /// The options several commands share, in the order of the help: the dictionary folder,
-/// the active dictionaries, the short runs, the least score, the house style.
+/// the active dictionaries, the short runs, the least score, the house style, words of one
+/// lemma together.
 const std::vector<Opzione>& opzioniComuni();
 
 /// Every command, in the order of the help.

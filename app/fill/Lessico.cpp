@@ -3,6 +3,7 @@
 #include "dictionaries/Dizionari.h"
 #include "dictionaries/FiltroStile.h"
 #include "dictionaries/Punteggi.h"
+#include "dictionaries/Radici.h"
 
 #include <algorithm>
 #include <atomic>
@@ -23,8 +24,9 @@ struct Raccolta {
 
 // Without `punteggi` (free runs, or no scores at all) every word scores `senza`. `stile` leaves
 // out the words whose classes it refuses and, of two letters, what is no pair of its list.
+// With `radici`, each word's lemmas go in `radiciDi` as the ids `Radici` gives them.
 Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const Punteggi* punteggi,
-                           int qualita, int senza, const FiltroStile* stile) {
+                           int qualita, int senza, const FiltroStile* stile, const Radici* radici = nullptr) {
     Lessico::Gruppo g;
     g.lunghezza = lunghezza;
     g.libero = libero;
@@ -44,6 +46,20 @@ Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const 
                                  return std::memcmp(testo(a), testo(b), l) == 0;
                              }),
                  ordine.end());
+    // Per word, where its lemmas start in `radiciDi`, and how many.
+    std::vector<std::uint32_t> radiciDa, radiciQuante, radiciDi;
+    if (radici) {
+        radiciDa.assign(n, 0);
+        radiciQuante.assign(n, 0);
+        Radici::Scorrimento scorri(*radici, l);
+        std::vector<std::uint32_t> ids;
+        for (const std::uint32_t i : ordine) {
+            scorri.di(testo(i), ids);
+            radiciDa[i] = static_cast<std::uint32_t>(radiciDi.size());
+            radiciQuante[i] = static_cast<std::uint32_t>(ids.size());
+            radiciDi.insert(radiciDi.end(), ids.begin(), ids.end());
+        }
+    }
     // In byte order now: the scores and the classes come in one pass, and the words under the
     // least score or out of the style go.
     std::vector<std::uint8_t> punti(n, static_cast<std::uint8_t>(senza));
@@ -109,6 +125,15 @@ Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const 
             g.usate[p] |= 1u << x;
         }
     }
+    if (radici) {
+        g.radiciDa.reserve(ordine.size() + 1);
+        g.radiciDa.push_back(0);
+        for (const std::uint32_t i : ordine) {
+            const auto da = radiciDi.begin() + radiciDa[i];
+            g.radiciDi.insert(g.radiciDi.end(), da, da + radiciQuante[i]);
+            g.radiciDa.push_back(static_cast<std::uint32_t>(g.radiciDi.size()));
+        }
+    }
     return g;
 }
 
@@ -162,7 +187,7 @@ std::optional<int> Lessico::codice(unsigned char b) {
 }
 
 Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int sigle, std::size_t massimo,
-                 const Punteggi* punteggi, int qualita, const FiltroStile* stile)
+                 const Punteggi* punteggi, int qualita, const FiltroStile* stile, const Radici* radici)
     : sigle_(std::clamp(sigle, 0, massimeSigle)), qualita_(std::clamp(qualita, 0, Punteggi::massimo)) {
     std::vector<Raccolta> raccolte(massimaLunghezza + 1);
     std::size_t lettereRaccolte = 0;
@@ -223,12 +248,13 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
         for (std::size_t i; (i = prossima++) < lunghezze.size();) {
             const auto l = static_cast<std::size_t>(lunghezze[i]);
             parole_[l] = costruisci(lunghezze[i], false, raccolte[l], punteggi, qualita_,
-                                    Punteggi::predefinito, stile);
+                                    Punteggi::predefinito, stile, radici);
         }
     };
     std::thread altro(lavora);
     lavora();
     altro.join();
+    if (radici) raggruppa(radici->lemmi());
 
     // Free runs: every stretch of the words, from the lowest list that has it.
     libere_.resize(static_cast<std::size_t>(sigle_) + 1);
@@ -289,6 +315,41 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
     }
 }
 
+// The lemma ids of `Radici` in the groups become ids of the lemmas two words of the index share
+// at least, each with its words; a lemma of one word alone is dropped, as it keeps nothing out.
+void Lessico::raggruppa(std::size_t lemmi) {
+    std::vector<std::uint32_t> quanti(lemmi, 0);
+    for (const Gruppo& g : parole_)
+        for (const std::uint32_t id : g.radiciDi)
+            ++quanti[id];
+    constexpr std::uint32_t nessuno = ~std::uint32_t{0};
+    std::vector<std::uint32_t> nuovo(lemmi, nessuno);
+    std::uint32_t n = 0;
+    for (std::size_t id = 0; id < lemmi; ++id)
+        if (quanti[id] >= 2) {
+            nuovo[id] = n++;
+            parentiDa_.push_back(parentiDa_.back() + quanti[id]);
+        }
+    parenti_.resize(parentiDa_.back());
+    std::vector<std::uint32_t> pieni(parentiDa_.begin(), parentiDa_.end() - 1);
+    // By length, then by index: the order the words are visited in.
+    for (Gruppo& g : parole_) {
+        if (g.radiciDa.empty()) continue;
+        std::vector<std::uint32_t> da{0}, di;
+        for (int w = 0; w < g.quante; ++w) {
+            for (std::uint32_t k = g.radiciDa[static_cast<std::size_t>(w)];
+                 k < g.radiciDa[static_cast<std::size_t>(w) + 1]; ++k)
+                if (const std::uint32_t id = nuovo[g.radiciDi[k]]; id != nessuno) {
+                    di.push_back(id);
+                    parenti_[pieni[id]++] = {g.lunghezza, w};
+                }
+            da.push_back(static_cast<std::uint32_t>(di.size()));
+        }
+        g.radiciDa.swap(da);
+        g.radiciDi.swap(di);
+    }
+}
+
 const Lessico::Gruppo& Lessico::parole(int lunghezza) const {
     if (lunghezza < minimaLunghezza || lunghezza > massimaLunghezza) return vuoto_;
     return parole_[static_cast<std::size_t>(lunghezza)];
@@ -330,8 +391,8 @@ std::size_t Lessico::memoria() const {
         for (const Gruppo& g : *gruppi)
             n += sizeof(g) + g.testo.capacity() + g.lista.capacity() + g.punteggio.capacity() +
                  g.bit.capacity() * 8 + g.usate.capacity() * 4 + g.sottoTesto.capacity() +
-                 g.sottoPunti.capacity();
-    return n;
+                 g.sottoPunti.capacity() + (g.radiciDa.capacity() + g.radiciDi.capacity()) * 4;
+    return n + parentiDa_.capacity() * 4 + parenti_.capacity() * sizeof(Parente);
 }
 
 } // namespace selvra

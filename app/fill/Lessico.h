@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@ namespace selvra {
 struct Dizionari;
 struct FiltroStile;
 class Punteggi;
+class Radici;
 
 /// The words the fill engine places, built once from the loaded dictionaries, with an index
 /// by (length, position, letter).
@@ -35,10 +37,13 @@ class Punteggi;
 /// House style: with `stile`, a word whose classes the style refuses is left out as a word under
 /// the minimum is, before the free runs are taken from the words; with `coppie=elenco` and a
 /// list of pairs, a two-letter slot takes only a listed pair, word and free run alike.
+/// Lemmas: with `Radici`, each word knows the words of the index (of any length) it shares a
+/// lemma with, grouped by lemma (`radici`, `parenti`); only lemmas shared by two words of the
+/// index or more are kept. Free runs have none.
 ///
 /// Inside a length the words are sorted by score (best first), then by list (main dictionary
-/// first), then by bytes, so the lower a word's index the more it is preferred. The store and
-/// the scores are not referred to after building.
+/// first), then by bytes, so the lower a word's index the more it is preferred. The store, the
+/// scores and the lemmas are not referred to after building.
 class Lessico {
   public:
     static constexpr int minimaLunghezza = 2;
@@ -62,6 +67,10 @@ class Lessico {
         /// letters back to back in byte order, and their scores.
         std::vector<std::uint8_t> sottoTesto;
         std::vector<std::uint8_t> sottoPunti;
+        /// With lemmas: per word, where its lemmas start in `radiciDi` (quante + 1 of them);
+        /// empty without.
+        std::vector<std::uint32_t> radiciDa;
+        std::vector<std::uint32_t> radiciDi; ///< lemma ids, for `Lessico::parenti`
 
         const std::uint64_t* con(int pos, int lettera) const {
             return bit.data() +
@@ -81,6 +90,17 @@ class Lessico {
         /// The best score of a word left out under the minimum that fits letters 0-25 and -1
         /// for a free cell; 0 when none does.
         int sottoMinimo(const std::vector<int>& lettere) const;
+        /// The lemmas a word shares with other words of the index.
+        std::span<const std::uint32_t> radici(int parola) const {
+            if (radiciDa.empty()) return {};
+            const auto i = static_cast<std::size_t>(parola);
+            return {radiciDi.data() + radiciDa[i], radiciDa[i + 1] - radiciDa[i]};
+        }
+    };
+
+    /// A word of a lemma's group: its length, and its index in `parole(lunghezza)`.
+    struct Parente {
+        int lunghezza, parola;
     };
 
     /// The letters of all the words gathered, at most: about six times the shipped lists. It
@@ -91,10 +111,10 @@ class Lessico {
     /// 0 .. massimeSigle. Words are gathered list by list, in slot order, until their letters
     /// would pass `massimo`; the rest are left out and `ridotto()` says so. Without
     /// `punteggi` every word scores `Punteggi::predefinito`; without `stile` no word is refused
-    /// for its class and every pair is taken.
+    /// for its class and every pair is taken; without `radici` no word shares a lemma.
     Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int sigle = 2,
             std::size_t massimo = massimeLettere, const Punteggi* punteggi = nullptr, int qualita = 0,
-            const FiltroStile* stile = nullptr);
+            const FiltroStile* stile = nullptr, const Radici* radici = nullptr);
 
     int sigle() const { return sigle_; }
     int qualita() const { return qualita_; }
@@ -111,17 +131,28 @@ class Lessico {
     /// Bytes held by the index.
     std::size_t memoria() const;
 
+    /// The words of a lemma id of `Gruppo::radici`, sorted by length, then by index; two at least.
+    std::span<const Parente> parenti(std::uint32_t radice) const {
+        return {parenti_.data() + parentiDa_[radice], parentiDa_[radice + 1] - parentiDa_[radice]};
+    }
+    /// Lemmas shared by two words or more.
+    std::size_t radici() const { return parentiDa_.size() - 1; }
+
     /// The letter (0-25) a byte stands for: A-Z, a-z, the accented Latin-1 vowels folded.
     /// Nothing for any other byte.
     static std::optional<int> codice(unsigned char b);
 
   private:
+    void raggruppa(std::size_t lemmi);
+
     int sigle_;
     int qualita_;
     bool ridotto_ = false;
     std::vector<Gruppo> parole_; // by length
     std::vector<Gruppo> libere_; // by length, up to sigle_
     Gruppo vuoto_;
+    std::vector<std::uint32_t> parentiDa_{0};
+    std::vector<Parente> parenti_;
 };
 
 } // namespace selvra

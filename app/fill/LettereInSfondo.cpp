@@ -3,6 +3,8 @@
 #include "fill/Lettere.h"
 #include "fill/MotivoBlocco.h"
 
+#include <utility>
+
 namespace selvra {
 
 LettereInSfondo::LettereInSfondo(Consegna consegna)
@@ -19,9 +21,10 @@ LettereInSfondo::~LettereInSfondo() {
 
 void LettereInSfondo::parole(const Dizionari& d, const std::array<bool, 7>& attivi, int sigle,
                              std::size_t massimo, std::shared_ptr<const Punteggi> punteggi, int qualita,
-                             std::shared_ptr<const FiltroStile> stile) {
+                             std::shared_ptr<const FiltroStile> stile, std::string cartella) {
     {
         std::lock_guard blocco(mutex_);
+        cartella_ = std::move(cartella);
         dizionari_ = d;
         attivi_ = attivi;
         sigle_ = sigle;
@@ -39,6 +42,11 @@ void LettereInSfondo::chiedi(std::uint64_t richiesta, const Schema& griglia) {
         griglia_.emplace(richiesta, griglia);
     }
     segnale_.notify_all();
+}
+
+std::vector<std::string> LettereInSfondo::avvisi() {
+    std::lock_guard blocco(mutex_);
+    return std::exchange(avvisi_, {});
 }
 
 std::shared_ptr<const Lessico> LettereInSfondo::lessico() const {
@@ -70,11 +78,25 @@ void LettereInSfondo::lavora() {
             const auto punteggi = punteggi_;
             const int qualita = qualita_;
             const auto stile = stile_;
+            const std::string cartella = cartella_;
             blocco.unlock();
+            // The lemmas again only when their files changed: they take a while to read.
+            std::vector<std::string> avvisi;
+            auto base = cartella.empty() || cartella.back() == '/' ? cartella : cartella + '/';
+            const std::array<FirmaFile, 2> firma{firmaFile(base + std::string(Radici::fileRadici)),
+                                                 firmaFile(base + std::string(Radici::fileLemmi))};
+            if (cartella.empty()) {
+                radici_ = Radici();
+            } else if (cartella != cartellaRadici_ || firma != firmaRadici_) {
+                radici_ = Radici::leggi(cartella, &avvisi);
+            }
+            cartellaRadici_ = cartella;
+            firmaRadici_ = firma;
             auto nuovo = std::make_shared<const Lessico>(
                 d, [&attivi](int k) { return k >= 1 && k <= 6 && attivi[static_cast<std::size_t>(k)]; },
-                sigle, massimo, punteggi.get(), qualita, stile.get());
+                sigle, massimo, punteggi.get(), qualita, stile.get(), &radici_);
             blocco.lock();
+            avvisi_.insert(avvisi_.end(), avvisi.begin(), avvisi.end());
             lessico_ = std::move(nuovo);
         } else {
             auto [numero, griglia] = std::move(*griglia_);

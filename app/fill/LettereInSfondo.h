@@ -2,8 +2,10 @@
 
 #include "dictionaries/Dizionari.h"
 #include "dictionaries/FiltroStile.h"
+#include "dictionaries/Radici.h"
 #include "fill/Lessico.h"
 #include "grid/Schema.h"
+#include "sistema/LetturaFile.h"
 
 #include <array>
 #include <condition_variable>
@@ -24,7 +26,9 @@ namespace selvra {
 /// can throw away one that a newer change has made stale.
 ///
 /// The word index is built on the same thread from a copy of the dictionaries, whenever they or
-/// their switches change, and kept for the automatic fill.
+/// their switches change, and kept for the automatic fill, with the lemmas of the dictionary
+/// folder (`Radici`, read again when its files change). The letters themselves ignore the
+/// lemmas: two words of one lemma may both stay possible.
 class LettereInSfondo {
   public:
     /// One answer: the letters of a grid as it was when asked.
@@ -57,12 +61,14 @@ class LettereInSfondo {
 
     /// New words: slots 1-6 switched on as `attivi[k]` says, and the short-slot setting;
     /// with `punteggi`, the words' scores and the least score taken; with `stile`, the house
-    /// style the words follow (see `Lessico`). The index, of at most `massimo` letters, is
-    /// rebuilt before the next answer.
+    /// style the words follow (see `Lessico`); with `cartella`, the lemmas of that dictionary
+    /// folder. The index, of at most `massimo` letters, is rebuilt before the next answer.
     void parole(const Dizionari& d, const std::array<bool, 7>& attivi, int sigle,
                 std::size_t massimo = Lessico::massimeLettere,
                 std::shared_ptr<const Punteggi> punteggi = nullptr, int qualita = 0,
-                std::shared_ptr<const FiltroStile> stile = nullptr);
+                std::shared_ptr<const FiltroStile> stile = nullptr, std::string cartella = {});
+    /// What reading the lemmas had to say (Italian, naming the file) since last asked, once.
+    std::vector<std::string> avvisi();
     /// Asks for the letters of `griglia`; answered once the index is built.
     void chiedi(std::uint64_t richiesta, const Schema& griglia);
     /// The newest word index, or none before the first is built.
@@ -86,9 +92,14 @@ class LettereInSfondo {
     std::shared_ptr<const Punteggi> punteggi_;
     int qualita_ = 0;
     std::shared_ptr<const FiltroStile> stile_;
+    std::string cartella_;
+    std::vector<std::string> avvisi_;
     std::optional<std::pair<std::uint64_t, Schema>> griglia_;
     // What the thread keeps.
     std::shared_ptr<const Lessico> lessico_;
+    Radici radici_;
+    std::string cartellaRadici_;
+    std::array<FirmaFile, 2> firmaRadici_{};
     std::thread thread_;
 };
 

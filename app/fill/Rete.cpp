@@ -18,9 +18,10 @@ inline bool unica(std::uint32_t m) {
 
 } // namespace
 
-Rete::Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo, const std::vector<bool>& attivi)
-    : righe_(griglia.nRighe), colonne_(griglia.nColonne), finoAlPrimo_(finoAlPrimo),
-      spazi_(Spazio::di(griglia)) {
+Rete::Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo, const std::vector<bool>& attivi,
+           bool radici)
+    : lessico_(lessico), righe_(griglia.nRighe), colonne_(griglia.nColonne), finoAlPrimo_(finoAlPrimo),
+      radici_(radici && lessico.radici() > 0), spazi_(Spazio::di(griglia)) {
     const auto celle = static_cast<std::size_t>(std::max(righe_ * colonne_, 0));
     bianca_.assign(celle, false);
     scritta_.assign(celle, false);
@@ -47,12 +48,18 @@ Rete::Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo, cons
     }
 
     stato_.resize(spazi_.size());
+    perLunghezza_.resize(Lessico::massimaLunghezza + 1);
+    intera_.assign(spazi_.size(), false);
     std::size_t da = 0, vivi = 0, residui = 0;
     for (std::size_t s = 0; s < spazi_.size(); ++s) {
         const Spazio& sp = spazi_[s];
         StatoSpazio& st = stato_[s];
         st.gruppo = &lessico.perSpazio(sp.lunghezza());
         st.attivo = attivi.empty() || attivi[s];
+        if (!st.gruppo->libero && st.gruppo->quante > 0)
+            perLunghezza_[static_cast<std::size_t>(sp.lunghezza())].push_back(static_cast<int>(s));
+        intera_[s] = std::all_of(sp.caselle.begin(), sp.caselle.end(),
+                                 [&](int c) { return scritta_[static_cast<std::size_t>(c)]; });
         st.da = da;
         st.vivi = vivi;
         da += static_cast<std::size_t>(st.gruppo->blocchi);
@@ -118,9 +125,64 @@ void Rete::escludiScritta(int s) {
         lettere.push_back(std::countr_zero(m));
     }
     const int w = g.indice(lettere);
-    if (w < 0) return;
-    for (std::size_t t = 0; t < spazi_.size(); ++t)
-        if (static_cast<int>(t) != s && stato_[t].gruppo == &g) escludi(static_cast<int>(t), w);
+    if (w >= 0) occupa(s, w);
+}
+
+bool Rete::occupaComuni(int s, bool* tolte) {
+    const StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
+    const Lessico::Gruppo& g = *st.gruppo;
+    if (!radici_ || g.libero || st.conta < 1 || st.conta > poche) return true;
+    std::uint32_t comuni[Lessico::massimaLunghezza];
+    int n = -1;
+    const std::uint64_t* b = cand_.data() + st.da;
+    for (int i = 0; i < st.nVivi && n != 0; ++i) {
+        const int k = vivi_[st.vivi + static_cast<std::size_t>(i)];
+        for (std::uint64_t v = b[k]; v && n != 0; v &= v - 1) {
+            const auto r = g.radici(k * 64 + std::countr_zero(v));
+            if (n < 0) {
+                n = static_cast<int>(std::min<std::size_t>(r.size(), std::size(comuni)));
+                std::copy(r.begin(), r.begin() + n, comuni);
+                continue;
+            }
+            int m = 0; // both sorted: what the word shares of what is left
+            for (int j = 0; j < n; ++j)
+                if (std::binary_search(r.begin(), r.end(), comuni[j])) comuni[m++] = comuni[j];
+            n = m;
+        }
+    }
+    for (int j = 0; j < n; ++j)
+        for (const Lessico::Parente& p : lessico_.parenti(comuni[j]))
+            for (const int t : perLunghezza_[static_cast<std::size_t>(p.lunghezza)]) {
+                if (t == s || intera_[static_cast<std::size_t>(t)]) continue;
+                const StatoSpazio& su = stato_[static_cast<std::size_t>(t)];
+                if (!su.attivo ||
+                    !(cand_[su.da + static_cast<std::size_t>(p.parola / 64)] >> (p.parola % 64) & 1))
+                    continue;
+                if (tolte) *tolte = true;
+                if (!escludi(t, p.parola)) return false;
+            }
+    return true;
+}
+
+bool Rete::occupa(int s, int parola, bool* tolte) {
+    const Lessico::Gruppo& g = *stato_[static_cast<std::size_t>(s)].gruppo;
+    if (g.libero) return true;
+    auto via = [&](int t, int w) {
+        const StatoSpazio& st = stato_[static_cast<std::size_t>(t)];
+        if (!st.attivo || !(cand_[st.da + static_cast<std::size_t>(w / 64)] >> (w % 64) & 1)) return true;
+        if (tolte) *tolte = true;
+        return escludi(t, w);
+    };
+    for (const int t : perLunghezza_[static_cast<std::size_t>(g.lunghezza)])
+        if (t != s && !via(t, parola)) return false;
+    if (!radici_) return true;
+    for (const std::uint32_t r : g.radici(parola))
+        for (const Lessico::Parente& p : lessico_.parenti(r)) {
+            if (p.lunghezza == g.lunghezza && p.parola == parola) continue;
+            for (const int t : perLunghezza_[static_cast<std::size_t>(p.lunghezza)])
+                if (t != s && !intera_[static_cast<std::size_t>(t)] && !via(t, p.parola)) return false;
+        }
+    return true;
 }
 
 void Rete::scrivi(int cella, int lettera) {
@@ -129,8 +191,12 @@ void Rete::scrivi(int cella, int lettera) {
     scritta_[c] = true;
     maschere_[c] = ora;
     for (int v = 0; v < 2; ++v)
-        if (const int t = attraverso_[c][static_cast<std::size_t>(v)]; t >= 0)
+        if (const int t = attraverso_[c][static_cast<std::size_t>(v)]; t >= 0) {
+            const auto& caselle = spazi_[static_cast<std::size_t>(t)].caselle;
+            intera_[static_cast<std::size_t>(t)] = std::all_of(
+                caselle.begin(), caselle.end(), [&](int k) { return scritta_[static_cast<std::size_t>(k)]; });
             filtra(t, posizioni_[c][static_cast<std::size_t>(v)], prima & ~ora, ora);
+        }
     for (int v = 0; v < 2; ++v)
         if (const int t = attraverso_[c][static_cast<std::size_t>(v)]; t >= 0) escludiScritta(t);
     propaga();
@@ -287,7 +353,11 @@ bool Rete::escludi(int s, int parola) {
     if (!st.attivo) return true;
     std::uint64_t& blocco = cand_[st.da + static_cast<std::size_t>(parola / 64)];
     if (!(blocco >> (parola % 64) & 1)) return true;
-    salva(s);
+    if (const int l = livello(); l > 0 && st.salvato != l) {
+        copie_.push_back({s, st.salvato, st.conta, st.nVivi, bitCopie_.size(), parola / 64});
+        bitCopie_.push_back(blocco);
+        viviCopie_.push_back(parola / 64);
+    }
     const int prima = st.conta;
     blocco &= ~(std::uint64_t{1} << (parola % 64));
     --st.conta; // an emptied block stays listed until the next count
@@ -400,6 +470,12 @@ void Rete::scendi() {
         StatoSpazio& st = stato_[static_cast<std::size_t>(k.spazio)];
         std::uint64_t* b = cand_.data() + st.da;
         int* v = vivi_.data() + st.vivi;
+        if (k.blocco >= 0) {
+            b[k.blocco] = bitCopie_[k.da];
+            st.conta = k.conta;
+            copie_.pop_back();
+            continue;
+        }
         for (int i = 0; i < k.nVivi; ++i) {
             v[i] = viviCopie_[k.da + static_cast<std::size_t>(i)];
             b[v[i]] = bitCopie_[k.da + static_cast<std::size_t>(i)];

@@ -20,8 +20,12 @@ class Schema;
 /// depend on the order of the work, so it is the one exact answer.
 ///
 /// No repeats: a word written whole in one slot is no candidate of any other slot of its group
-/// (free runs may repeat). A written cell keeps its letter; one whose byte is no letter has
-/// none, so the slots through it have no candidate.
+/// (free runs may repeat). With `radici`, nor is any word that shares a lemma with it (see
+/// `Lessico`), in a slot of any length, save in a slot the setter wrote whole: two written
+/// words of one lemma are the setter's choice, and neither rules the other out, though both
+/// rule out a third. `occupa` applies the same rule to a word a search places. A written cell
+/// keeps its letter; one whose byte is no letter has none, so the slots through it have no
+/// candidate.
 ///
 /// Changes can be taken back level by level (`sali` / `scendi`), which is what a search needs.
 /// With `finoAlPrimo`, work stops at the first slot that runs out (a search only needs to know
@@ -35,7 +39,7 @@ class Rete {
     /// `attivi`, when given, says which slots take part (by index into `spazi()`); the others
     /// constrain nothing and never run out, though their written words still count as used.
     Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo,
-         const std::vector<bool>& attivi = {});
+         const std::vector<bool>& attivi = {}, bool radici = false);
 
     const std::vector<Spazio>& spazi() const { return spazi_; }
     int righe() const { return righe_; }
@@ -64,6 +68,15 @@ class Rete {
         const StatoSpazio& st = stato_[static_cast<std::size_t>(s)];
         return {vivi_.data() + st.vivi, static_cast<std::size_t>(st.nVivi)};
     }
+    /// Whether words of one lemma rule each other out (see above).
+    bool radici() const { return radici_; }
+    const Lessico& lessico() const { return lessico_; }
+    /// The slots that take the words of that length (no free runs).
+    const std::vector<int>& perLunghezza(int lunghezza) const {
+        return perLunghezza_[static_cast<std::size_t>(lunghezza)];
+    }
+    /// Whether a slot holds a word: every cell written by the setter.
+    bool intera(int s) const { return intera_[static_cast<std::size_t>(s)]; }
     /// The last slot that ran out of candidates, -1 when none did.
     int esaurito() const { return esaurito_; }
 
@@ -76,6 +89,15 @@ class Rete {
     bool togli(int s, const std::uint64_t* parole);
     /// Takes one word out of the slot.
     bool escludi(int s, int parola);
+    /// Word `parola` is placed in slot `s`: out of every other slot it goes, and with the lemma
+    /// rule so do the words sharing a lemma with it (see above). `tolte`, when given, is set
+    /// when some candidate went. False when a slot ran out.
+    bool occupa(int s, int parola, bool* tolte = nullptr);
+    /// With the lemma rule, slot `s` left with at most `poche` candidates: the lemmas they all
+    /// share are taken, whichever it holds in the end, and their words go out of every other
+    /// slot (as `occupa`). False when a slot ran out.
+    static constexpr int poche = 8;
+    bool occupaComuni(int s, bool* tolte = nullptr);
     /// Writes into an empty cell at level 0: `lettera` 0-25, or -1 for a byte that is no
     /// letter. Only narrows, so the fixed point that follows is reached from the current one.
     void scrivi(int cella, int lettera);
@@ -99,10 +121,13 @@ class Rete {
         bool attivo = true;
     };
     // A slot as it was: its live blocks and their bits (every other block was empty then and
-    // is still, since a level only takes candidates away).
+    // is still, since a level only takes candidates away). With `blocco` >= 0, only that block
+    // and the count: one word taken out (`escludi`), which the lemmas do to many slots at a
+    // time, and a whole copy of each would cost more than the search.
     struct Copia {
         int spazio, salvato, conta, nVivi;
         std::size_t da;
+        int blocco = -1;
     };
     struct Segno {
         std::size_t copie, bit, celle;
@@ -117,8 +142,14 @@ class Rete {
     void accoda(int s);
     void escludiScritta(int s);
 
+    const Lessico& lessico_;
     int righe_ = 0, colonne_ = 0;
     bool finoAlPrimo_;
+    bool radici_;
+    // Per length, the slots that take the words of that length (no free runs).
+    std::vector<std::vector<int>> perLunghezza_;
+    // Per slot: every cell written by the setter.
+    std::vector<bool> intera_;
     std::vector<Spazio> spazi_;
     std::vector<bool> bianca_, scritta_;
     std::vector<std::uint32_t> maschere_;

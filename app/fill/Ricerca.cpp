@@ -133,16 +133,20 @@ void Ricerca::azzera() {
     std::fill(assegnato_.begin(), assegnato_.end(), false);
 }
 
-// A slot this fill writes whole, left with one word, takes it: no other slot of its group
-// may (as when the word search chooses that word for it).
+// A slot this fill writes whole, left with one word, takes it: no other slot may (as when the
+// word search chooses that word for it; see `Rete::occupa`). Left with a few words that share
+// a lemma, it takes the lemma (`Rete::occupaComuni`).
 bool Ricerca::unici() {
     const int n = static_cast<int>(rete_.spazi().size());
     for (bool ancora = true; ancora;) {
         ancora = false;
         for (int s = 0; s < n; ++s) {
-            if (!rete_.attivo(s) || !intero_[static_cast<std::size_t>(s)] || rete_.conta(s) != 1 ||
-                rete_.gruppo(s).libero)
+            if (!rete_.attivo(s) || !intero_[static_cast<std::size_t>(s)] || rete_.gruppo(s).libero) continue;
+            if (rete_.conta(s) > 1) {
+                if (!rete_.occupaComuni(s, &ancora)) return false;
                 continue;
+            }
+            if (rete_.conta(s) != 1) continue;
             const std::uint64_t* b = rete_.candidati(s);
             int w = -1;
             for (const int k : rete_.vivi(s))
@@ -150,13 +154,7 @@ bool Ricerca::unici() {
                     w = k * 64 + std::countr_zero(b[k]);
                     break;
                 }
-            for (int t = 0; t < n; ++t) {
-                if (t == s || &rete_.gruppo(t) != &rete_.gruppo(s) || !rete_.attivo(t)) continue;
-                const std::uint64_t* bt = rete_.candidati(t);
-                if (!(bt[w / 64] >> (w % 64) & 1)) continue;
-                if (!rete_.escludi(t, w)) return false;
-                ancora = true;
-            }
+            if (!rete_.occupa(s, w, &ancora)) return false;
         }
         if (ancora && !rete_.propaga()) return false;
     }
@@ -326,9 +324,43 @@ int Ricerca::scegliParola(int s) {
         double v = preferenza_ ? pesoPunteggio * g.punteggio[static_cast<std::size_t>(w)] : 0.0;
         for (const auto& m : misure_)
             v += std::log1p(m.n[static_cast<std::size_t>(g.lettera(w, m.pos))]);
+        if (rete_.radici()) v -= perdita(s, w);
         valori_.push_back({v, w});
     }
     return unoDeiMigliori();
+}
+
+// What the words of a word's lemmas, ruled out once it is placed, take from the room of the
+// other slots still open, on the scale of the crossings' room: a word whose lemma leaves a
+// slot nothing else is as bad as a crossing it leaves nothing.
+double Ricerca::perdita(int s, int w) {
+    const Lessico::Gruppo& g = rete_.gruppo(s);
+    double p = 0;
+    for (const std::uint32_t r : g.radici(w)) {
+        const auto parenti = rete_.lessico().parenti(r);
+        for (std::size_t da = 0; da < parenti.size();) {
+            // The words of one length, and the open slots of that length.
+            const int l = parenti[da].lunghezza;
+            std::size_t a = da;
+            while (a < parenti.size() && parenti[a].lunghezza == l)
+                ++a;
+            for (const int t : rete_.perLunghezza(l)) {
+                if (t == s || assegnato_[static_cast<std::size_t>(t)] || !rete_.attivo(t) || rete_.intera(t))
+                    continue;
+                const std::uint64_t* b = rete_.candidati(t);
+                int via = 0;
+                for (std::size_t i = da; i < a; ++i) {
+                    const int x = parenti[i].parola;
+                    via += static_cast<int>(b[x / 64] >> (x % 64) & 1);
+                }
+                if (via == 0) continue;
+                const int n = rete_.conta(t);
+                p += std::log1p(n) - std::log1p(n - via);
+            }
+            da = a;
+        }
+    }
+    return p;
 }
 
 // One of the three best of `valori_` (the highest first), weighted 4:2:1.
@@ -356,10 +388,7 @@ bool Ricerca::assegna(int s, int w) {
         if (riempire(c) && !rete_.restringi(c, 1u << g.lettera(w, p))) return false;
     }
     if (g.libero || !intero_[static_cast<std::size_t>(s)]) return true;
-    const int n = static_cast<int>(rete_.spazi().size());
-    for (int t = 0; t < n; ++t)
-        if (t != s && &rete_.gruppo(t) == &g && !rete_.escludi(t, w)) return false;
-    return true;
+    return rete_.occupa(s, w);
 }
 
 // Not this word: nor any other that would write the same letters.

@@ -68,6 +68,7 @@ class Ricerca {
     SELVRA_CONTA_BIT void conteggi(int t, int pos, std::uint32_t m,
                                    std::array<int, Lessico::lettere>& n) const;
     int scegliParola(int s);
+    double perdita(int s, int w);
     int unoDeiMigliori();
     bool assegna(int s, int w);
     bool rifiuta(int s, int w);

@@ -92,6 +92,7 @@ struct Compito {
     long tetto = -1;
     bool preferenza = true;
     bool vicina = false; // letter by letter: the second search's ways (see `Ricerca::scegliLettera`)
+    bool radici = true;  // no two words of one lemma
 };
 
 bool vuota(const Schema& griglia, int c) {
@@ -141,7 +142,7 @@ Riempitore::Risultato cercaCelle(const Compito& compito) {
 
     const std::vector<bool>& daRiempire = compito.daRiempire;
 
-    Rete rete(lessico, griglia, true, attivi);
+    Rete rete(lessico, griglia, true, attivi, compito.radici);
     auto nomi = [&](const std::vector<int>& quali) {
         std::vector<std::string> v;
         for (const int s : quali)
@@ -265,7 +266,8 @@ int punteggioIn(const Lessico& lessico, const Schema& g, const Spazio& sp) {
 // under the weakest's new score) among the others; the grid only ever improves. A word that
 // cannot be bettered is not tried again while it stands.
 Schema migliora(const Lessico& lessico, const Schema& pieno, const std::vector<bool>& daRiempire, int qualita,
-                std::uint64_t seme, Orologio::time_point fine, const std::function<bool()>& ferma) {
+                std::uint64_t seme, Orologio::time_point fine, const std::function<bool()>& ferma,
+                bool radici) {
     const std::vector<Spazio> spazi = Spazio::di(pieno);
     std::vector<int> mie;
     for (std::size_t s = 0; s < spazi.size(); ++s) {
@@ -331,8 +333,10 @@ Schema migliora(const Lessico& lessico, const Schema& pieno, const std::vector<b
                         soglie[s] = static_cast<int>(s) == debole ? p + 1 : std::min(ora, p + 1);
                         break;
                     }
-            const auto nuovo =
-                cercaCelle({lessico, g, liberi, liberi, soglie, qualita, seme * 1000003u + t * 2 + raggio, fine, ferma, 400});
+            Compito compito{lessico, g,     liberi, liberi, soglie, qualita, seme * 1000003u + t * 2 + raggio,
+                            fine,    ferma, 400};
+            compito.radici = radici;
+            const auto nuovo = cercaCelle(compito);
             if (nuovo.esito == Riempitore::Esito::Riempito) {
                 migliore = nuovo.griglia;
                 meglio = true;
@@ -368,11 +372,19 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
     // fill from the cells settled or draw the letters: the same choices twice would be a core
     // wasted.
     auto trova = [&](std::uint64_t seme, const std::function<bool()>& ferma, bool vicina) {
-        Risultato r = cercaCelle({lessico, griglia, zona, daRiempire, {}, opzioni.qualita, seme,
-                                  ripiego ? inizio + opzioni.tempo / 10 : scadenza, ferma});
+        const std::vector<int> nessuna;
+        Compito primo{lessico, griglia,         zona, daRiempire,
+                      nessuna, opzioni.qualita, seme, ripiego ? inizio + opzioni.tempo / 10 : scadenza,
+                      ferma};
+        primo.radici = !opzioni.stesseRadici;
+        Risultato r = cercaCelle(primo);
         if (ripiego && r.esito != Esito::Riempito && !ferma()) {
-            r = cercaCelle(
-                {lessico, griglia, zona, daRiempire, {}, 0, seme, scadenza, ferma, -1, false, vicina});
+            Compito tutte = primo;
+            tutte.qualita = 0;
+            tutte.scadenza = scadenza;
+            tutte.preferenza = false;
+            tutte.vicina = vicina;
+            r = cercaCelle(tutte);
             r.ripiego = r.esito == Esito::Riempito;
         }
         return r;
@@ -423,8 +435,9 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
     const auto tempo = opzioni.miglioramento.count() > 0
                            ? Orologio::duration(opzioni.miglioramento)
                            : std::clamp<Orologio::duration>(durata, std::chrono::milliseconds(250), std::chrono::seconds(2));
-    risultato.griglia = migliora(lessico, risultato.griglia, daRiempire, qualita, opzioni.seme,
-                                 std::min(scadenza, Orologio::now() + tempo), opzioni.ferma);
+    risultato.griglia =
+        migliora(lessico, risultato.griglia, daRiempire, qualita, opzioni.seme,
+                 std::min(scadenza, Orologio::now() + tempo), opzioni.ferma, !opzioni.stesseRadici);
     return risultato;
 }
 

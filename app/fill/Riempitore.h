@@ -16,7 +16,8 @@ class Rete;
 
 /// Fills the empty cells of a grid, or of a rectangle of it, with the active words: every slot
 /// through the rectangle becomes a word of the lists (or a free run, see `Lessico`), no word
-/// twice (the words already written count), every letter already written stays. Cells outside
+/// twice, no two words of one lemma (unless `stesseRadici`; see `Rete`), the words already
+/// written counting, every letter already written stays. Cells outside
 /// the rectangle stay as they are, and are never left dead: each slot that hangs on the
 /// rectangle through empty cells keeps a candidate. Slots that do not (parts of the grid the
 /// rectangle cannot reach) are not looked at, whatever their state. A cell in no slot takes any
@@ -75,6 +76,8 @@ class Riempitore {
         std::chrono::milliseconds attesa{1000};
         /// Letter by letter, the first search too searches as the others do.
         bool vicina = false;
+        /// Words that share a lemma (see `Lessico`) may stand in one grid.
+        bool stesseRadici = false;
     };
 
     enum class Esito {

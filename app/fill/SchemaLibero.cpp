@@ -251,6 +251,7 @@ struct Ambito {
     int massime;        // black cells allowed
     Orologio::time_point scadenza;
     Orologio::time_point parole; // from then on, better words only
+    bool stesseRadici;           // words of one lemma may stand together
 };
 
 Riempitore::Risultato riempi(const Ambito& a, Condiviso& s, const Schema& g, milliseconds tempo,
@@ -262,6 +263,7 @@ Riempitore::Risultato riempi(const Ambito& a, Condiviso& s, const Schema& g, mil
     o.ferma = [&s] { return s.basta.load(std::memory_order_relaxed); };
     o.miglioramento = milliseconds(0);
     o.qualita = s.qualita.load();
+    o.stesseRadici = a.stesseRadici;
     return Riempitore::riempi(a.lessico, g, o);
 }
 
@@ -312,6 +314,7 @@ void miglioraParole(const Ambito& a, Condiviso& s, std::mt19937_64& caso, std::u
         o.seme = ++semi;
         o.ferma = [&s] { return s.basta.load(std::memory_order_relaxed); };
         o.qualita = std::max(s.qualita.load(), punti + 1);
+        o.stesseRadici = a.stesseRadici;
         const auto r = Riempitore::riempi(a.lessico, h, o);
         if (r.esito == Esito::Riempito) s.offri(r.griglia, m.nere, media(a.lessico, r.griglia), m.qualita);
     }
@@ -506,6 +509,7 @@ SchemaLibero::Risultato tutteLeForme(const Ambito& a, const SchemaLibero::Opzion
             o.seme = opzioni.seme;
             o.ferma = opzioni.ferma;
             o.qualita = qualita;
+            o.stesseRadici = a.stesseRadici;
             const auto r = Riempitore::riempi(a.lessico, g, o);
             if (r.esito == Esito::TempoScaduto) {
                 provato = false;
@@ -581,7 +585,7 @@ SchemaLibero::Risultato SchemaLibero::componi(const Lessico& lessico, const Sche
         if (qualita > 0) gradini.push_back(0);
     }
     if (std::count(p.mia.begin(), p.mia.end(), true) <= pocheCelle || massime == minime) {
-        const Ambito a{lessico, p, base, minime, massime, scadenza, scadenza};
+        const Ambito a{lessico, p, base, minime, massime, scadenza, scadenza, opzioni.stesseRadici};
         bool provato = true;
         for (std::size_t i = 0; i < gradini.size() && provato; ++i) {
             const auto r = tutteLeForme(a, opzioni, gradini[i], provato);
@@ -594,7 +598,8 @@ SchemaLibero::Risultato SchemaLibero::componi(const Lessico& lessico, const Sche
     Condiviso s;
     s.qualita = gradini.front();
     // The last part of the time goes to the words.
-    const Ambito a{lessico, p, base, minime, massime, scadenza, inizio + opzioni.tempo * 17 / 20};
+    const Ambito a{
+        lessico, p, base, minime, massime, scadenza, inizio + opzioni.tempo * 17 / 20, opzioni.stesseRadici};
     const int fili = std::max(opzioni.fili, 1);
     std::atomic<int> attivi{fili};
     std::vector<std::thread> ricerche;

@@ -12,7 +12,8 @@ namespace selvra {
 
 /// Composes a grid "a schema libero": decides which of the empty cells are black and fills the
 /// rest, so that every run of two or more letters across and down is a word of the active lists
-/// (or a free run, see `Lessico`), no word twice, as few black cells as it can find. What the
+/// (or a free run, see `Lessico`), no word twice and no two of one lemma (as `Riempitore` keeps
+/// them), as few black cells as it can find. What the
 /// setter wrote stays: letters, black cells. Runs of one letter between black cells are allowed.
 ///
 /// How it searches: a first layout spreads black cells where they cut the longest runs and is
@@ -58,6 +59,8 @@ class SchemaLibero {
         int preferita = 30;
         /// Searches run side by side (at least 1).
         int fili = 2;
+        /// As in `Riempitore::Opzioni`: words of one lemma may stand in one grid.
+        bool stesseRadici = false;
     };
 
     using Esito = Riempitore::Esito;

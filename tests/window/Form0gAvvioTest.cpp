@@ -380,7 +380,8 @@ class Form0gAvvioTest : public QObject {
                               "-", "Attivazione Funzioni MS Word", "-", "Accetta Lettere Obbligate",
                               "Riempimento Automatico", "Riempi Zona", "Schema Libero...",
                               "Altro Riempimento", "Sigle Libere", "Tempo Massimo di Riempimento",
-                              "Qualità Minima delle Parole", "Stile della Rivista..."}));
+                              "Qualità Minima delle Parole", "Stile della Rivista...",
+                              "Ammetti Parole della Stessa Radice"}));
         QVERIFY(!f.azione(QStringLiteral("PerPunteggio"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("qualita20"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("MostraLettere"))->isChecked());

@@ -34,7 +34,8 @@ struct Sessione {
 
 // The switches as a user without settings finds them.
 const QStringList accesiAllInizio = {"MostraLettere", "sigle2", "tempo30", "qualita20"};
-const QStringList spentiAllInizio = {"Estesa", "PerPunteggio", "sigle0", "tempo120", "qualita60"};
+const QStringList spentiAllInizio = {"Estesa",   "PerPunteggio", "sigle0",
+                                     "tempo120", "qualita60",    "StesseRadici"};
 
 } // namespace
 
@@ -51,8 +52,8 @@ class ImpostazioniFinestraTest : public QObject {
                 QVERIFY2(a.acceso(n.toLatin1().constData()), qPrintable(n));
             for (const QString& n : spentiAllInizio)
                 QVERIFY2(!a.acceso(n.toLatin1().constData()), qPrintable(n));
-            for (const char* n :
-                 {"MostraLettere", "Estesa", "PerPunteggio", "sigle0", "tempo120", "qualita60"})
+            for (const char* n : {"MostraLettere", "Estesa", "PerPunteggio", "sigle0", "tempo120",
+                                  "qualita60", "StesseRadici"})
                 a.f.azione(QString::fromLatin1(n))->trigger();
             a.nuovo(5, 5);
             a.f.scala().Ingrandisci_Click();
@@ -62,7 +63,7 @@ class ImpostazioniFinestraTest : public QObject {
             a.f.close();
         }
         Sessione b(servizi);
-        for (const char* n : {"Estesa", "PerPunteggio", "sigle0", "tempo120", "qualita60"})
+        for (const char* n : {"Estesa", "PerPunteggio", "sigle0", "tempo120", "qualita60", "StesseRadici"})
             QVERIFY2(b.acceso(n), n);
         for (const char* n : {"MostraLettere", "sigle2", "tempo30", "qualita20"})
             QVERIFY2(!b.acceso(n), n);

@@ -455,6 +455,53 @@ class RiempimentoFinestraTest : public QObject {
         QVERIFY(w.servizi.messaggi[2].testo.startsWith(QStringLiteral("Troppe parole")));
     }
 
+    // The ring's only fills put STO and STA together: refused unless the switch allows them;
+    // the switch reaches "Altro Riempimento" too. A damaged lemmas file is said.
+    void aFillKeepsToOneEntryALemmaUnlessTheSwitchSaysSo() {
+        test::CartellaTemporanea cartella;
+        cartella.scrivi("radici.txt", "STA\tSTARE\nSTO\tSTARE\n");
+        Finestra w(3, 3, {"AMA", "ORA", "STA", "STO"});
+        w.f.contesto().dirDiz = QString::fromStdString(cartella.percorso().string()) + QLatin1Char('/');
+        w.f.riempimento().paroleRiempimento();
+        w.riga(1, "?" + N + "?");
+        QAction* stesse = w.f.azione(QStringLiteral("StesseRadici"));
+        QVERIFY(stesse->isCheckable());
+        QVERIFY(!stesse->isChecked());
+        QCOMPARE(stesse->text(), QStringLiteral("Ammetti Parole della Stessa Radice"));
+        // The live letters ignore the lemmas: every empty cell keeps its letters.
+        w.f.riempimento().attendiLettere();
+        QVERIFY(w.f.riempimento().lettere());
+        QVERIFY(w.f.riempimento().lettere()->bloccati.empty());
+        QVERIFY(!w.f.riempimento().lettere()->morte);
+        w.f.azione(QStringLiteral("Riempimento"))->trigger();
+        QVERIFY(w.finito());
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QVERIFY2(w.servizi.messaggi[0].testo.startsWith(QStringLiteral("Lo schema non si può riempire")),
+                 qPrintable(w.servizi.messaggi[0].testo));
+        QCOMPARE(w.riga(0), std::string("???"));
+
+        stesse->trigger();
+        w.f.azione(QStringLiteral("Riempimento"))->trigger();
+        QVERIFY(w.finito());
+        QVERIFY2(w.riga(0) != "???" && w.riga(2) != "???", w.riga(0).c_str());
+        w.f.azione(QStringLiteral("AltroRiempimento"))->trigger();
+        QVERIFY(w.finito());
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QVERIFY(w.riga(0) != "???");
+        stesse->trigger();
+        w.f.azione(QStringLiteral("AltroRiempimento"))->trigger();
+        QVERIFY(w.finito());
+        QCOMPARE(w.servizi.messaggi.size(), 2); // refused: the fill it would replace stays
+        QVERIFY(w.riga(0) != "???");
+
+        cartella.scrivi("radici.txt", "\x01\x02\n");
+        w.f.riempimento().paroleRiempimento();
+        w.f.riempimento().attendiLettere();
+        QVERIFY(QTest::qWaitFor([&] { return w.servizi.messaggi.size() == 3; }, 5000));
+        QCOMPARE(w.servizi.messaggi[2].testo,
+                 QStringLiteral("radici.txt danneggiato: nessuna riga valida su 1, il file è ignorato"));
+    }
+
     void anImpossibleGridIsReportedAndUnchanged() {
         Finestra w(3, 3, {"CAB", "DOG"});
         w.riga(1, N + N + N);

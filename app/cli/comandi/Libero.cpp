@@ -36,7 +36,8 @@ int esegui(const Argomenti& a) {
     const Schema griglia = schemaDa(a.posizionali[0]);
     const std::optional<Uscita> file = uscitaDi(a);
 
-    const Lessico lessico = lessicoDi(a, ritmo, sigle, qualita);
+    const bool stesseRadici = a.presente("stesse-radici");
+    const Lessico lessico = lessicoDi(a, ritmo, sigle, qualita, !stesseRadici);
 
     SchemaLibero::Opzioni opzioni;
     opzioni.nere = nere / 100;
@@ -46,6 +47,7 @@ int esegui(const Argomenti& a) {
     opzioni.seme = semeScelto;
     opzioni.qualita = qualita.minimo;
     opzioni.ripiego = !qualita.scelta;
+    opzioni.stesseRadici = stesseRadici;
     const auto fatto = SchemaLibero::componi(lessico, griglia, opzioni);
     if (fatto.esito == Riempitore::Esito::TempoScaduto) {
         std::cerr << "Tempo scaduto: schema non composto\n";
@@ -85,7 +87,7 @@ extern const Comando libero{
             {"seme", "N", "un altro seme, un altro schema (predefinito: 0)"},
             {"uscita", "FILE.svr", "scrive lo schema nel file invece di stamparlo"},
         },
-    .comuni = {"cartella", "solo", "sigle", "qualita", "stile"},
+    .comuni = {"cartella", "solo", "sigle", "qualita", "stile", "stesse-radici"},
     .uscita = "come riempi: 0 composto, 4 nessuno schema entro la quota di nere, 5 tempo scaduto\n"
               "(nulla scritto), 1 file di uscita non scritto, 2 schema o opzioni rifiutati,\n"
               "3 dizionari non caricati.",

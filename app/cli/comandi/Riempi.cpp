@@ -42,7 +42,8 @@ int esegui(const Argomenti& a) {
     }
     const std::optional<Uscita> file = uscitaDi(a);
 
-    const Lessico lessico = lessicoDi(a, ritmo, sigle, qualita);
+    const bool stesseRadici = a.presente("stesse-radici");
+    const Lessico lessico = lessicoDi(a, ritmo, sigle, qualita, !stesseRadici);
 
     Riempitore::Opzioni opzioni;
     opzioni.zona = rettangolo;
@@ -50,6 +51,7 @@ int esegui(const Argomenti& a) {
     opzioni.seme = semeScelto;
     opzioni.qualita = qualita.minimo;
     opzioni.ripiego = !qualita.scelta;
+    opzioni.stesseRadici = stesseRadici;
     opzioni.fili = 2;
     const auto fatto = Riempitore::riempi(lessico, griglia, opzioni);
     if (fatto.esito == Riempitore::Esito::TempoScaduto) {
@@ -86,7 +88,7 @@ extern const Comando riempi{
             {"seme", "N", "un altro seme, un altro riempimento (predefinito: 0)"},
             {"uscita", "FILE.svr", "scrive lo schema nel file invece di stamparlo"},
         },
-    .comuni = {"cartella", "solo", "sigle", "qualita", "stile"},
+    .comuni = {"cartella", "solo", "sigle", "qualita", "stile", "stesse-radici"},
     .uscita = "0 riempito, 4 impossibile (le parole rimaste senza scelta su stderr), 5 tempo\n"
               "scaduto (nulla scritto), 1 file di uscita non scritto (anche quando al suo posto c'è\n"
               "una cartella, una FIFO o un dispositivo), 2 schema o opzioni rifiutati, 3 dizionari\n"

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -127,6 +128,9 @@ void ComandiRiempimento::costruisci(QMenu* visualizza, QMenu* strumenti) {
     }
     QAction* Stile = voceMenu(strumenti, "StileRivista", QStringLiteral("Stile della Rivista..."));
     connect(Stile, &QAction::triggered, this, &ComandiRiempimento::StileRivista_Click);
+    StesseRadici = voceMenu(strumenti, "StesseRadici", QStringLiteral("Ammetti Parole della Stessa Radice"));
+    StesseRadici->setCheckable(true);
+    StesseRadici->setChecked(false);
 
     TimerRiempimento.setInterval(1000);
     connect(&TimerRiempimento, &QTimer::timeout, this, [this] {
@@ -149,7 +153,8 @@ void ComandiRiempimento::paroleRiempimento() {
     if (!c_.punteggi && !liste_.chiesti()) liste_.leggi(); // built again once they are read
     // With the usual minimum a fill may fall back on every word: so may the letters.
     lettereInSfondo->parole(c_.dizionari, attivi, sigle, massimeLettere, c_.punteggi,
-                            qualita_ == Punteggi::qualitaPredefinita ? 0 : qualita_, liste_.filtro());
+                            qualita_ == Punteggi::qualitaPredefinita ? 0 : qualita_, liste_.filtro(),
+                            QFile::encodeName(c_.dirDiz).toStdString());
     avvisoRidotto = true;
     grigliaChiesta = Schema{}; // the same grid needs its letters again
     aggiornaLettere();
@@ -187,6 +192,7 @@ void ComandiRiempimento::lettereArrivate(std::shared_ptr<const LettereInSfondo::
     if (vista->richiesta != richiestaLettere) return; // a newer change made it stale
     vistaLettere = std::move(vista);
     avvisaParoleRidotte(vistaLettere->ridotto);
+    avvisaRadici();
     if (!MostraLettere->isChecked()) return;
     const LettereInSfondo::Vista& v = *vistaLettere;
     QString testo;
@@ -231,6 +237,20 @@ void ComandiRiempimento::avvisaParoleRidotte(bool ridotto) {
     avvisoRidotto = false;
     c_.servizi.messaggio(QString::fromUtf8(testi::paroleRidotte), QString::fromUtf8(testi::titoloAvviso),
                          Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
+}
+
+void ComandiRiempimento::avvisaRadici() {
+    const auto avvisi = lettereInSfondo->avvisi();
+    if (avvisi.empty()) return;
+    QStringList righe;
+    for (const auto& a : avvisi)
+        righe << QString::fromStdString(a);
+    c_.servizi.messaggio(righe.join(QStringLiteral("\r\n")), QString::fromUtf8(testi::titoloAvviso),
+                         Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
+}
+
+bool ComandiRiempimento::stesseRadici() const {
+    return StesseRadici && StesseRadici->isChecked();
 }
 
 void ComandiRiempimento::MostraLettere_Click() {
@@ -375,6 +395,7 @@ void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, 
         return;
     }
     avvisaParoleRidotte(lessico->ridotto());
+    avvisaRadici();
     // "Altro Riempimento" starts from the grid as it was before the last fill.
     const Schema partenza = altroRiempimento_ ? c_.documento.primaDelRiempimento() : c_.documento.griglia();
     c_.occupato = 2;
@@ -398,6 +419,7 @@ void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, 
         libero->ferma = [this] { return fermaRiempimento_.load(); };
         libero->qualita = qualita_;
         libero->ripiego = qualita_ == Punteggi::qualitaPredefinita;
+        libero->stesseRadici = stesseRadici();
         libero->progresso = [this](double quota) {
             QMetaObject::invokeMethod(
                 this,
@@ -421,6 +443,7 @@ void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, 
     opzioni.qualita = qualita_;
     opzioni.ripiego = qualita_ == Punteggi::qualitaPredefinita;
     opzioni.fili = 2;
+    opzioni.stesseRadici = stesseRadici();
     threadRiempimento_ = std::thread([this, lessico, partenza, opzioni, libero] {
         Riempitore::Risultato risultato;
         std::string quota;

@@ -36,7 +36,9 @@ struct Contesto;
 /// The words' scores and the setter's own choices come from `ListePunteggi`, which reads them
 /// off the window's thread; each time they change the engine's words are built again. The
 /// least score a fill takes is a choice of the tools menu; so is the house style, "Stile della
-/// Rivista...", whose classes and pairs `ListePunteggi` reads with the scores.
+/// Rivista...", whose classes and pairs `ListePunteggi` reads with the scores. A fill keeps to
+/// one entry a lemma (the lemmas of the dictionary folder, see `Radici`) unless "Ammetti Parole
+/// della Stessa Radice" is checked; the live letters ignore the lemmas.
 class ComandiRiempimento : public QObject {
     Q_OBJECT
   public:
@@ -95,6 +97,8 @@ class ComandiRiempimento : public QObject {
     /// The least score of the words a fill and the letters take; rebuilds the engine's words.
     void impostaQualita(int valore);
     int qualita() const { return qualita_; }
+    /// Words of one lemma may stand in one fill ("Ammetti Parole della Stessa Radice").
+    bool stesseRadici() const;
     /// "Stile della Rivista...": the dialog of the house style; a change is taken as
     /// `impostaStile` takes it.
     void StileRivista_Click();
@@ -114,6 +118,8 @@ class ComandiRiempimento : public QObject {
   private:
     /// Says once after each rebuild of the words that the index left some out.
     void avvisaParoleRidotte(bool ridotto);
+    /// Says what reading the lemmas found wrong, once for each read.
+    void avvisaRadici();
     void lettereArrivate(std::shared_ptr<const LettereInSfondo::Vista> vista);
     /// `motivi`: "12 Orizzontale: nessuna parola con punteggio di almeno 60" for each slot
     /// that ran out because of the least score.
@@ -127,6 +133,7 @@ class ComandiRiempimento : public QObject {
     ComandiModifica& modifica_;
     QAction* MostraLettere = nullptr;
     QAction* AltroRiempimento = nullptr;
+    QAction* StesseRadici = nullptr;
 
     int sigle = 2;
     int tempoRiempimento = 30;
