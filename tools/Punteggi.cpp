@@ -1,0 +1,71 @@
+#include "Punteggi.h"
+
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <map>
+#include <unordered_set>
+
+namespace selvra::dizionari {
+
+vocabolario::Indizi indizi(const std::string& parola, bool nome, const Fonti& fonti) {
+    vocabolario::Indizi i;
+    i.nome = nome;
+    i.elenco = fonti.elenco.count(parola) > 0;
+    i.voce = fonti.voci.count(parola) > 0;
+    i.tesauro = fonti.tesauro.count(parola) > 0;
+    i.corpus = fonti.corpus.quante(parola);
+    i.breve = fonti.brevi.count(parola) > 0;
+    if (const auto f = fonti.forme.find(parola); f != fonti.forme.end() && f->second.sana) {
+        i.forma = true;
+        i.modo = f->second.modo;
+        i.tesauroLemma = f->second.tesauroLemma;
+        i.corpusLemma = f->second.corpusLemma;
+    }
+    return i;
+}
+
+bool scriviPunteggi(const std::filesystem::path& cartella, const std::vector<Elenco>& elenchi,
+                    const Fonti& fonti) {
+    std::map<std::string, int> punteggi;
+    std::unordered_set<std::string> comuni;
+    for (const auto& e : elenchi)
+        if (!e.nomi) comuni.insert(e.parole.begin(), e.parole.end());
+    std::cout << "punteggi sotto 30:";
+    for (const auto& e : elenchi) {
+        std::size_t sotto = 0;
+        for (const auto& p : e.parole) {
+            const int v = vocabolario::punteggio(indizi(p, e.nomi && !comuni.count(p), fonti));
+            int& x = punteggi[p];
+            x = std::max(x, v);
+            sotto += v < 30;
+        }
+        std::cout << ' ' << e.nome << ' ' << sotto << " su " << e.parole.size() << ';';
+    }
+    std::cout << '\n';
+    std::string t = "# Selvra: punteggio di ogni parola degli elenchi di questa cartella, da 1 a 100.\n"
+                    "# 80-100 parole comuni e nomi che tutti conoscono; 50-79 buone voci;\n"
+                    "# 30-49 accettabili ma più rare; 10-29 deboli (una sola fonte debole, forme rare\n"
+                    "# di verbi rari); 1-9 scarse (nessun indizio oltre un elenco).\n"
+                    "# Il riempimento automatico scarta le parole sotto la soglia scelta.\n"
+                    "# Fatto da selvra-dizionari; chi compone può cambiare i numeri o aggiungere righe:\n"
+                    "# PAROLA, una tabulazione, il punteggio; righe in ordine, una per parola.\n";
+    std::array<std::size_t, 10> fasce{};
+    for (const auto& [parola, v] : punteggi) {
+        t += parola + '\t' + std::to_string(v) + '\n';
+        ++fasce[static_cast<std::size_t>(std::min(v, 99)) / 10];
+    }
+    if (!scrivi(cartella / "punteggi.txt", t)) {
+        std::cerr << "selvra-dizionari: impossibile scrivere " << (cartella / "punteggi.txt").string()
+                  << '\n';
+        return false;
+    }
+    std::cout << "punteggi.txt: " << punteggi.size() << " parole; per fascia:";
+    for (std::size_t f = 0; f < fasce.size(); ++f)
+        std::cout << ' ' << std::max<std::size_t>(f * 10, 1) << '-' << (f == 9 ? 100 : f * 10 + 9) << ": "
+                  << fasce[f] << ';';
+    std::cout << '\n';
+    return true;
+}
+
+} // namespace selvra::dizionari
