@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace selvra::dizionari {
 
@@ -103,6 +104,46 @@ bool leggiCorpus(const std::filesystem::path& cartella, vocabolario::Corpus& cor
     for (std::string riga; std::getline(versioni, riga);)
         std::cout << ' ' << riga;
     std::cout << '\n';
+    return true;
+}
+
+bool leggiFrequenze(const char* percorso, vocabolario::Frequenze& frequenze) {
+    std::ifstream f(percorso, std::ios::binary);
+    std::ostringstream byte;
+    byte << f.rdbuf();
+    std::string errore;
+    if (!f || !frequenze.leggi(byte.str(), errore)) {
+        std::cerr << "selvra-dizionari: " << percorso << ": " << (errore.empty() ? "illeggibile" : errore)
+                  << '\n';
+        return false;
+    }
+    std::cout << percorso << ": " << frequenze.voci() << " parole di wordfreq, " << frequenze.parole().size()
+              << " in A-Z\n";
+    return true;
+}
+
+bool leggiStraniere(const std::filesystem::path& cartella, const std::set<std::string>& comuni,
+                    Fonti& fonti) {
+    std::unordered_set<std::string> inglesi;
+    for (const char* nome : {"american-english", "british-english", "french", "spanish", "ngerman"}) {
+        std::ifstream f(cartella / nome, std::ios::binary);
+        if (!f) {
+            std::cerr << "selvra-dizionari: impossibile leggere " << (cartella / nome).string() << '\n';
+            return false;
+        }
+        const bool inglese = std::string_view(nome).find("english") != std::string_view::npos;
+        for (std::string riga; std::getline(f, riga);) {
+            if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+            if (!vocabolario::comune(riga)) continue;
+            if (const auto p = vocabolario::normalizza(riga); p && p->size() >= 2) {
+                fonti.straniere.insert(*p);
+                if (inglese) inglesi.insert(*p);
+            }
+        }
+    }
+    fonti.grafia.impara({comuni.begin(), comuni.end()}, inglesi);
+    std::cout << cartella.string() << ": " << fonti.straniere.size() << " parole straniere, "
+              << inglesi.size() << " inglesi\n";
     return true;
 }
 

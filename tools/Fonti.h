@@ -5,6 +5,8 @@
 
 #include "Corpus.h"
 #include "Flessione.h"
+#include "Frequenze.h"
+#include "Grafia.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -32,11 +34,10 @@ struct Lemma {
 struct Forma {
     vocabolario::Modo modo = vocabolario::Modo::VerboRaro;
     bool tesauroLemma = false;
-    std::uint32_t corpusLemma = 0;
+    bool volgare = false; // made from a vulgar entry (see `volgare` in Punteggio.h)
+    bool flette = false;  // an entry whose rules make other sound forms of it (PELLICANO: PELLICANI)
     vocabolario::Difetto difetto = vocabolario::Difetto::Nessuno; // for some entry
     bool sana = false;                                            // for another
-    std::uint32_t corpus = 0;                                     // its own occurrences
-    std::uint32_t voci = 0;                                       // the entries that make it
     Lemma lemma;                                                  // for lemmi.txt: see `lemmaMigliore`
 };
 
@@ -47,6 +48,9 @@ struct Fonti {
     std::unordered_set<std::string> aggettivi, nominali, verbi;
     TipiNomi tipiNomi; // see `leggiParole`
     vocabolario::Corpus corpus;
+    vocabolario::Frequenze frequenze;          // how often Italian text uses each word (wordfreq)
+    std::unordered_set<std::string> straniere; // the words of the foreign lists, A-Z
+    vocabolario::Grafia grafia;                // Italian spelling against English
     std::unordered_map<std::string, Forma> forme;
     vocabolario::Ospiti ospiti; // the verbs and their forms, from the entries and their forms
 };
@@ -62,6 +66,14 @@ bool leggiTesauro(const char* percorso, Fonti& fonti);
 
 // The corpus scripts/corpus-italiano.sh prepares in `cartella` (corpus.txt and VERSIONI).
 bool leggiCorpus(const std::filesystem::path& cartella, vocabolario::Corpus& corpus);
+
+// wordfreq's list of how often Italian text uses each word (large_it.msgpack.gz).
+bool leggiFrequenze(const char* percorso, vocabolario::Frequenze& frequenze);
+
+// The foreign word lists of `cartella` (/usr/share/dict: wamerican, wbritish, wfrench,
+// wspanish, wngerman), their lower-case words into `straniere`; the spelling model learns
+// Italian from `comuni` and the foreign from the English lists.
+bool leggiStraniere(const std::filesystem::path& cartella, const std::set<std::string>& comuni, Fonti& fonti);
 
 // The short entries of tools/brevi.txt.
 bool leggiBrevi(const char* percorso, std::unordered_set<std::string>& brevi);

@@ -2,6 +2,7 @@
 
 #include "Affissi.h"
 #include "Lemmi.h"
+#include "Punteggio.h"
 #include "Vocabolario.h"
 
 #include <algorithm>
@@ -91,10 +92,8 @@ bool leggiForme(const char* dic, const char* aff, const std::set<std::string>& c
                                   : vocabolario::modoVerbale(lemma, f).value_or(
                                         vocabolario::verbo(lemma) ? Modo::VerboComune : Modo::Nominale);
             const auto difetto = vocabolario::difetto(lemma, formeVoce, f);
-            auto [i, nuova] = fonti.forme.try_emplace(f);
+            const auto i = fonti.forme.try_emplace(f).first;
             Forma& info = i->second;
-            if (nuova) info.corpus = fonti.corpus.quante(f);
-            ++info.voci;
             const bool sana = difetto == vocabolario::Difetto::Nessuno;
             lemmaMigliore(info.lemma, f, lemma, true, sana, fonti);
             for (const std::string* t : teste)
@@ -103,6 +102,7 @@ bool leggiForme(const char* dic, const char* aff, const std::set<std::string>& c
                 info.sana = true;
                 info.modo = std::min(info.modo, modo);
                 info.tesauroLemma = info.tesauroLemma || v.tesauro;
+                info.volgare = info.volgare || vocabolario::volgare(lemma);
             } else {
                 info.difetto = difetto;
             }
@@ -113,15 +113,11 @@ bool leggiForme(const char* dic, const char* aff, const std::set<std::string>& c
                 ++ripetute;
             }
         }
-    }
-    // How often an entry is used: the occurrences of the forms no other entry makes, so
-    // that SVANTAGGIO (a noun) does not vouch for the verb SVANTAGGIARE.
-    for (const Voce& v : elencoVoci) {
-        std::uint32_t corpusLemma = 0;
-        for (const auto& f : v.forme)
-            if (f.info->voci == 1) corpusLemma += f.info->corpus;
-        for (const auto& f : v.forme)
-            if (f.sana) f.info->corpusLemma = std::max(f.info->corpusLemma, corpusLemma);
+        // An entry that inflects: the affix rules make a sound form of it other than itself.
+        const auto inflessa = std::count_if(v.forme.begin(), v.forme.end(),
+                                            [&](const auto& f) { return f.sana && *f.testo != lemma; });
+        if (inflessa > 0)
+            if (const auto e = fonti.forme.find(lemma); e != fonti.forme.end()) e->second.flette = true;
     }
     // The verbs and their forms, then the sound forms of every entry that is surely no verb
     // with a pronoun itself (DIMMELO makes DIMMELA, DIMMENE: none of them counts).

@@ -16,12 +16,17 @@ vocabolario::Indizi indizi(const std::string& parola, bool nome, const Fonti& fo
     i.tesauro = fonti.tesauro.count(parola) > 0;
     i.corpus = fonti.corpus.quante(parola);
     i.breve = fonti.brevi.count(parola) > 0;
+    i.zipf = fonti.frequenze.zipf(parola);
     if (const auto f = fonti.forme.find(parola); f != fonti.forme.end() && f->second.sana) {
         i.forma = true;
         i.modo = f->second.modo;
         i.tesauroLemma = f->second.tesauroLemma;
-        i.corpusLemma = f->second.corpusLemma;
+        i.volgare = f->second.volgare;
+        i.flette = f->second.flette;
     }
+    i.volgare = i.volgare || vocabolario::volgare(parola);
+    i.straniere = fonti.straniere.count(parola) > 0;
+    i.italianita = fonti.grafia.italianita(parola);
     return i;
 }
 
@@ -35,7 +40,7 @@ bool scriviPunteggi(const std::filesystem::path& cartella, const std::vector<Ele
     for (const auto& e : elenchi) {
         std::size_t sotto = 0;
         for (const auto& p : e.parole) {
-            const int v = vocabolario::punteggio(indizi(p, e.nomi && !comuni.count(p), fonti));
+            const int v = vocabolario::punteggio(indizi(p, e.nomi && !comuni.count(p), fonti), p);
             int& x = punteggi[p];
             x = std::max(x, v);
             sotto += v < 30;

@@ -1,6 +1,7 @@
 // selvra-dizionari: builds the shipped dictionaries from Debian's Italian word lists.
 //
-//   selvra-dizionari ELENCO_ITALIANO HUNSPELL_DIC HUNSPELL_AFF TESAURO CORPUS BREVI ISO_CODES ISO_IT CARTELLA
+//   selvra-dizionari ELENCO_ITALIANO HUNSPELL_DIC HUNSPELL_AFF TESAURO CORPUS BREVI ISO_CODES ISO_IT
+//                    FREQUENZE STRANIERE CARTELLA
 //
 // ELENCO_ITALIANO is witalian's /usr/share/dict/italian, HUNSPELL_DIC hunspell-it's
 // it_IT.dic (its entries taken without their affix flags). Lower-case entries are common
@@ -9,7 +10,9 @@
 // (th_it_IT_v2.idx, with its data file .dat beside it), CORPUS the folder
 // scripts/corpus-italiano.sh fills (corpus.txt and VERSIONI), BREVI the short entries the grids
 // need (tools/brevi.txt), ISO_CODES iso-codes' JSON folder (iso_3166-1.json, iso_3166-2.json)
-// and ISO_IT its Italian catalogue of country names (iso_3166-1.mo of the Italian locale).
+// and ISO_IT its Italian catalogue of country names (iso_3166-1.mo of the Italian locale),
+// FREQUENZE wordfreq's Italian list (data/wordfreq-it/large_it.msgpack.gz, see Frequenze.h),
+// STRANIERE the folder of the foreign word lists (/usr/share/dict, see `leggiStraniere`).
 // Every list leaves out Roman numerals, forms with an attached pronoun, elided forms and clipped
 // infinitives (see `regola`); every list of common words also leaves out any verb form with an
 // attached pronoun (CHIEDERMI, DAMMI), whichever source gave it (see `enclitica` in
@@ -41,13 +44,13 @@
 
 int main(int argc, char* argv[]) {
     using namespace selvra::dizionari;
-    if (argc != 10) {
+    if (argc != 12) {
         std::cerr << "uso: selvra-dizionari ELENCO_ITALIANO HUNSPELL_DIC HUNSPELL_AFF TESAURO CORPUS BREVI "
-                     "ISO_CODES ISO_IT CARTELLA\n";
+                     "ISO_CODES ISO_IT FREQUENZE STRANIERE CARTELLA\n";
         return 2;
     }
     Fonti fonti;
-    if (!leggiCorpus(argv[5], fonti.corpus)) return 1;
+    if (!leggiCorpus(argv[5], fonti.corpus) || !leggiFrequenze(argv[9], fonti.frequenze)) return 1;
     if (!leggiTesauro(argv[4], fonti) || !leggiBrevi(argv[6], fonti.brevi)) {
         std::cerr << "selvra-dizionari: impossibile leggere " << argv[4] << " o " << argv[6] << '\n';
         return 1;
@@ -59,11 +62,12 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
+    if (!leggiStraniere(argv[10], comuni, fonti)) return 1;
     std::set<std::string> forme;
     if (!leggiForme(argv[2], argv[3], comuni, forme, fonti)) return 1;
     pulisci(comuni, nomi, forme, fonti);
 
-    const char* cartella = argv[9];
+    const char* cartella = argv[11];
     std::vector<Elenco> elenchi;
     if (!scriviElenchi(cartella, comuni, nomi, forme, elenchi)) return 1;
     if (!scriviPunteggi(cartella, elenchi, fonti)) return 1;
