@@ -3,6 +3,7 @@
 #include "Vocabolario.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -117,8 +118,17 @@ bool leggiFrequenze(const char* percorso, vocabolario::Frequenze& frequenze) {
                   << '\n';
         return false;
     }
-    std::cout << percorso << ": " << frequenze.voci() << " parole di wordfreq, " << frequenze.parole().size()
-              << " in A-Z\n";
+    // The version the README beside the list names ("wordfreq 3.2").
+    std::string versione = "wordfreq (versione ignota)";
+    std::ifstream leggimi(std::filesystem::path(percorso).parent_path() / "README.md");
+    for (std::string riga; std::getline(leggimi, riga);)
+        if (const auto w = riga.find("wordfreq "); w != std::string::npos && w + 9 < riga.size() &&
+                                                   std::isdigit(static_cast<unsigned char>(riga[w + 9]))) {
+            versione = riga.substr(w, riga.find_first_not_of("0123456789.", w + 9) - w);
+            break;
+        }
+    std::cout << percorso << ": " << versione << ", " << frequenze.voci() << " parole, "
+              << frequenze.parole().size() << " in A-Z\n";
     return true;
 }
 

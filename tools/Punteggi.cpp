@@ -2,11 +2,27 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iostream>
 #include <map>
+#include <set>
 #include <unordered_set>
 
 namespace selvra::dizionari {
+
+namespace {
+
+// What every list made from wordfreq's frequencies says of them, as its NOTICE asks.
+const std::string crediti =
+    "# Le frequenze sono quelle di wordfreq 3.2 di Robyn Speer\n"
+    "# (https://github.com/rspeer/wordfreq, doi 10.5281/zenodo.7199437), elenco italiano \"large\",\n"
+    "# da Wikipedia, OPUS OpenSubtitles 2018 (OpenSubtitles), notizie, Google Books Ngrams\n"
+    "# (http://books.google.com/ngrams), ParaCrawl, Twitter e Reddit; wordfreq contiene anche dati\n"
+    "# SUBTLEX (Marc Brysbaert et al., dati liberamente disponibili) e del Leeds Internet Corpus.\n"
+    "# Questo file è distribuito con licenza Creative Commons Attribuzione - Condividi allo stesso\n"
+    "# modo 4.0 (CC BY-SA 4.0, https://creativecommons.org/licenses/by-sa/4.0/).\n";
+
+} // namespace
 
 vocabolario::Indizi indizi(const std::string& parola, bool nome, const Fonti& fonti) {
     vocabolario::Indizi i;
@@ -54,7 +70,10 @@ bool scriviPunteggi(const std::filesystem::path& cartella, const std::vector<Ele
                     "# di verbi rari); 1-9 scarse (nessun indizio oltre un elenco).\n"
                     "# Il riempimento automatico scarta le parole sotto la soglia scelta.\n"
                     "# Fatto da selvra-dizionari; chi compone può cambiare i numeri o aggiungere righe:\n"
-                    "# PAROLA, una tabulazione, il punteggio; righe in ordine, una per parola.\n";
+                    "# PAROLA, una tabulazione, il punteggio; righe in ordine, una per parola.\n"
+                    "# Il primo indizio è quanto spesso il testo italiano usa la parola (frequenze.txt);\n"
+                    "# witalian, hunspell-it e il thesaurus dicono se è una parola italiana.\n" +
+                    crediti;
     std::array<std::size_t, 10> fasce{};
     for (const auto& [parola, v] : punteggi) {
         t += parola + '\t' + std::to_string(v) + '\n';
@@ -70,6 +89,32 @@ bool scriviPunteggi(const std::filesystem::path& cartella, const std::vector<Ele
         std::cout << ' ' << std::max<std::size_t>(f * 10, 1) << '-' << (f == 9 ? 100 : f * 10 + 9) << ": "
                   << fasce[f] << ';';
     std::cout << '\n';
+    return true;
+}
+
+bool scriviFrequenze(const std::filesystem::path& cartella, const std::vector<Elenco>& elenchi,
+                     const Fonti& fonti) {
+    std::set<std::string> parole;
+    for (const auto& e : elenchi)
+        for (const auto& p : e.parole)
+            if (fonti.frequenze.parole().count(p)) parole.insert(p);
+    std::string t =
+        "# Selvra: quanto spesso il testo italiano usa le parole degli elenchi di questa cartella:\n"
+        "# PAROLA, una tabulazione, il valore Zipf con un decimale (log10 delle occorrenze per\n"
+        "# miliardo di parole: CASA\t5.9). Solo le parole che wordfreq conosce; le grafie\n"
+        "# accentate ridotte ad A-Z, le frequenze delle grafie che diventano una sola sommate.\n"
+        "# Fatto da selvra-dizionari; righe in ordine, una per parola.\n" +
+        crediti;
+    for (const auto& p : parole) {
+        const long decimi = std::lround(fonti.frequenze.zipf(p) * 10);
+        t += p + '\t' + std::to_string(decimi / 10) + '.' + std::to_string(decimi % 10) + '\n';
+    }
+    if (!scrivi(cartella / "frequenze.txt", t)) {
+        std::cerr << "selvra-dizionari: impossibile scrivere " << (cartella / "frequenze.txt").string()
+                  << '\n';
+        return false;
+    }
+    std::cout << "frequenze.txt: " << parole.size() << " parole\n";
     return true;
 }
 

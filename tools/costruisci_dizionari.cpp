@@ -24,8 +24,10 @@
 //   forme.dic   the inflected forms that are in none of the above: no clitics, no elided
 //               forms, nothing with a capital, only A-Z once the accents are dropped, at
 //               most 20 letters. A form made by a clitic rule is kept when another rule or
-//               entry makes it too.
+//               entry makes it too. The words Italian text uses often that are regular forms
+//               of a word of the lists join them (see Frequenti.h).
 //   punteggi.txt the score of every word of the lists above (see Punteggio.h)
+//   frequenze.txt how often Italian text uses the words of the lists (see `scriviFrequenze`)
 //   lemmi.txt   the lemma of every inflected form of the common lists, with a short note
 //               (see `scriviLemmi`), for the clue drafts
 //   nomi.txt    the kind of the proper names iso-codes knows (see NomiIso.h), of the names
@@ -33,6 +35,7 @@
 #include "Elenchi.h"
 #include "Fonti.h"
 #include "Forme.h"
+#include "Frequenti.h"
 #include "Lemmi.h"
 #include "Nomi.h"
 #include "Punteggi.h"
@@ -65,12 +68,13 @@ int main(int argc, char* argv[]) {
     if (!leggiStraniere(argv[10], comuni, fonti)) return 1;
     std::set<std::string> forme;
     if (!leggiForme(argv[2], argv[3], comuni, forme, fonti)) return 1;
+    aggiungiFrequenti(comuni, nomi, forme, fonti);
     pulisci(comuni, nomi, forme, fonti);
 
     const char* cartella = argv[11];
     std::vector<Elenco> elenchi;
     if (!scriviElenchi(cartella, comuni, nomi, forme, elenchi)) return 1;
-    if (!scriviPunteggi(cartella, elenchi, fonti)) return 1;
+    if (!scriviPunteggi(cartella, elenchi, fonti) || !scriviFrequenze(cartella, elenchi, fonti)) return 1;
     if (!scriviLemmi(cartella, elenchi, fonti)) return 1;
     if (!scriviNomi(cartella, elenchi, argv[7], argv[8], fonti)) return 1;
     return 0;
