@@ -22,8 +22,8 @@ constexpr double zipfFrequente = 3.0;
 // lists. Never a clipped form, an adverb, a superlative, a word of a foreign list, one spelt as
 // no Italian word is (see `straniera` in Punteggio.h), nor one that may end in an attached
 // pronoun (BACIAMI), nor one Italian text uses more than three times as often as its lemma
-// (wordfreq writes surnames in lower case: GORI, LANDI read as plurals of GORA, LANDA). The word becomes a sound form
-// of that entry in `fonti.forme`, for its score and lemma. Returns how many it added.
+// (wordfreq writes surnames in lower case: GORI, LANDI read as plurals of GORA, LANDA). The word becomes a
+// sound form of that entry in `fonti.forme`, for its score and lemma. Returns how many it added.
 std::size_t aggiungiFrequenti(const std::set<std::string>& comuni, const std::set<std::string>& nomi,
                               std::set<std::string>& forme, Fonti& fonti);
 
