@@ -14,7 +14,8 @@ namespace cartella_utente {
 std::string percorso();
 
 /// Creates the folder when missing and copies into it each shipped list (a regular file
-/// named *.diz or *.dic in `spediti`), the words' scores (punteggi.txt) and the lemmas and
+/// named *.diz or *.dic in `spediti`), the words' scores and frequencies (punteggi.txt,
+/// frequenze.txt: the frequencies' credit goes with the scores made from them) and the lemmas and
 /// kinds of names of the clue drafts (lemmi.txt, nomi.txt) it does not hold yet. A list
 /// already there is never replaced, so lists the setter adds or changes stay. Each copy is
 /// written under a hidden temporary name in the folder and takes its own name only once whole

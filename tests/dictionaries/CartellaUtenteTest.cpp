@@ -50,6 +50,7 @@ TEST(CartellaUtente, CopiesTheShippedListsItLacksAndKeepsTheSetters) {
     spediti.scrivi("comuni.dic", "CASA\r\n");
     spediti.scrivi("leggimi.txt", "not a list");
     spediti.scrivi("punteggi.txt", "CASA\t90\n");
+    spediti.scrivi("frequenze.txt", "CASA\t5.9\n");
     spediti.scrivi("lemmi.txt", "CASE\tCASA\tplurale\n");
     const auto cartella = cartella_utente::prepara(spediti.percorso().string());
     ASSERT_TRUE(cartella.has_value());
@@ -57,6 +58,8 @@ TEST(CartellaUtente, CopiesTheShippedListsItLacksAndKeepsTheSetters) {
     EXPECT_TRUE(dati.esiste("selvra/dizionari/base.diz"));
     EXPECT_FALSE(dati.esiste("selvra/dizionari/leggimi.txt"));
     EXPECT_EQ(dati.leggi("selvra/dizionari/punteggi.txt"), "CASA\t90\n");
+    // The frequencies go with the scores made from them, and their credit with them.
+    EXPECT_EQ(dati.leggi("selvra/dizionari/frequenze.txt"), "CASA\t5.9\n");
     EXPECT_EQ(dati.leggi("selvra/dizionari/lemmi.txt"), "CASE\tCASA\tplurale\n");
 
     dati.scrivi("selvra/dizionari/comuni.dic", "MIA\r\n");
