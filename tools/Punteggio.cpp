@@ -42,7 +42,8 @@ bool volgare(std::string_view lemma) {
 }
 
 bool straniera(const Indizi& i, std::string_view parola) {
-    if (i.tesauro || i.breve || (i.nome && i.elenco) || (!i.nome && i.zipf >= 4)) return false;
+    if (i.tesauro || i.breve || (i.nome && i.elenco) || (!i.nome && i.zipf >= 4 && parola.size() >= 4))
+        return false;
     if (!parola.empty() && std::string_view("AEIOULNR").find(parola.back()) == std::string_view::npos)
         return true;
     if (!i.straniere) return false;

@@ -38,9 +38,10 @@ bool volgare(std::string_view lemma);
 ///   many Italian inflections as English), or
 /// - in a foreign list, of three letters at most, not clearly Italian (`italianita` under 2),
 ///   with nothing Italian but a form the affix rules make (SIE, from SIA; UNE; not ORI);
-/// but never a thesaurus head-word (FILM, SPORT, TAXI), a short entry, a common word Italian
-/// text uses ten times in a million words or more (JAZZ, WEEKEND: an established loanword),
-/// nor a name in witalian's list (its names are the crosswords').
+/// but never a thesaurus head-word (FILM, SPORT, TAXI), a short entry, a common word of four
+/// letters or more Italian text uses ten times in a million words or more (JAZZ, WEEKEND: an
+/// established loanword; the shorter ones are mostly the foreign language's own small words
+/// quoted: END, DAY, BY), nor a name in witalian's list (its names are the crosswords').
 bool straniera(const Indizi& indizi, std::string_view parola);
 
 /// The score of `parola` (A-Z), 1 to 100: 80-100 common words and names anyone knows, 50-79 good
