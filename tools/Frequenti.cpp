@@ -55,7 +55,14 @@ std::size_t aggiungiFrequenti(const std::set<std::string>& comuni, const std::se
                 if (!n || n->empty() || fonti.frequenze.zipf(*lemma) < fonti.frequenze.zipf(parola) - 0.5)
                     continue;
                 const bool verbo = fonti.ospiti.infiniti.count(*lemma) > 0;
-                if (*n == "plurale" && lemma->back() == 'A' && parola.back() == 'I') continue; // COSI, ARCI
+                if (*n == "plurale" && lemma->back() == 'A' && parola.back() == 'I') continue; // COSI
+                // A plural the lists already hold in -CHI or -GHI (ARCHI: ARCI is none of ARCO).
+                if (*n == "plurale" && parola.size() > 2 &&
+                    (parola.compare(parola.size() - 2, 2, "CI") == 0 ||
+                     parola.compare(parola.size() - 2, 2, "GI") == 0)) {
+                    const std::string dura = parola.substr(0, parola.size() - 1) + "HI";
+                    if (comuni.count(dura) || forme.count(dura)) continue;
+                }
                 if (nominale(*n) ? verbo || (vocabolario::femminileDiVocale(*lemma, parola) &&
                                              !fonti.aggettivi.count(*lemma))
                                  : !verbo || !vocabolario::modoVerbale(*lemma, parola))

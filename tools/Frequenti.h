@@ -17,8 +17,9 @@ constexpr double zipfFrequente = 3.0;
 // that no list holds (`comuni`, `nomi`, `forme`) and that is a regular inflection of a common
 // word of the lists the thesaurus has as a head word, by the endings `nota` reads (Flessione.h):
 // a plural or feminine of a word it knows as a noun or adjective (a feminine by the final vowel
-// alone only of an adjective: CASA is no feminine of CASO; no plural in -I of a word in -A: ARCI
-// is none of ARCA), or a regular tense of a verb of the
+// alone only of an adjective: CASA is no feminine of CASO; no plural in -I of a word in -A: COSI
+// is none of COSA; no plural in -CI or -GI when the lists hold it in -CHI or -GHI: ARCI is none
+// of ARCO), or a regular tense of a verb of the
 // lists. Never a clipped form, an adverb, a superlative, a word of a foreign list, one spelt as
 // no Italian word is (see `straniera` in Punteggio.h), nor one that may end in an attached
 // pronoun (BACIAMI), nor one Italian text uses more than three times as often as its lemma

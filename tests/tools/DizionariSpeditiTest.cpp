@@ -148,6 +148,18 @@ TEST(DizionariSpediti, ScoreByHowOftenItalianTextUsesAWordAndOnlyItalianWordsHig
         EXPECT_LE(punteggio(p), 30) << p;
 }
 
+// The words Italian text uses often that the Debian lists lack join them as regular forms of a
+// word of the lists; surnames written in lower case, plurals of another spelling, foreign words
+// and forms with a pronoun do not.
+TEST(DizionariSpediti, FrequentWordsTheListsLackJoinAsRegularForms) {
+    std::string intestazione;
+    const auto punteggi = righe("punteggi.txt", intestazione);
+    for (const char* p : {"COMBATTENTI", "CONTRIBUENTI", "STRUTTURALI", "POSSEDEVANO"})
+        EXPECT_TRUE(punteggi.count(p)) << p;
+    for (const char* p : {"ARCI", "GORI", "LANDI", "ARMANI", "BACIAMI", "BRUCE", "MINISTER", "RELEASES"})
+        EXPECT_FALSE(punteggi.count(p)) << p;
+}
+
 // frequenze.txt: the Zipf value, one decimal, of every word of the lists wordfreq has, under a
 // header that credits it.
 TEST(DizionariSpediti, FrequenciesOfTheWordsOfTheListsWithTheirCredit) {
