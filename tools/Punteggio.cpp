@@ -1,7 +1,9 @@
 #include "Punteggio.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace selvra::vocabolario {
 
@@ -12,9 +14,45 @@ int logaritmico(std::uint32_t n, double base, double passo, int massimo) {
     return std::min(massimo, static_cast<int>(std::lround(base + passo * std::log2(static_cast<double>(n)))));
 }
 
+// Points for a Zipf value, linear between these knots, 85 past the last.
+int frequenza(double z) {
+    constexpr std::array<std::pair<double, double>, 6> nodi = {
+        {{2.0, 0}, {2.6, 50}, {3.0, 58}, {4.0, 68}, {5.0, 76}, {6.0, 84}}};
+    if (z <= nodi.front().first) return 0;
+    for (std::size_t k = 1; k < nodi.size(); ++k)
+        if (z < nodi[k].first) {
+            const auto [z0, p0] = nodi[k - 1];
+            const auto [z1, p1] = nodi[k];
+            return static_cast<int>(std::lround(p0 + (p1 - p0) * (z - z0) / (z1 - z0)));
+        }
+    return 85;
+}
+
+// The vulgar lemmas; every form hunspell-it makes of them is vulgar too.
+constexpr std::array<std::string_view, 32> volgari = {
+    "CAZZATA",    "CAZZO",   "CAZZONE",   "CAZZUTO", "COGLIONATA", "COGLIONE",  "CULATTONE",  "FANCULO",
+    "FICA",       "FIGA",    "FOTTERE",   "FOTTUTO", "FROCIO",     "INCAZZARE", "INCULARE",   "MERDA",
+    "MERDATA",    "MERDOSO", "MIGNOTTA",  "MINCHIA", "MINCHIONE",  "PUTTANA",   "PUTTANATA",  "PUTTANIERE",
+    "ROTTINCULO", "SBORRA",  "STRONZATA", "STRONZO", "TROIA",      "TROIAIO",   "VAFFANCULO", "ZOCCOLA"};
+
 } // namespace
 
-int punteggio(const Indizi& i) {
+bool volgare(std::string_view lemma) {
+    return std::binary_search(volgari.begin(), volgari.end(), lemma);
+}
+
+bool straniera(const Indizi& i, std::string_view parola) {
+    if (i.tesauro || i.breve || (i.nome && i.elenco) || (!i.nome && i.zipf >= 4 && parola.size() >= 4))
+        return false;
+    if (!parola.empty() && std::string_view("AEIOULNR").find(parola.back()) == std::string_view::npos)
+        return true;
+    if (!i.straniere) return false;
+    const bool flessa = i.forma && i.modo != Modo::Voce;
+    if (!flessa) return i.italianita < -2 && !(i.elenco && i.voce) && !i.flette;
+    return !i.elenco && !i.voce && parola.size() <= 3 && i.italianita < 2;
+}
+
+int punteggio(const Indizi& i, std::string_view parola) {
     int p = 0;
     if (i.elenco) p += i.nome ? 14 : 8;
     if (i.voce) p += i.nome ? 4 : 8;
@@ -25,12 +63,12 @@ int punteggio(const Indizi& i) {
     } else if (i.forma && !i.voce) {
         p += i.modo == Modo::VerboRaro ? 4 : 8;
     }
-    if (i.forma) {
-        if (i.tesauroLemma) p += 3;
-        p += logaritmico(i.corpusLemma, 6, 3, 22);
-    }
+    if (i.forma && i.tesauroLemma) p += 3;
     if (i.tesauro) p += 12;
-    p += logaritmico(i.corpus, 22, 5, 45);
+    if (i.volgare || straniera(i, parola)) return std::clamp(p, 1, 15);
+    p += frequenza(i.zipf);
+    if (i.zipf >= 2.3) p += 6;
+    p += logaritmico(i.corpus, 2, 2, 10);
     if (i.breve) p = std::max(p, 60);
     return std::clamp(p, 1, 100);
 }

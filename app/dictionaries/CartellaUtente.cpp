@@ -130,8 +130,9 @@ std::optional<std::string> prepara(const std::string& spediti, std::string* erro
         const std::string estensione = it->path().extension().string();
         const std::string nome = it->path().filename().string();
         if (it->is_regular_file(e2) &&
-            (estensione == ".diz" || estensione == ".dic" || nome == "punteggi.txt" || nome == "lemmi.txt" ||
-             nome == "nomi.txt" || nome == "radici.txt"))
+            (estensione == ".diz" || estensione == ".dic" || nome == "punteggi.txt" ||
+             nome == "frequenze.txt" || nome == "lemmi.txt" || nome == "nomi.txt" || nome == "radici.txt" ||
+             nome == "classi.txt" || nome == "coppie.txt"))
             liste.push_back(it->path());
     }
     if (e)

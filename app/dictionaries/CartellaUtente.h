@@ -14,9 +14,11 @@ namespace cartella_utente {
 std::string percorso();
 
 /// Creates the folder when missing and copies into it each shipped list (a regular file
-/// named *.diz or *.dic in `spediti`), the words' scores (punteggi.txt), the lemmas and
-/// kinds of names of the clue drafts (lemmi.txt, nomi.txt) and the words of one lemma the
-/// fill keeps apart (radici.txt) it does not hold yet. A list
+/// named *.diz or *.dic in `spediti`), the words' scores and frequencies (punteggi.txt,
+/// frequenze.txt: the frequencies' credit goes with the scores made from them), the lemmas and
+/// kinds of names of the clue drafts (lemmi.txt, nomi.txt), the words of one lemma the fill
+/// keeps apart (radici.txt) and the word classes and real pairs of the house style (classi.txt,
+/// coppie.txt) it does not hold yet. A list
 /// already there is never replaced, so lists the setter adds or changes stay. Each copy is
 /// written under a hidden temporary name in the folder and takes its own name only once whole
 /// and on disk, so a copy cut short (a full disk) leaves nothing behind and the next start

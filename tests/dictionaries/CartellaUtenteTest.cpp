@@ -50,16 +50,24 @@ TEST(CartellaUtente, CopiesTheShippedListsItLacksAndKeepsTheSetters) {
     spediti.scrivi("comuni.dic", "CASA\r\n");
     spediti.scrivi("leggimi.txt", "not a list");
     spediti.scrivi("punteggi.txt", "CASA\t90\n");
+    spediti.scrivi("frequenze.txt", "CASA\t5.9\n");
     spediti.scrivi("lemmi.txt", "CASE\tCASA\tplurale\n");
     spediti.scrivi("radici.txt", "STA\tSTARE\n");
+    spediti.scrivi("classi.txt", "AMASTE\tRV\n");
+    spediti.scrivi("coppie.txt", "TO\tTorino\n");
     const auto cartella = cartella_utente::prepara(spediti.percorso().string());
     ASSERT_TRUE(cartella.has_value());
     EXPECT_EQ(*cartella, (dati.percorso() / "selvra" / "dizionari").string());
     EXPECT_TRUE(dati.esiste("selvra/dizionari/base.diz"));
     EXPECT_FALSE(dati.esiste("selvra/dizionari/leggimi.txt"));
     EXPECT_EQ(dati.leggi("selvra/dizionari/punteggi.txt"), "CASA\t90\n");
+    // The frequencies go with the scores made from them, and their credit with them.
+    EXPECT_EQ(dati.leggi("selvra/dizionari/frequenze.txt"), "CASA\t5.9\n");
     EXPECT_EQ(dati.leggi("selvra/dizionari/lemmi.txt"), "CASE\tCASA\tplurale\n");
     EXPECT_EQ(dati.leggi("selvra/dizionari/radici.txt"), "STA\tSTARE\n");
+    // The house style reads its classes and pairs where the fill reads the lists.
+    EXPECT_EQ(dati.leggi("selvra/dizionari/classi.txt"), "AMASTE\tRV\n");
+    EXPECT_EQ(dati.leggi("selvra/dizionari/coppie.txt"), "TO\tTorino\n");
 
     dati.scrivi("selvra/dizionari/comuni.dic", "MIA\r\n");
     dati.scrivi("selvra/dizionari/mie.dic", "ZETA\r\n");

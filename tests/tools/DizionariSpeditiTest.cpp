@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
@@ -68,7 +69,6 @@ TEST(DizionariSpediti, LoadSortedWithoutWarningsAndHoldOnlyCapitals) {
         EXPECT_EQ(parole.count(p), 1u) << p;
 }
 
-
 // punteggi.txt scores each word once, in byte order, 1 to 100; the words the fills showed to
 // be no words are gone or under the default minimum, ordinary words and names well above it.
 TEST(DizionariSpediti, ScoreOrdinaryWordsAboveAndNonWordsBelowTheMinimum) {
@@ -87,21 +87,103 @@ TEST(DizionariSpediti, ScoreOrdinaryWordsAboveAndNonWordsBelowTheMinimum) {
         prima = parola;
         punteggi[parola] = p;
     }
-    for (const char* p : {"SVI", "ONISSI", "ARSENTE", "PIRTLE", "ZIC", "TRIEI", "NIVIA", "SAINT", "CRENNI", "ASSERA",
-                          "STATOI", "STARI", "MDCCLIII", "CLXIV", "DCII", "CCCI", "INTARTARISSERO", "AUTOECCITARONO",
-                          "SVANTAGGERAI", "RIATTRAEVATE", "RIGAR", "SONDAR", "OSTAR", "SPICCONAR", "SCADEVASI"}) {
+    for (const char* p :
+         {"SVI",    "ONISSI", "ARSENTE",        "PIRTLE",         "ZIC",          "TRIEI",        "NIVIA",
+          "SAINT",  "CRENNI", "ASSERA",         "STATOI",         "STARI",        "MDCCLIII",     "CLXIV",
+          "DCII",   "CCCI",   "INTARTARISSERO", "AUTOECCITARONO", "SVANTAGGERAI", "RIATTRAEVATE", "RIGAR",
+          "SONDAR", "OSTAR",  "SPICCONAR",      "SCADEVASI"}) {
         const auto i = punteggi.find(p);
         if (i != punteggi.end()) {
             EXPECT_LT(i->second, 30) << p;
         }
     }
-    for (const char* p : {"CASA",  "CANE", "AMORE", "ANDARE", "ANDATO", "BELLA", "ROMA",    "MILANO", "DANTE",
-                          "ORA",   "ETA",  "ALA",   "ARE",    "REA",    "RAS",   "AIO",     "TORO",   "LAGO",
-                          "MARE",  "PANE", "SOLE",  "LUNA",   "ITALIA", "ONU",   "VENEZIA", "NAPOLI", "PETRARCA"}) {
+    for (const char* p :
+         {"CASA", "CANE", "AMORE", "ANDARE", "ANDATO", "BELLA", "ROMA",    "MILANO", "DANTE",
+          "ORA",  "ETA",  "ALA",   "ARE",    "REA",    "RAS",   "AIO",     "TORO",   "LAGO",
+          "MARE", "PANE", "SOLE",  "LUNA",   "ITALIA", "ONU",   "VENEZIA", "NAPOLI", "PETRARCA"}) {
         const auto i = punteggi.find(p);
         ASSERT_NE(i, punteggi.end()) << p;
         EXPECT_GE(i->second, 60) << p;
     }
+}
+
+// The file's lines as WORD -> value, its '#' header apart; fails on a line out of order.
+std::map<std::string, std::string> righe(const char* nome, std::string& intestazione) {
+    std::ifstream f(std::string(SELVRA_DIZIONARI_SPEDITI) + "/" + nome, std::ios::binary);
+    EXPECT_TRUE(f) << nome;
+    std::map<std::string, std::string> r;
+    std::string prima;
+    for (std::string riga; std::getline(f, riga);) {
+        if (!riga.empty() && riga[0] == '#') {
+            EXPECT_TRUE(r.empty()) << nome << ": " << riga;
+            intestazione += riga + '\n';
+            continue;
+        }
+        const auto tab = riga.find('\t');
+        EXPECT_NE(tab, std::string::npos) << nome << ": " << riga;
+        if (tab == std::string::npos) continue;
+        EXPECT_LT(prima, riga.substr(0, tab)) << nome;
+        prima = riga.substr(0, tab);
+        r[prima] = riga.substr(tab + 1);
+    }
+    return r;
+}
+
+// How often Italian text uses a word decides how good it is, the lexicons whether it is
+// Italian at all: the words an editor found scored wrong, as the build scores them now.
+TEST(DizionariSpediti, ScoreByHowOftenItalianTextUsesAWordAndOnlyItalianWordsHigh) {
+    std::string intestazione;
+    const auto punteggi = righe("punteggi.txt", intestazione);
+    for (const char* credito : {"wordfreq", "Robyn Speer", "SUBTLEX", "OpenSubtitles", "CC BY-SA 4.0"})
+        EXPECT_NE(intestazione.find(credito), std::string::npos) << credito;
+    const auto punteggio = [&](const char* p) {
+        const auto i = punteggi.find(p);
+        return i == punteggi.end() ? 0 : std::stoi(i->second);
+    };
+    for (const char* p : {"CASTAGNA", "ASCIA", "CESTINI", "MINISTERI", "PELLICANO", "IONIO", "TORERO",
+                          "RADAR", "CANE", "APE", "BIRRA", "IRONIE"})
+        EXPECT_GE(punteggio(p), 60) << p;
+    // Absent counts as no score at all.
+    for (const char* p : {"UNIX", "RELEASE", "LOS", "SIE", "GEV", "MINISTER", "ONISSI", "TROIAIO", "DOPING"})
+        EXPECT_LE(punteggio(p), 30) << p;
+}
+
+// The words Italian text uses often that the Debian lists lack join them as regular forms of a
+// word of the lists; surnames written in lower case, plurals of another spelling, foreign words
+// and forms with a pronoun do not.
+TEST(DizionariSpediti, FrequentWordsTheListsLackJoinAsRegularForms) {
+    std::string intestazione;
+    const auto punteggi = righe("punteggi.txt", intestazione);
+    for (const char* p : {"COMBATTENTI", "CONTRIBUENTI", "STRUTTURALI", "POSSEDEVANO"})
+        EXPECT_TRUE(punteggi.count(p)) << p;
+    for (const char* p : {"ARCI", "GORI", "LANDI", "ARMANI", "BACIAMI", "BRUCE", "MINISTER", "RELEASES"})
+        EXPECT_FALSE(punteggi.count(p)) << p;
+}
+
+// frequenze.txt: the Zipf value, one decimal, of every word of the lists wordfreq has, under a
+// header that credits it.
+TEST(DizionariSpediti, FrequenciesOfTheWordsOfTheListsWithTheirCredit) {
+    std::string intestazione, nessuna;
+    const auto frequenze = righe("frequenze.txt", intestazione);
+    const auto punteggi = righe("punteggi.txt", nessuna);
+    for (const char* credito : {"wordfreq 3.2", "Robyn Speer", "SUBTLEX", "OpenSubtitles", "CC BY-SA 4.0"})
+        EXPECT_NE(intestazione.find(credito), std::string::npos) << credito;
+    for (const auto& [parola, zipf] : frequenze) {
+        ASSERT_TRUE(punteggi.count(parola)) << parola;
+        ASSERT_TRUE(zipf.size() == 3 && std::isdigit(static_cast<unsigned char>(zipf[0])) && zipf[1] == '.' &&
+                    std::isdigit(static_cast<unsigned char>(zipf[2])))
+            << parola << ' ' << zipf;
+    }
+    const struct {
+        const char* parola;
+        const char* zipf;
+    } casi[] = {{"CASA", "5.9"}, {"CANE", "4.9"}, {"PELLICANO", "2.6"}, {"CITTA", "5.8"}, {"PERCHE", "6.3"}};
+    for (const auto& c : casi) {
+        const auto i = frequenze.find(c.parola);
+        ASSERT_NE(i, frequenze.end()) << c.parola;
+        EXPECT_EQ(i->second, c.zipf) << c.parola;
+    }
+    EXPECT_GT(frequenze.size(), 100000u);
 }
 
 } // namespace
