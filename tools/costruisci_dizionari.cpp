@@ -27,6 +27,9 @@
 //               (see `scriviLemmi`), for the clue drafts
 //   nomi.txt    the kind of the proper names iso-codes knows (see NomiIso.h), of the names
 //               of saints hunspell-it marks and of the acronyms, for the drafts too
+//   radici.txt, classi.txt, coppie.txt  the lemmas and classes of the words and the real
+//               two-letter entries, for the fill (see Voci.h): from the foreign lists beside
+//               ELENCO_ITALIANO and from volgari.txt and coppie.txt beside BREVI
 #include "Affissi.h"
 #include "Corpus.h"
 #include "Flessione.h"
@@ -34,6 +37,7 @@
 #include "NomiIso.h"
 #include "Punteggio.h"
 #include "Vocabolario.h"
+#include "Voci.h"
 
 #include <algorithm>
 #include <array>
@@ -720,8 +724,17 @@ int main(int argc, char* argv[]) {
     std::filesystem::remove(cartella / "nomi.dic", errore);
     if (!restoNomi.empty() && !scriviElenco(cartella, "nomi.dic", restoNomi, elenchi[3].parole)) return 1;
     if (!scriviElenco(cartella, "forme.dic", {forme.begin(), forme.end()}, elenchi[4].parole)) return 1;
-    return scriviPunteggi(cartella, elenchi, fonti) && scriviLemmi(cartella, elenchi, fonti) &&
-                   scriviNomi(cartella, elenchi, argv[7], argv[8], fonti)
-               ? 0
-               : 1;
+    if (!scriviPunteggi(cartella, elenchi, fonti) || !scriviLemmi(cartella, elenchi, fonti) ||
+        !scriviNomi(cartella, elenchi, argv[7], argv[8], fonti))
+        return 1;
+    // The foreign lists sit beside witalian's, volgari.txt and coppie.txt beside BREVI.
+    std::set<std::string> tutteComuni, tuttiNomi;
+    for (const auto& e : elenchi)
+        (e.nomi ? tuttiNomi : tutteComuni).insert(e.parole.begin(), e.parole.end());
+    const std::filesystem::path dict = std::filesystem::path(argv[1]).parent_path(),
+                                strumenti = std::filesystem::path(argv[6]).parent_path();
+    const vocabolario::SorgentiVoci voci{argv[2],        argv[3],         dict,          strumenti / "volgari.txt",
+                                         strumenti / "coppie.txt", fonti.elenco, fonti.tesauro, fonti.sinonimi,
+                                         fonti.nominali, fonti.aggettivi, fonti.verbi};
+    return vocabolario::scriviVoci(cartella, tutteComuni, tuttiNomi, voci) ? 0 : 1;
 }
