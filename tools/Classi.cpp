@@ -100,8 +100,8 @@ bool grafiaItaliana(std::string_view parola) {
 bool straniera(std::string_view parola, const Italianita& i) {
     if (i.tesauro) return false;
     if (i.nome) return i.comuneStraniera && !grafiaItaliana(parola);
-    if (i.elenco && lettereItaliane(parola)) return false;
-    return !(grafiaItaliana(parola) && i.flessa);
+    if ((i.elenco || i.bandiere) && lettereItaliane(parola)) return false;
+    return !(grafiaItaliana(parola) && (i.flessa || i.grafia));
 }
 
 } // namespace selvra::vocabolario

@@ -52,17 +52,24 @@ bool grafiaItaliana(std::string_view parola);
 struct Italianita {
     bool tesauro = false;         // a head word or a synonym of the Italian thesaurus: FILM, BAR
     bool elenco = false;          // witalian lists it
-    bool flessa = false;          // a form of a lemma the thesaurus knows as a noun or adjective (AMOR
-                                  // of AMORE), or an entry the affix rules inflect
+    bool flessa = false;          // a form of a verb, of a noun or adjective of the thesaurus, or of
+                                  // an entry it does not know (INCLINERAI, AMOR of AMORE), or an
+                                  // entry the affix rules inflect
+    bool grafia = false;          // spelt more like the thesaurus's words than like the foreign
+                                  // lists' (see Grafia.h): SOMATOLOGIA, not RELEASE
+    bool bandiere = false;        // a hunspell-it entry with affix flags: it takes Italian articles or
+                                  // endings (EURO, HAREM)
     bool nome = false;            // only a proper name in the Italian lists
     bool comuneStraniera = false; // the foreign list has it in lower case (a common word there)
 };
 
 /// True when a word of a foreign list (Debian's English, French, Spanish, German lists) is a
 /// foreign word that is no established Italian loanword: the thesaurus does not know it, and
-///   - for a common word: witalian does not list it with Italian letters (UNIX has an X), and
-///     it is not spelt the Italian way with an inflection that vouches for it (RELEASE is
-///     no form of anything; SIE is the plural of SIA, a conjunction);
+///   - for a common word: neither witalian lists it nor hunspell-it gives it affix flags, with
+///     Italian letters (UNIX has an X), and it is not spelt the Italian way (see
+///     `grafiaItaliana`) with an inflection or the letters of Italian words that vouch for it
+///     (DOPING ends in a G; RELEASE has no flags, is no form of anything and is spelt the
+///     English way; SIE is the plural of SIA, a conjunction, and spelt the German way);
 ///   - for a proper name: it is a common word of the foreign list not spelt the Italian way
 ///     (LOS, from Los Angeles), while foreign names stay (WASHINGTON, MARIO).
 /// FILM, SPORT, BAR, GAS, COMPUTER are no foreign words: the thesaurus knows them.

@@ -15,12 +15,12 @@ std::optional<std::string> erroreCoppie(std::string_view testo) {
         const std::string dove = "riga " + std::to_string(++numero) + ": ";
         if (commenti && !riga.empty() && riga[0] == '#') continue;
         commenti = false;
+        if (riga.find('\r') != std::string_view::npos) return dove + "ritorno a capo (CR) nella riga";
         const std::string_view coppia = riga.substr(0, riga.find('\t'));
         const auto lettera = [](char c) { return c >= 'A' && c <= 'Z'; };
         if (coppia.size() != 2 || !lettera(coppia[0]) || !lettera(coppia[1]))
             return dove + "«" + std::string(coppia) + "» non è una coppia di due lettere A-Z";
         if (riga.size() == 3) return dove + "nota vuota dopo la tabulazione";
-        if (riga.find('\r') != std::string_view::npos) return dove + "ritorno a capo (CR) nella riga";
         if (std::string(coppia) <= prima)
             return dove + (std::string(coppia) == prima ? "coppia ripetuta: " : "fuori ordine: ") +
                    std::string(coppia);

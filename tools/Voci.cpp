@@ -4,6 +4,7 @@
 #include "Classi.h"
 #include "Coppie.h"
 #include "Flessione.h"
+#include "Grafia.h"
 #include "Radici.h"
 #include "Vocabolario.h"
 
@@ -90,6 +91,7 @@ struct DaiVoci {
     std::vector<std::pair<std::string, std::string>> nominali; // the forms of an entry that is no
                                                                // verb (but itself), and the entry
     std::unordered_set<std::string> flesse;                    // see `Italianita::flessa`
+    std::unordered_set<std::string> conBandiere;               // see `Italianita::bandiere`
 };
 
 bool leggiVoci(const SorgentiVoci& s, Radici& radici, DaiVoci& d) {
@@ -126,6 +128,7 @@ bool leggiVoci(const SorgentiVoci& s, Radici& radici, DaiVoci& d) {
         std::sort(forme.begin(), forme.end());
         forme.erase(std::unique(forme.begin(), forme.end()), forme.end());
         d.voci.insert(*lemma);
+        if (barra != std::string::npos && barra + 1 < voce.size()) d.conBandiere.insert(*lemma);
         radici.voce(*lemma, forme);
         const bool coniuga =
             verbo(*lemma) && std::any_of(forme.begin(), forme.end(), [](const std::string& f) {
@@ -192,6 +195,15 @@ bool scriviVoci(const std::filesystem::path& cartella, const std::set<std::strin
     std::unordered_set<std::string> nominali;
     for (const auto& [forma, voce] : d.nominali)
         if (!haVerbo(voce)) nominali.insert(forma);
+    // The letters of the thesaurus's and witalian's words, against those of the foreign words
+    // that are in no Italian list (so that no word it judges is one it learnt from).
+    std::vector<std::string> italiane(s.tesauro.begin(), s.tesauro.end()), forestiere;
+    italiane.insert(italiane.end(), s.sinonimi.begin(), s.sinonimi.end());
+    italiane.insert(italiane.end(), s.elenco.begin(), s.elenco.end());
+    for (const std::string& p : straniere)
+        if (!noto(p) && !s.elenco.count(p) && !d.voci.count(p) && !comuni.count(p) && !nomi.count(p))
+            forestiere.push_back(p);
+    const Grafia grafia(italiane, forestiere);
     std::string classi;
     std::array<std::size_t, 5> quante{};
     for (const std::string& p : parole) {
@@ -217,11 +229,17 @@ bool scriviVoci(const std::filesystem::path& cartella, const std::set<std::strin
             Italianita i;
             i.tesauro = noto(p);
             i.elenco = s.elenco.count(p) > 0;
-            i.flessa = d.flesse.count(p) > 0 ||
-                       std::any_of(lemmi.begin(), lemmi.end(),
-                                   [&](const std::string& l) { return s.nominali.count(l) > 0; });
+            i.bandiere = d.conBandiere.count(p) > 0;
+            // A form of an Italian lemma: of a verb, a noun or an adjective, or of an entry the
+            // thesaurus does not know; not of a word it knows as one that does not inflect (SIE
+            // is no plural of the conjunction SIA).
+            i.flessa =
+                d.flesse.count(p) > 0 || std::any_of(lemmi.begin(), lemmi.end(), [&](const std::string& l) {
+                    return coniugato(l) || s.nominali.count(l) > 0 || !noto(l);
+                });
             i.nome = !comune;
             i.comuneStraniera = straniereComuni.count(p) > 0;
+            i.grafia = grafia.italiana(p);
             if (straniera(p, i)) lettere += 'S';
         }
         if (comune && (volgari.count(p) || std::any_of(lemmi.begin(), lemmi.end(), [&](const std::string& l) {
