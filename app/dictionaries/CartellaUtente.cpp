@@ -129,8 +129,9 @@ std::optional<std::string> prepara(const std::string& spediti, std::string* erro
         std::error_code e2;
         const std::string estensione = it->path().extension().string();
         const std::string nome = it->path().filename().string();
-        if (it->is_regular_file(e2) && (estensione == ".diz" || estensione == ".dic" || nome == "punteggi.txt" ||
-                                        nome == "lemmi.txt" || nome == "nomi.txt"))
+        if (it->is_regular_file(e2) &&
+            (estensione == ".diz" || estensione == ".dic" || nome == "punteggi.txt" || nome == "lemmi.txt" ||
+             nome == "nomi.txt" || nome == "radici.txt" || nome == "classi.txt" || nome == "coppie.txt"))
             liste.push_back(it->path());
     }
     if (e)

@@ -15,7 +15,9 @@ std::string percorso();
 
 /// Creates the folder when missing and copies into it each shipped list (a regular file
 /// named *.diz or *.dic in `spediti`), the words' scores (punteggi.txt) and the lemmas and
-/// kinds of names of the clue drafts (lemmi.txt, nomi.txt) it does not hold yet. A list
+/// kinds of names of the clue drafts (lemmi.txt, nomi.txt), and the words' lemmas, classes
+/// and two-letter entries of the fill (radici.txt, classi.txt, coppie.txt) it does not hold
+/// yet. A list
 /// already there is never replaced, so lists the setter adds or changes stay. Each copy is
 /// written under a hidden temporary name in the folder and takes its own name only once whole
 /// and on disk, so a copy cut short (a full disk) leaves nothing behind and the next start

@@ -51,6 +51,9 @@ TEST(CartellaUtente, CopiesTheShippedListsItLacksAndKeepsTheSetters) {
     spediti.scrivi("leggimi.txt", "not a list");
     spediti.scrivi("punteggi.txt", "CASA\t90\n");
     spediti.scrivi("lemmi.txt", "CASE\tCASA\tplurale\n");
+    spediti.scrivi("radici.txt", "CASE\tCASA\n");
+    spediti.scrivi("classi.txt", "AMAI\tVR\n");
+    spediti.scrivi("coppie.txt", "TO\tTorino\n");
     const auto cartella = cartella_utente::prepara(spediti.percorso().string());
     ASSERT_TRUE(cartella.has_value());
     EXPECT_EQ(*cartella, (dati.percorso() / "selvra" / "dizionari").string());
@@ -58,6 +61,9 @@ TEST(CartellaUtente, CopiesTheShippedListsItLacksAndKeepsTheSetters) {
     EXPECT_FALSE(dati.esiste("selvra/dizionari/leggimi.txt"));
     EXPECT_EQ(dati.leggi("selvra/dizionari/punteggi.txt"), "CASA\t90\n");
     EXPECT_EQ(dati.leggi("selvra/dizionari/lemmi.txt"), "CASE\tCASA\tplurale\n");
+    EXPECT_EQ(dati.leggi("selvra/dizionari/radici.txt"), "CASE\tCASA\n");
+    EXPECT_EQ(dati.leggi("selvra/dizionari/classi.txt"), "AMAI\tVR\n");
+    EXPECT_EQ(dati.leggi("selvra/dizionari/coppie.txt"), "TO\tTorino\n");
 
     dati.scrivi("selvra/dizionari/comuni.dic", "MIA\r\n");
     dati.scrivi("selvra/dizionari/mie.dic", "ZETA\r\n");
