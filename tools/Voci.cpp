@@ -50,9 +50,10 @@ bool scrivi(const std::filesystem::path& percorso, const std::string& contenuto)
     return !errore;
 }
 
-// The words of Debian's foreign lists, A-Z; `comuni` those a list has in lower case.
+// The words of Debian's foreign lists, A-Z; `comuni` those a list has in lower case, `inglesi`
+// those the English lists have so.
 bool leggiStraniere(const std::filesystem::path& cartella, std::unordered_set<std::string>& parole,
-                    std::unordered_set<std::string>& comuni) {
+                    std::unordered_set<std::string>& comuni, std::unordered_set<std::string>& inglesi) {
     for (const char* nome : {"american-english", "british-english", "french", "spanish", "ngerman"}) {
         std::ifstream f(cartella / nome, std::ios::binary);
         if (!f) {
@@ -64,6 +65,8 @@ bool leggiStraniere(const std::filesystem::path& cartella, std::unordered_set<st
             if (const auto p = normalizza(riga)) {
                 parole.insert(*p);
                 if (comune(riga)) comuni.insert(*p);
+                if (comune(riga) && std::string_view(nome).find("english") != std::string_view::npos)
+                    inglesi.insert(*p);
             }
         }
     }
@@ -156,8 +159,9 @@ bool scriviVoci(const std::filesystem::path& cartella, const std::set<std::strin
         std::cerr << "selvra-dizionari: " << s.coppie.string() << ": " << *e << '\n';
         return false;
     }
-    std::unordered_set<std::string> straniere, straniereComuni, volgari;
-    if (!leggiStraniere(s.straniere, straniere, straniereComuni) || !leggiVolgari(s.volgari, volgari))
+    std::unordered_set<std::string> straniere, straniereComuni, inglesi, volgari;
+    if (!leggiStraniere(s.straniere, straniere, straniereComuni, inglesi) ||
+        !leggiVolgari(s.volgari, volgari))
         return false;
 
     std::unordered_set<std::string> verbi = s.verbi;
@@ -246,7 +250,10 @@ bool scriviVoci(const std::filesystem::path& cartella, const std::set<std::strin
                            return volgari.count(l) > 0;
                        })))
             lettere += 'O';
-        if (comune && std::any_of(lemmi.begin(), lemmi.end(), [&](const std::string& l) {
+        // An English word is no clipped Italian one (TERMINAL, LIBERAL, GRILL), unless witalian
+        // lists it; nor is a head word of the thesaurus (ALCOL), nor AL.
+        if (comune && (!inglesi.count(p) || s.elenco.count(p)) && !s.tesauro.count(p) && p.size() > 2 &&
+            std::any_of(lemmi.begin(), lemmi.end(), [&](const std::string& l) {
                 const auto n = nota(l, p);
                 return n && *n == "forma tronca";
             }))

@@ -34,7 +34,9 @@ struct SorgentiVoci {
 ///               not know it as a noun or adjective (see `lettura` in Classi.h; a verb is rare
 ///               when the thesaurus knows it in no way); S a foreign word (see `straniera`); O
 ///               a word of `volgari` or one of whose lemmas is there; A a clipped form of one
-///               of its lemmas (AMOR, ESSER, CAPITAN: "forma tronca" in Flessione.h);
+///               of its lemmas (AMOR, ESSER, CAPITAN: "forma tronca" in Flessione.h) that
+///               is no common word of the English lists unless witalian lists it (TERMINAL,
+///               LIBERAL are English), no head word of the thesaurus (ALCOL) and no pair (AL);
 ///   coppie.txt  `coppie`, copied once checked (see Coppie.h).
 /// False, with the reason on stderr in Italian, when a source cannot be read, coppie.txt is
 /// malformed or a file cannot be written. Prints how many words got each class.
