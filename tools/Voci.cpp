@@ -216,7 +216,10 @@ bool scriviVoci(const std::filesystem::path& cartella, const std::set<std::strin
         std::string lettere;
         if (comune) {
             // V and R from every reading of the word as a regular form of a verb.
-            const bool nominale = s.nominali.count(p) > 0;
+            // The plural of a present participle the thesaurus knows as a noun is one too (AMANTI).
+            const bool nominale =
+                s.nominali.count(p) > 0 || (p.size() > 4 && p.compare(p.size() - 3, 3, "NTI") == 0 &&
+                                            s.nominali.count(p.substr(0, p.size() - 1) + 'E') > 0);
             bool verbale = !nominale && !nominali.count(p), rara = verbale, letta = false;
             for (const std::string& l : radici.diretti(p)) {
                 if (!coniugato(l)) continue;

@@ -223,9 +223,9 @@ TEST(VociSpedite, ClassTheWordsAnEditorStrikes) {
         {"UNIX", "S"},         {"SIE", "S"},          {"AMOR", "A"},          {"ESSER", "A"},
         {"CAPITAN", "A"},      {"TERMINAL", ""},      {"ALCOL", ""},          {"AL", ""},
         {"LIBERAL", ""},       {"CAZZO", "O"},        {"MERDE", "O"},         {"CASA", ""},
-        {"FACCIA", ""},        {"STATO", ""},         {"AMANTE", ""},         {"CANTANTE", ""},
-        {"AMO", ""},           {"FILM", ""},          {"SPORT", ""},          {"BAR", ""},
-        {"GAS", ""},           {"COMPUTER", ""},
+        {"FACCIA", ""},        {"STATO", ""},         {"AMANTE", ""},         {"AMANTI", ""},
+        {"CANTANTE", ""},      {"AMO", ""},           {"FILM", ""},           {"SPORT", ""},
+        {"BAR", ""},           {"GAS", ""},           {"COMPUTER", ""},
     };
     for (const auto& c : casi) {
         const auto i = classi.find(c.parola);
