@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   libhunspell-dev libmythes-dev hunspell-it mythes-it witalian iso-codes
+  wamerican wbritish wfrench wspanish wngerman
   nlohmann-json3-dev poppler-utils python3 man-db
   libmsgpack-cxx-dev zlib1g-dev wamerican wbritish wfrench wspanish wngerman
   clang libclang-rt-14-dev

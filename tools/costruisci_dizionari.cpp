@@ -32,6 +32,9 @@
 //               (see `scriviLemmi`), for the clue drafts
 //   nomi.txt    the kind of the proper names iso-codes knows (see NomiIso.h), of the names
 //               of saints hunspell-it marks and of the acronyms, for the drafts too
+//   radici.txt, classi.txt, coppie.txt  the lemmas and classes of the words and the real
+//               two-letter entries, for the fill (see Voci.h): from the foreign lists of
+//               STRANIERE and from volgari.txt and coppie.txt beside BREVI
 #include "Elenchi.h"
 #include "Fonti.h"
 #include "Forme.h"
@@ -39,6 +42,7 @@
 #include "Lemmi.h"
 #include "Nomi.h"
 #include "Punteggi.h"
+#include "Voci.h"
 
 #include <iostream>
 #include <set>
@@ -77,5 +81,23 @@ int main(int argc, char* argv[]) {
     if (!scriviPunteggi(cartella, elenchi, fonti) || !scriviFrequenze(cartella, elenchi, fonti)) return 1;
     if (!scriviLemmi(cartella, elenchi, fonti)) return 1;
     if (!scriviNomi(cartella, elenchi, argv[7], argv[8], fonti)) return 1;
-    return 0;
+    // The lemmas, classes and pairs of the fill: volgari.txt and coppie.txt sit beside BREVI.
+    std::set<std::string> tutteComuni, tuttiNomi;
+    for (const auto& e : elenchi)
+        (e.nomi ? tuttiNomi : tutteComuni).insert(e.parole.begin(), e.parole.end());
+    const std::filesystem::path strumenti = std::filesystem::path(argv[6]).parent_path();
+    const selvra::vocabolario::SorgentiVoci voci{argv[2],
+                                                 argv[3],
+                                                 argv[10],
+                                                 strumenti / "volgari.txt",
+                                                 strumenti / "coppie.txt",
+                                                 fonti.elenco,
+                                                 fonti.tesauro,
+                                                 fonti.sinonimi,
+                                                 fonti.nominali,
+                                                 fonti.aggettivi,
+                                                 fonti.verbi,
+                                                 &fonti.frequenze};
+    return selvra::vocabolario::scriviVoci(std::filesystem::path(cartella), tutteComuni, tuttiNomi, voci) ? 0
+                                                                                                          : 1;
 }
