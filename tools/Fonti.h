@@ -50,6 +50,7 @@ struct Fonti {
     vocabolario::Corpus corpus;
     vocabolario::Frequenze frequenze;          // how often Italian text uses each word (wordfreq)
     std::unordered_set<std::string> straniere; // the words of the foreign lists, A-Z
+    std::unordered_set<std::string> volgari;   // the vulgar and offensive lemmas (tools/volgari.txt)
     vocabolario::Grafia grafia;                // Italian spelling against English
     std::unordered_map<std::string, Forma> forme;
     vocabolario::Ospiti ospiti; // the verbs and their forms, from the entries and their forms

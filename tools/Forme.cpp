@@ -102,7 +102,7 @@ bool leggiForme(const char* dic, const char* aff, const std::set<std::string>& c
                 info.sana = true;
                 info.modo = std::min(info.modo, modo);
                 info.tesauroLemma = info.tesauroLemma || v.tesauro;
-                info.volgare = info.volgare || vocabolario::volgare(lemma);
+                info.volgare = info.volgare || fonti.volgari.count(lemma) > 0;
             } else {
                 info.difetto = difetto;
             }

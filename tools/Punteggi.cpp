@@ -40,7 +40,7 @@ vocabolario::Indizi indizi(const std::string& parola, bool nome, const Fonti& fo
         i.volgare = f->second.volgare;
         i.flette = f->second.flette;
     }
-    i.volgare = i.volgare || vocabolario::volgare(parola);
+    i.volgare = i.volgare || fonti.volgari.count(parola) > 0;
     i.straniere = fonti.straniere.count(parola) > 0;
     i.italianita = fonti.grafia.italianita(parola);
     return i;

@@ -28,18 +28,7 @@ int frequenza(double z) {
     return 85;
 }
 
-// The vulgar lemmas; every form hunspell-it makes of them is vulgar too.
-constexpr std::array<std::string_view, 32> volgari = {
-    "CAZZATA",    "CAZZO",   "CAZZONE",   "CAZZUTO", "COGLIONATA", "COGLIONE",  "CULATTONE",  "FANCULO",
-    "FICA",       "FIGA",    "FOTTERE",   "FOTTUTO", "FROCIO",     "INCAZZARE", "INCULARE",   "MERDA",
-    "MERDATA",    "MERDOSO", "MIGNOTTA",  "MINCHIA", "MINCHIONE",  "PUTTANA",   "PUTTANATA",  "PUTTANIERE",
-    "ROTTINCULO", "SBORRA",  "STRONZATA", "STRONZO", "TROIA",      "TROIAIO",   "VAFFANCULO", "ZOCCOLA"};
-
 } // namespace
-
-bool volgare(std::string_view lemma) {
-    return std::binary_search(volgari.begin(), volgari.end(), lemma);
-}
 
 bool straniera(const Indizi& i, std::string_view parola) {
     if (i.tesauro || i.breve || (i.nome && i.elenco) || (!i.nome && i.zipf >= 4 && parola.size() >= 4))

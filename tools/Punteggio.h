@@ -23,11 +23,8 @@ struct Indizi {
     bool straniere = false;    // in one of the foreign word lists (English, French, Spanish, German)
     bool flette = false;       // a hunspell-it entry its affix rules inflect (PELLICANO: PELLICANI)
     double italianita = 0;     // how Italian its spelling reads (see Grafia.h)
-    bool volgare = false;      // vulgar or offensive: a form of a lemma of `volgare`
+    bool volgare = false;      // vulgar or offensive: a form of a lemma of tools/volgari.txt
 };
-
-/// True for the lemmas an editor strikes as vulgar or offensive (CAZZO, TROIAIO).
-bool volgare(std::string_view lemma);
 
 /// True when `parola` (A-Z) is foreign, no Italian word at all for a grid, whatever its frequency:
 /// - ending in a consonant other than L, N or R, as no Italian word does (UNIX, LOS, GEV,

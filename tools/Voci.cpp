@@ -73,20 +73,6 @@ bool leggiStraniere(const std::filesystem::path& cartella, std::unordered_set<st
     return true;
 }
 
-// The lemmas of tools/volgari.txt: one or more words a line, '#' comments.
-bool leggiVolgari(const std::filesystem::path& percorso, std::unordered_set<std::string>& volgari) {
-    std::string testo;
-    if (!leggiTesto(percorso, testo)) return false;
-    std::istringstream in(testo);
-    for (std::string riga; std::getline(in, riga);) {
-        if (const auto c = riga.find('#'); c != std::string::npos) riga.erase(c);
-        std::istringstream parole(riga);
-        for (std::string p; parole >> p;)
-            if (const auto n = normalizza(p)) volgari.insert(*n);
-    }
-    return true;
-}
-
 // What the entries of hunspell-it tell of the words.
 struct DaiVoci {
     std::unordered_set<std::string> voci;                      // the common entries themselves
@@ -150,6 +136,19 @@ bool leggiVoci(const SorgentiVoci& s, Radici& radici, DaiVoci& d) {
 }
 
 } // namespace
+
+bool leggiVolgari(const std::filesystem::path& percorso, std::unordered_set<std::string>& volgari) {
+    std::string testo;
+    if (!leggiTesto(percorso, testo)) return false;
+    std::istringstream in(testo);
+    for (std::string riga; std::getline(in, riga);) {
+        if (const auto c = riga.find('#'); c != std::string::npos) riga.erase(c);
+        std::istringstream parole(riga);
+        for (std::string p; parole >> p;)
+            if (const auto n = normalizza(p)) volgari.insert(*n);
+    }
+    return true;
+}
 
 bool scriviVoci(const std::filesystem::path& cartella, const std::set<std::string>& comuni,
                 const std::set<std::string>& nomi, const SorgentiVoci& s) {

@@ -25,6 +25,10 @@ struct SorgentiVoci {
     const Frequenze* frequenze = nullptr;             // how often Italian text uses the words
 };
 
+/// Adds to `volgari` the vulgar and offensive lemmas of `percorso` (tools/volgari.txt: words
+/// separated by blanks, '#' comments), A-Z. False when it cannot be read.
+bool leggiVolgari(const std::filesystem::path& percorso, std::unordered_set<std::string>& volgari);
+
 /// Writes into `cartella`, for the words of the lists (`comuni` common words, `nomi` proper
 /// names, A-Z):
 ///   radici.txt  "PAROLA<TAB>LEMMA[ LEMMA...]" for every word with a lemma other than itself

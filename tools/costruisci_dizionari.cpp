@@ -62,6 +62,12 @@ int main(int argc, char* argv[]) {
         std::cerr << "selvra-dizionari: impossibile leggere " << argv[4] << " o " << argv[6] << '\n';
         return 1;
     }
+    // The vulgar lemmas sit beside BREVI; the scores and the classes both go by them.
+    const std::filesystem::path volgari = std::filesystem::path(argv[6]).parent_path() / "volgari.txt";
+    if (!selvra::vocabolario::leggiVolgari(volgari, fonti.volgari)) {
+        std::cerr << "selvra-dizionari: impossibile leggere " << volgari.string() << '\n';
+        return 1;
+    }
     std::set<std::string> comuni, nomi;
     for (int i = 1; i <= 2; ++i) {
         if (!leggiParole(argv[i], i == 2, comuni, nomi, i == 1 ? fonti.elenco : fonti.voci, fonti.tipiNomi)) {

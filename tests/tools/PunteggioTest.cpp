@@ -162,13 +162,6 @@ TEST(Punteggio, ForeignWordsAreTheOnesNoInflectionOrThesaurusVouchesFor) {
         EXPECT_EQ(straniera_(c.parola, c.cambia), c.attesa) << c.parola;
 }
 
-TEST(Punteggio, VulgarLemmasAreKnown) {
-    for (const char* p : {"CAZZO", "TROIAIO", "MERDA", "STRONZO"})
-        EXPECT_TRUE(volgare(p)) << p;
-    for (const char* p : {"CASA", "SCOPA", "TROIANO", ""})
-        EXPECT_FALSE(volgare(p)) << p;
-}
-
 TEST(Punteggio, MoreEvidenceNeverLowersTheScore) {
     Indizi i = comune(false, false, true, Modo::VerboRaro);
     int prima = punteggio(i, "CASA");
