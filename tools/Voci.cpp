@@ -150,6 +150,31 @@ bool leggiVolgari(const std::filesystem::path& percorso, std::unordered_set<std:
     return true;
 }
 
+namespace {
+
+// The irregular verb forms of tools/irregolari.txt ("LEMMA: forma forma...", '#' comments),
+// each given its infinitive as a lemma, as the affix rules' forms are given their entry.
+bool leggiIrregolari(const std::filesystem::path& percorso, Radici& radici) {
+    std::string testo;
+    if (!leggiTesto(percorso, testo)) return false;
+    std::istringstream in(testo);
+    for (std::string riga; std::getline(in, riga);) {
+        if (const auto c = riga.find('#'); c != std::string::npos) riga.erase(c);
+        const auto due = riga.find(':');
+        if (due == std::string::npos) continue;
+        const auto lemma = normalizza(riga.substr(0, due));
+        if (!lemma) continue;
+        std::vector<std::string> forme;
+        std::istringstream parole(riga.substr(due + 1));
+        for (std::string p; parole >> p;)
+            if (const auto n = normalizza(p)) forme.push_back(*n);
+        radici.voce(*lemma, forme);
+    }
+    return true;
+}
+
+} // namespace
+
 bool scriviVoci(const std::filesystem::path& cartella, const std::set<std::string>& comuni,
                 const std::set<std::string>& nomi, const SorgentiVoci& s) {
     std::string coppie;
@@ -167,7 +192,7 @@ bool scriviVoci(const std::filesystem::path& cartella, const std::set<std::strin
     DaiVoci d;
     const Radici::Lessico lessico{s.nominali, s.aggettivi, verbi};
     Radici radici(lessico);
-    if (!leggiVoci(s, radici, d)) return false;
+    if (!leggiVoci(s, radici, d) || !leggiIrregolari(s.irregolari, radici)) return false;
     verbi.insert(d.verbi.begin(), d.verbi.end());
 
     std::vector<std::string> parole;

@@ -16,6 +16,7 @@ struct SorgentiVoci {
                                                     // british-english, french, spanish, ngerman
     std::filesystem::path volgari;                  // tools/volgari.txt: vulgar and offensive lemmas
     std::filesystem::path coppie;                   // tools/coppie.txt: the real two-letter entries
+    std::filesystem::path irregolari;               // tools/irregolari.txt: the irregular verb forms
     const std::unordered_set<std::string>& elenco;  // witalian's words
     const std::unordered_set<std::string>& tesauro; // the thesaurus's head words
     const std::unordered_set<std::string>& sinonimi;  // its one-word synonyms

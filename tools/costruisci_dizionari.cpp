@@ -97,6 +97,7 @@ int main(int argc, char* argv[]) {
                                                  argv[10],
                                                  strumenti / "volgari.txt",
                                                  strumenti / "coppie.txt",
+                                                 strumenti / "irregolari.txt",
                                                  fonti.elenco,
                                                  fonti.tesauro,
                                                  fonti.sinonimi,

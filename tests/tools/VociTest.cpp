@@ -183,11 +183,12 @@ TEST(VociSpedite, ShareTheLemmasAnEditorStrikesTogether) {
         const char *a, *b;
         bool attesa;
     } casi[] = {
-        {"STO", "STA", true},       {"STO", "STATO", true},  {"ANDAI", "ANDRAI", true},
-        {"MIA", "MIE", true},       {"MIO", "MIE", true},    {"EMANARE", "EMANATO", true},
-        {"ITERA", "ITERARE", true}, {"CASE", "CASA", true},  {"AMICI", "AMICO", true},
-        {"CASA", "CASO", false},    {"STO", "STARA", false}, {"ITER", "ITERA", false},
-        {"CANE", "GATTO", false},
+        {"STO", "STA", true},      {"STO", "STATO", true},       {"ANDAI", "ANDRAI", true},
+        {"ERO", "SARAI", true},    {"SII", "FOSSE", true},       {"VADO", "ANDAI", true},
+        {"FECE", "FARANNO", true}, {"SONO", "STA", false},       {"MIA", "MIE", true},
+        {"MIO", "MIE", true},      {"EMANARE", "EMANATO", true}, {"ITERA", "ITERARE", true},
+        {"CASE", "CASA", true},    {"AMICI", "AMICO", true},     {"CASA", "CASO", false},
+        {"STO", "STARA", false},   {"ITER", "ITERA", false},     {"CANE", "GATTO", false},
     };
     for (const auto& c : casi)
         EXPECT_EQ(stessoLemma(radici, c.a, c.b), c.attesa) << c.a << ' ' << c.b;
