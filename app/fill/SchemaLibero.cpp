@@ -1,6 +1,7 @@
 #include "fill/SchemaLibero.h"
 
 #include "dictionaries/Punteggi.h"
+#include "fill/PianoLibero.h"
 #include "fill/Spazio.h"
 #include "fill/Valutazione.h"
 
@@ -20,96 +21,10 @@ namespace {
 
 using Orologio = std::chrono::steady_clock;
 using Esito = Riempitore::Esito;
+using schema_libero::Corse;
+using schema_libero::Piano;
+using schema_libero::vuota;
 using std::chrono::milliseconds;
-
-bool vuota(char b) {
-    return b == Schema::vuota || b == ' ';
-}
-
-// The grid as the search sees it: which cells are its own to decide (empty in the setter's
-// grid), and the rules of the layout.
-struct Piano {
-    int righe = 0, colonne = 0, celle = 0;
-    std::vector<bool> mia;
-    bool affiancate = false, simmetria = false;
-
-    int gemella(int c) const { return celle - 1 - c; }
-    char cella(const Schema& g, int c) const { return g.cella(c / colonne, c % colonne); }
-    bool nera(const Schema& g, int c) const { return Schema::eNera(cella(g, c)); }
-    void scrivi(Schema& g, int c, char b) const { g.scrivi(c / colonne, c % colonne, b); }
-    bool mie(int c) const { return mia[static_cast<std::size_t>(c)]; }
-
-    bool vicinaNera(const Schema& g, int c) const {
-        const int r = c / colonne, k = c % colonne;
-        return (r > 0 && nera(g, c - colonne)) || (r + 1 < righe && nera(g, c + colonne)) ||
-               (k > 0 && nera(g, c - 1)) || (k + 1 < colonne && nera(g, c + 1));
-    }
-    bool accanto(int a, int b) const {
-        const int ra = a / colonne, ka = a % colonne, rb = b / colonne, kb = b % colonne;
-        return std::abs(ra - rb) + std::abs(ka - kb) == 1;
-    }
-    // An empty cell of the search's own that may turn black (its mirror too, with symmetry).
-    bool anneribile(const Schema& g, int c) const {
-        if (!mie(c) || !vuota(cella(g, c))) return false;
-        if (!affiancate && vicinaNera(g, c)) return false;
-        if (!simmetria || gemella(c) == c) return true;
-        const int d = gemella(c);
-        return mie(d) && vuota(cella(g, d)) && (affiancate || (!vicinaNera(g, d) && !accanto(c, d)));
-    }
-    // The black cells the search placed and may take out: one per mirrored pair.
-    std::vector<int> togliibili(const Schema& g) const {
-        std::vector<int> v;
-        for (int c = 0; c < celle; ++c)
-            if (mie(c) && nera(g, c) && (!simmetria || c <= gemella(c))) v.push_back(c);
-        return v;
-    }
-    int contaNere(const Schema& g) const {
-        int n = 0;
-        for (int c = 0; c < celle; ++c)
-            n += nera(g, c);
-        return n;
-    }
-};
-
-// Per white cell, the run across and the run down through it: first cell and length.
-struct Corse {
-    std::vector<int> inizio[2], lunghezza[2];
-
-    Corse(const Piano& p, const Schema& g) {
-        for (int v = 0; v < 2; ++v) {
-            inizio[v].assign(static_cast<std::size_t>(p.celle), -1);
-            lunghezza[v].assign(static_cast<std::size_t>(p.celle), 0);
-        }
-        const int passo[2] = {1, p.colonne};
-        for (int v = 0; v < 2; ++v) {
-            const int linee = v == 0 ? p.righe : p.colonne, lungo = v == 0 ? p.colonne : p.righe;
-            for (int l = 0; l < linee; ++l) {
-                const int base = v == 0 ? l * p.colonne : l;
-                for (int i = 0; i < lungo;) {
-                    if (p.nera(g, base + i * passo[v])) {
-                        ++i;
-                        continue;
-                    }
-                    int j = i;
-                    while (j < lungo && !p.nera(g, base + j * passo[v]))
-                        ++j;
-                    for (int x = i; x < j; ++x) {
-                        inizio[v][static_cast<std::size_t>(base + x * passo[v])] = base + i * passo[v];
-                        lunghezza[v][static_cast<std::size_t>(base + x * passo[v])] = j - i;
-                    }
-                    i = j;
-                }
-            }
-        }
-    }
-    // The cells of the run through c (v = 0 across, 1 down).
-    template <class F> void perCelle(const Piano& p, int c, int v, F&& fai) const {
-        const int da = inizio[v][static_cast<std::size_t>(c)], n = lunghezza[v][static_cast<std::size_t>(c)];
-        const int passo = v == 0 ? 1 : p.colonne;
-        for (int i = 0; i < n; ++i)
-            fai(da + i * passo);
-    }
-};
 
 // What cutting the runs through a white cell is worth: long runs are where fills fail, so the
 // sum of the squared lengths is what a black cell should lower.
@@ -219,9 +134,10 @@ class Condiviso {
     // Words kept to a higher least score first, then fewer black cells, then better words.
     bool offri(const Schema& g, int nere, double m, int minimo) {
         const std::lock_guard<std::mutex> chiave(mutex_);
-        const bool meglio = migliore_.versione == 0 || minimo > migliore_.qualita ||
-                            (minimo == migliore_.qualita &&
-                             (nere < migliore_.nere || (nere == migliore_.nere && m > migliore_.media + 1e-9)));
+        const bool meglio =
+            migliore_.versione == 0 || minimo > migliore_.qualita ||
+            (minimo == migliore_.qualita &&
+             (nere < migliore_.nere || (nere == migliore_.nere && m > migliore_.media + 1e-9)));
         if (!meglio) return false;
         migliore_ = {g, nere, m, minimo, migliore_.versione + 1};
         return true;
@@ -321,22 +237,25 @@ void miglioraParole(const Ambito& a, Condiviso& s, std::mt19937_64& caso, std::u
 }
 
 // One search: a first grid, then a black cell fewer at a time. With `riparte`, when the best
-// grid has lost no black cell for a quarter of the time before the words' turn (8 s at least), it starts again from a
-// new first grid of its own and goes its own way until it is as low as the best: a search stuck
+// grid has lost no black cell for a quarter of the time before the words' turn (8 s at least), it starts
+// again from a new first grid of its own and goes its own way until it is as low as the best: a search stuck
 // a few black cells above what it could reach is common, and a new layout finds another way down.
 void cerca(const Ambito& a, Condiviso& s, std::uint64_t seme, bool riparte) {
     const Piano& p = a.piano;
     std::mt19937_64 caso(seme);
     std::uint64_t semi = seme * 0x9E3779B97F4A7C15ull;
     const milliseconds primo(std::clamp(p.celle * 4, 200, 4000));
-    const auto stallo = std::max<Orologio::duration>(std::chrono::seconds(8), (a.parole - Orologio::now()) / 4);
+    const auto stallo =
+        std::max<Orologio::duration>(std::chrono::seconds(8), (a.parole - Orologio::now()) / 4);
     // The restart's clock runs while neither the best grid nor, once started again, this
     // search's own loses a black cell: a new descent is not cut short while it goes down.
     auto discesa = Orologio::now();
     int piuBasse = a.massime + 1, proprie = a.massime + 1;
     bool daCapo = false;
 
-    auto pubblica = [&](const Schema& g, int nere) { s.offri(g, nere, media(a.lessico, g), s.qualita.load()); };
+    auto pubblica = [&](const Schema& g, int nere) {
+        s.offri(g, nere, media(a.lessico, g), s.qualita.load());
+    };
 
     Schema corrente;
     int nere = 0;
@@ -475,7 +394,7 @@ bool prossima(std::vector<int>& scelte, int n) {
 
 // Every layout within the share, fewest black cells first: for grids with few cells of their own.
 SchemaLibero::Risultato tutteLeForme(const Ambito& a, const SchemaLibero::Opzioni& opzioni, int qualita,
-                                    bool& provato) {
+                                     bool& provato) {
     const Piano& p = a.piano;
     std::vector<int> mie;
     for (int c = 0; c < p.celle; ++c)
@@ -501,11 +420,13 @@ SchemaLibero::Risultato tutteLeForme(const Ambito& a, const SchemaLibero::Opzion
                 p.scrivi(g, mie[static_cast<std::size_t>(i)], Schema::nera);
             for (const int i : scelte) {
                 const int c = mie[static_cast<std::size_t>(i)];
-                buona = buona && (!p.simmetria || p.nera(g, p.gemella(c))) && (opzioni.affiancate || !p.vicinaNera(g, c));
+                buona = buona && (!p.simmetria || p.nera(g, p.gemella(c))) &&
+                        (opzioni.affiancate || !p.vicinaNera(g, c));
             }
             if (!buona) continue;
             Riempitore::Opzioni o;
-            o.tempo = std::max(milliseconds(1), std::chrono::duration_cast<milliseconds>(a.scadenza - Orologio::now()));
+            o.tempo = std::max(milliseconds(1),
+                               std::chrono::duration_cast<milliseconds>(a.scadenza - Orologio::now()));
             o.seme = opzioni.seme;
             o.ferma = opzioni.ferma;
             o.qualita = qualita;
@@ -533,7 +454,8 @@ constexpr int pocheCelle = 14;
 
 } // namespace
 
-SchemaLibero::Risultato SchemaLibero::componi(const Lessico& lessico, const Schema& griglia, const Opzioni& opzioni) {
+SchemaLibero::Risultato SchemaLibero::componi(const Lessico& lessico, const Schema& griglia,
+                                              const Opzioni& opzioni) {
     const auto inizio = Orologio::now();
     Risultato risultato;
     risultato.griglia = griglia;
