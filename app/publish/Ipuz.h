@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/Schema.h"
+#include "grid/Segni.h"
 #include "publish/Definizioni.h"
 
 #include <optional>
@@ -22,6 +23,8 @@ struct Cruciverba {
     /// difficulty, origin, enumerations, cell styles, extensions...), kept as `ipuz::leggi`
     /// found it for `ipuz::scrivi` to write back; empty for a crossword of another origin.
     std::string conservato{};
+    /// Circled and shaded cells.
+    Segni segni{};
 };
 
 /// The published ipuz crossword format (JSON, version 2, kind crossword#1).
