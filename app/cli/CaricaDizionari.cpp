@@ -11,6 +11,7 @@
 #include "dictionaries/Radici.h"
 #include "dictionaries/TestiDizionari.h"
 
+#include <array>
 #include <cstdlib>
 #include <iostream>
 
@@ -108,23 +109,34 @@ Stile leggiStile(const Argomenti& a) {
     return stile;
 }
 
-Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualita& qualita, bool radici) {
+Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualita& qualita, bool radici,
+                  std::function<std::shared_ptr<const Lessico>()>* fuoriStile) {
     const Stile stile = leggiStile(a);
-    Dizionari d;
-    const std::string cartella = carica(a, d);
-    const Punteggi punteggi = punteggiDi(cartella);
+    auto d = std::make_shared<Dizionari>();
+    const std::string cartella = carica(a, *d);
+    auto punteggi = std::make_shared<const Punteggi>(punteggiDi(cartella));
     std::vector<std::string> avvisi;
-    FiltroStile filtro = FiltroStile::leggi(cartella, &avvisi);
-    filtro.stile = stile;
-    if (const std::string nota = filtro.nota(); !nota.empty()) avvisi.push_back(nota);
-    Radici lemmi;
-    if (radici) lemmi = Radici::leggi(cartella, &avvisi);
+    auto filtro = std::make_shared<FiltroStile>(FiltroStile::leggi(cartella, &avvisi));
+    filtro->stile = stile;
+    if (const std::string nota = filtro->nota(); !nota.empty()) avvisi.push_back(nota);
+    auto lemmi = std::make_shared<Radici>();
+    if (radici) *lemmi = Radici::leggi(cartella, &avvisi);
     for (const std::string& avviso : avvisi)
         std::cerr << leggibile(avviso) << '\n';
-    Lessico lessico(
-        d, [&](int k) { return ritmo.attivo(k); }, sigle, Lessico::massimeLettere, &punteggi,
-        qualita.scelta ? qualita.minimo : 0, &filtro, &lemmi);
+    std::array<bool, 7> attivi{};
+    for (int k = 1; k <= 6; ++k)
+        attivi[static_cast<std::size_t>(k)] = ritmo.attivo(k);
+    const auto attivo = [attivi](int k) { return k >= 1 && k <= 6 && attivi[static_cast<std::size_t>(k)]; };
+    const int minimo = qualita.scelta ? qualita.minimo : 0;
+    Lessico lessico(*d, attivo, sigle, Lessico::massimeLettere, punteggi.get(), minimo, filtro.get(),
+                    lemmi.get());
     if (lessico.ridotto()) std::cerr << testi::paroleRidotte << '\n';
+    if (fuoriStile)
+        *fuoriStile = [=] {
+            const FiltroStile largo = filtro->perRipiego();
+            return std::make_shared<const Lessico>(*d, attivo, sigle, Lessico::massimeLettere, punteggi.get(),
+                                                   minimo, &largo, lemmi.get());
+        };
     return lessico;
 }
 

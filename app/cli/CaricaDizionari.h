@@ -8,7 +8,9 @@
 #include "fill/Lessico.h"
 #include "search/Ritmo.h"
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -70,8 +72,9 @@ Stile leggiStile(const Argomenti& a);
 /// them itself) that the house style --stile takes, by the classes and pairs of the folder;
 /// with `radici`, the lemmas of the folder (`Radici`, its warnings on stderr). Says on stderr
 /// when the lists hold more than it takes, what is wrong in the classes and pairs files, and
-/// when the folder lacks one the style needs.
+/// when the folder lacks one the style needs. With `fuoriStile`, sets it to what builds the same
+/// words for the fill's fallback (`Riempitore::Opzioni::fuoriStile`), keeping what it needs.
 Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualita& qualita,
-                  bool radici = false);
+                  bool radici = false, std::function<std::shared_ptr<const Lessico>()>* fuoriStile = nullptr);
 
 } // namespace selvra::cli

@@ -23,9 +23,24 @@ struct FiltroStile {
     std::shared_ptr<const Coppie> coppie;
     bool mancaClassi = false; ///< the folder has no classi.txt
     bool mancaCoppie = false; ///< the folder has no coppie.txt
+    /// For the fill's fallback (`perRipiego`): the verb forms and the pairs the style refuses
+    /// are kept, at the least score (1), so that a grid the style leaves without a fill still
+    /// gets one, its words outside the style the first to be bettered and named. The foreign,
+    /// vulgar and archaic words the style refuses stay out.
+    bool ripiego = false;
 
     /// The word with these classes is left out.
     bool rifiuta(std::uint8_t bit) const { return (bit & stile.rifiutate()) != 0; }
+    /// The word with these classes is left out even from the fallback.
+    bool rifiutaSempre(std::uint8_t bit) const {
+        return (bit & stile.rifiutate() & (Stile::straniera | Stile::volgare | Stile::arcaica)) != 0;
+    }
+    /// This style as the fill's fallback takes it.
+    FiltroStile perRipiego() const {
+        FiltroStile f = *this;
+        f.ripiego = true;
+        return f;
+    }
     /// A two-letter slot takes only the pairs of `coppie`.
     bool soloCoppie() const { return stile.soloElenco && coppie; }
 

@@ -71,8 +71,15 @@ Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const 
         std::size_t tenute = 0;
         for (const std::uint32_t i : ordine) {
             const std::uint8_t* w = testo(i);
+            bool fuori = false; // refused by the style, kept for the fallback
             if (perCoppie && !stile->coppie->contiene(w[0], w[1])) continue;
-            if (perClassi && stile->rifiuta(classi.di(w))) continue;
+            if (perClassi) {
+                const std::uint8_t bit = classi.di(w);
+                if (stile->rifiuta(bit)) {
+                    if (!stile->ripiego || stile->rifiutaSempre(bit)) continue;
+                    fuori = true;
+                }
+            }
             if (punteggi) {
                 const int p = scorri.punteggio(w);
                 if (p == Punteggi::escluso) continue;
@@ -84,6 +91,7 @@ Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const 
                 }
                 punti[i] = static_cast<std::uint8_t>(p);
             }
+            if (fuori) punti[i] = std::min<std::uint8_t>(punti[i], 1);
             ordine[tenute++] = i;
         }
         ordine.resize(tenute);

@@ -36,7 +36,9 @@ class Radici;
 ///
 /// House style: with `stile`, a word whose classes the style refuses is left out as a word under
 /// the minimum is, before the free runs are taken from the words; with `coppie=elenco` and a
-/// list of pairs, a two-letter slot takes only a listed pair, word and free run alike.
+/// list of pairs, a two-letter slot takes only a listed pair, word and free run alike. A
+/// style taken for the fill's fallback (`FiltroStile::ripiego`) keeps the verb forms and pairs
+/// it refuses instead, at score 1 at most.
 /// Lemmas: with `Radici`, each word knows the words of the index (of any length) it shares a
 /// lemma with, grouped by lemma (`radici`, `parenti`); only lemmas shared by two words of the
 /// index or more are kept. Free runs have none.

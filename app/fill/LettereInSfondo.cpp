@@ -7,6 +7,19 @@
 
 namespace selvra {
 
+struct LettereInSfondo::Fonte {
+    Dizionari dizionari;
+    std::array<bool, 7> attivi;
+    int sigle;
+    std::size_t massimo;
+    std::shared_ptr<const Punteggi> punteggi;
+    int qualita;
+    std::shared_ptr<const FiltroStile> stile;
+    std::shared_ptr<const Radici> radici;
+
+    bool attivo(int k) const { return k >= 1 && k <= 6 && attivi[static_cast<std::size_t>(k)]; }
+};
+
 LettereInSfondo::LettereInSfondo(Consegna consegna)
     : consegna_(std::move(consegna)), thread_([this] { lavora(); }) {}
 
@@ -54,6 +67,17 @@ std::shared_ptr<const Lessico> LettereInSfondo::lessico() const {
     return lessico_;
 }
 
+std::function<std::shared_ptr<const Lessico>()> LettereInSfondo::fuoriStile() const {
+    std::lock_guard blocco(mutex_);
+    if (!fonte_ || !fonte_->stile) return {};
+    return [f = fonte_] {
+        const FiltroStile largo = f->stile->perRipiego();
+        return std::make_shared<const Lessico>(
+            f->dizionari, [&f](int k) { return f->attivo(k); }, f->sigle, f->massimo, f->punteggi.get(),
+            f->qualita, &largo, f->radici.get());
+    };
+}
+
 void LettereInSfondo::attendi() {
     std::unique_lock blocco(mutex_);
     segnale_.wait(blocco,
@@ -70,7 +94,7 @@ void LettereInSfondo::lavora() {
         if (fine_) return;
         occupato_ = true;
         if (dizionari_) {
-            const Dizionari d = std::move(*dizionari_);
+            Dizionari d = std::move(*dizionari_);
             dizionari_.reset();
             const auto attivi = attivi_;
             const int sigle = sigle_;
@@ -86,18 +110,21 @@ void LettereInSfondo::lavora() {
             const std::array<FirmaFile, 2> firma{firmaFile(base + std::string(Radici::fileRadici)),
                                                  firmaFile(base + std::string(Radici::fileLemmi))};
             if (cartella.empty()) {
-                radici_ = Radici();
+                radici_ = std::make_shared<const Radici>();
             } else if (cartella != cartellaRadici_ || firma != firmaRadici_) {
-                radici_ = Radici::leggi(cartella, &avvisi);
+                radici_ = std::make_shared<const Radici>(Radici::leggi(cartella, &avvisi));
             }
             cartellaRadici_ = cartella;
             firmaRadici_ = firma;
+            auto fonte = std::make_shared<const Fonte>(
+                Fonte{std::move(d), attivi, sigle, massimo, punteggi, qualita, stile, radici_});
             auto nuovo = std::make_shared<const Lessico>(
-                d, [&attivi](int k) { return k >= 1 && k <= 6 && attivi[static_cast<std::size_t>(k)]; },
-                sigle, massimo, punteggi.get(), qualita, stile.get(), &radici_);
+                fonte->dizionari, [&fonte](int k) { return fonte->attivo(k); }, sigle, massimo,
+                punteggi.get(), qualita, stile.get(), radici_.get());
             blocco.lock();
             avvisi_.insert(avvisi_.end(), avvisi.begin(), avvisi.end());
             lessico_ = std::move(nuovo);
+            fonte_ = std::move(fonte);
         } else {
             auto [numero, griglia] = std::move(*griglia_);
             griglia_.reset();

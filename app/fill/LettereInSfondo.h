@@ -73,6 +73,10 @@ class LettereInSfondo {
     void chiedi(std::uint64_t richiesta, const Schema& griglia);
     /// The newest word index, or none before the first is built.
     std::shared_ptr<const Lessico> lessico() const;
+    /// What builds the newest index's words for the fill's fallback outside the house style
+    /// (`Riempitore::Opzioni::fuoriStile`), on the thread that calls it; empty before the
+    /// first index, or without a style.
+    std::function<std::shared_ptr<const Lessico>()> fuoriStile() const;
     /// Waits until nothing is waiting or being worked out (for tests and benchmarks).
     void attendi();
 
@@ -97,7 +101,9 @@ class LettereInSfondo {
     std::optional<std::pair<std::uint64_t, Schema>> griglia_;
     // What the thread keeps.
     std::shared_ptr<const Lessico> lessico_;
-    Radici radici_;
+    struct Fonte; // what the newest index was built from
+    std::shared_ptr<const Fonte> fonte_;
+    std::shared_ptr<const Radici> radici_ = std::make_shared<const Radici>();
     std::string cartellaRadici_;
     std::array<FirmaFile, 2> firmaRadici_{};
     std::thread thread_;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <memory>
+#include <mutex>
 #include <numeric>
 #include <random>
 #include <set>
@@ -261,6 +263,23 @@ int punteggioIn(const Lessico& lessico, const Schema& g, const Spazio& sp) {
     return lessico.punteggio(parolaIn(g, sp));
 }
 
+// The words of a filled grid, in slots with a cell of `daRiempire`, that `lessico` lacks.
+std::vector<std::string> assenti(const Lessico& lessico, const Schema& g,
+                                 const std::vector<bool>& daRiempire) {
+    std::vector<std::string> fuori;
+    for (const Spazio& sp : Spazio::di(g)) {
+        if (std::none_of(sp.caselle.begin(), sp.caselle.end(),
+                         [&](int c) { return daRiempire[static_cast<std::size_t>(c)]; }))
+            continue;
+        const std::string w = parolaIn(g, sp);
+        std::vector<int> l;
+        for (const char c : w)
+            l.push_back(Lessico::codice(static_cast<unsigned char>(c)).value_or(0));
+        if (lessico.perSpazio(sp.lunghezza()).indice(l) < 0) fuori.push_back(w);
+    }
+    return fuori;
+}
+
 // Better words for a filled grid while time is left: the weakest word, with the words that
 // cross it, is filled again with a better one in its place and none worse than it was (nor
 // under the weakest's new score) among the others; the grid only ever improves. A word that
@@ -312,7 +331,8 @@ Schema migliora(const Lessico& lessico, const Schema& pieno, const std::vector<b
             const std::vector<int> prima = giro;
             for (const int s : prima)
                 for (const int c : spazi[static_cast<std::size_t>(s)].caselle)
-                    if (const int x = attraverso[static_cast<std::size_t>(c)][!spazi[static_cast<std::size_t>(s)].verticale];
+                    if (const int x = attraverso[static_cast<std::size_t>(c)]
+                                                [!spazi[static_cast<std::size_t>(s)].verticale];
                         x >= 0 && !preso[static_cast<std::size_t>(x)]) {
                         preso[static_cast<std::size_t>(x)] = true;
                         giro.push_back(x);
@@ -349,7 +369,8 @@ Schema migliora(const Lessico& lessico, const Schema& pieno, const std::vector<b
 
 } // namespace
 
-Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& griglia, const Opzioni& opzioni) {
+Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& griglia,
+                                         const Opzioni& opzioni) {
     const auto inizio = Orologio::now();
     const auto scadenza = inizio + opzioni.tempo;
     const int righe = griglia.nRighe, colonne = griglia.nColonne;
@@ -368,6 +389,15 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
     // The fallback gets most of the time: a grid the minimum makes hard is left to every word
     // early, in the lists' order (which reaches furthest), and its words are bettered after.
     const bool ripiego = opzioni.ripiego && opzioni.qualita > 0;
+    // The index outside the house style, built once, by the first search that needs it.
+    std::once_flag unaVolta;
+    std::shared_ptr<const Lessico> largo;
+    auto lessicoLargo = [&] {
+        std::call_once(unaVolta, [&] {
+            if (opzioni.fuoriStile) largo = opzioni.fuoriStile();
+        });
+        return largo;
+    };
     // Letter by letter, the first search takes the surest cell anywhere, the others grow their
     // fill from the cells settled or draw the letters: the same choices twice would be a core
     // wasted.
@@ -381,11 +411,23 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
         if (ripiego && r.esito != Esito::Riempito && !ferma()) {
             Compito tutte = primo;
             tutte.qualita = 0;
-            tutte.scadenza = scadenza;
+            tutte.scadenza = opzioni.fuoriStile ? inizio + opzioni.tempo * 3 / 20 : scadenza;
             tutte.preferenza = false;
             tutte.vicina = vicina;
             r = cercaCelle(tutte);
             r.ripiego = r.esito == Esito::Riempito;
+            // The house style may be what leaves the grid no fill: its verb forms and pairs
+            // come in last, and the fill names the words they brought.
+            const auto altro = r.esito != Esito::Riempito && !ferma() ? lessicoLargo() : nullptr;
+            if (altro) {
+                Compito fuori{*altro, griglia, zona, daRiempire, nessuna, 0, seme, scadenza, ferma};
+                fuori.radici = primo.radici;
+                fuori.preferenza = false;
+                fuori.vicina = vicina;
+                r = cercaCelle(fuori);
+                r.ripiego = r.esito == Esito::Riempito;
+                if (r.ripiego) r.fuoriStile = assenti(lessico, r.griglia, daRiempire);
+            }
         }
         return r;
     };
@@ -432,12 +474,17 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
     const int qualita = risultato.ripiego ? 0 : opzioni.qualita;
     if (risultato.esito != Esito::Riempito || opzioni.miglioramento.count() == 0) return risultato;
     const auto durata = Orologio::now() - inizio;
-    const auto tempo = opzioni.miglioramento.count() > 0
-                           ? Orologio::duration(opzioni.miglioramento)
-                           : std::clamp<Orologio::duration>(durata, std::chrono::milliseconds(250), std::chrono::seconds(2));
+    const auto tempo =
+        opzioni.miglioramento.count() > 0
+            ? Orologio::duration(opzioni.miglioramento)
+            : std::clamp<Orologio::duration>(durata, std::chrono::milliseconds(250), std::chrono::seconds(2));
+    // A fill outside the style is bettered in the index that holds its words, where they
+    // score least: they are the first to go.
+    const bool fuori = !risultato.fuoriStile.empty();
     risultato.griglia =
-        migliora(lessico, risultato.griglia, daRiempire, qualita, opzioni.seme,
+        migliora(fuori ? *largo : lessico, risultato.griglia, daRiempire, qualita, opzioni.seme,
                  std::min(scadenza, Orologio::now() + tempo), opzioni.ferma, !opzioni.stesseRadici);
+    if (fuori) risultato.fuoriStile = assenti(lessico, risultato.griglia, daRiempire);
     return risultato;
 }
 

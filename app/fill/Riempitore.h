@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,12 @@ class Riempitore {
         /// the time goes to a fill with every word of the index, letter by letter (see above);
         /// `Risultato::ripiego` says so.
         bool ripiego = false;
+        /// With `ripiego`: when no fill keeps to the house style either (proved, or 15 % of
+        /// the time gone), the rest goes to the index of the same words with the style's verb
+        /// forms and pairs let in (`FiltroStile::perRipiego`), asked for once, by the first
+        /// search that needs it. `Risultato::fuoriStile` names the words of the fill it
+        /// brought. Without it (or when it gives none) the fallback keeps to the style.
+        std::function<std::shared_ptr<const Lessico>()> fuoriStile;
         /// Searches side by side on as many threads (at least 1), each with a seed of its own;
         /// the first answer is kept. The others start after `attesa` without one, so a grid
         /// filled sooner is filled as by one search. Only the calling thread asks `ferma`.
@@ -91,6 +98,8 @@ class Riempitore {
         Schema griglia;
         std::vector<std::string> esauriti; ///< "12 Orizzontale", "3 Verticale"
         bool ripiego = false;              ///< filled with words under `qualita`
+        /// The words of the fill the house style refuses (see `Opzioni::fuoriStile`).
+        std::vector<std::string> fuoriStile;
     };
 
     /// The `Lessico` is only read; the grid is never changed.

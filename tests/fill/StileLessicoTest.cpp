@@ -4,6 +4,7 @@
 #include "DizionariProva.h"
 #include "SchemaProva.h"
 #include "dictionaries/FiltroStile.h"
+#include "dictionaries/Punteggi.h"
 #include "fill/Lessico.h"
 #include "fill/Riempitore.h"
 #include "fill/SchemaLibero.h"
@@ -176,6 +177,45 @@ TEST(StileLessico, FillsPlaceOnlyWhatTheStyleTakes) {
             w += composto.griglia.cella(k / composto.griglia.nColonne, k % composto.griglia.nColonne);
         EXPECT_EQ(w, "TO") << composto.griglia.schema[0] << '/' << composto.griglia.schema[1];
     }
+}
+
+TEST(StileLessico, TheFallbackLetsInTheRareVerbFormsAloneAndNamesThem) {
+    const Dizionari d = test::dizionari({{"AMOR", "CASA", "CAZZO", "LOS", "TASTANTE"}});
+    const FiltroStile f = filtro(Stile{}, classi, "");
+    const FiltroStile largo = f.perRipiego();
+    const auto tutti = [](int) { return true; };
+    // The fallback's index holds the rare verb form at the least score; the foreign, vulgar
+    // and archaic words stay out of it.
+    const Lessico l(d, tutti, 0, Lessico::massimeLettere, nullptr, 0, &largo);
+    EXPECT_EQ(l.elenco(), (std::vector<std::string>{"CASA", "TASTANTE"}));
+    EXPECT_EQ(l.punteggio("TASTANTE"), 1);
+    EXPECT_EQ(l.punteggio("CASA"), Punteggi::predefinito);
+
+    const Lessico stretto(d, tutti, 0, Lessico::massimeLettere, nullptr, 0, &f);
+    auto riempi = [&](const Schema& g, bool fuori) {
+        Riempitore::Opzioni o;
+        o.qualita = 20;
+        o.ripiego = true;
+        if (fuori)
+            o.fuoriStile = [&] {
+                return std::make_shared<const Lessico>(d, tutti, 0, Lessico::massimeLettere, nullptr, 0,
+                                                       &largo);
+            };
+        return Riempitore::riempi(stretto, g, o);
+    };
+    // Only the rare form fits: the fill takes it only from the fallback's index, and says so.
+    const Schema otto = test::griglia({"????????"});
+    EXPECT_EQ(riempi(otto, false).esito, Riempitore::Esito::Impossibile);
+    const auto r = riempi(otto, true);
+    ASSERT_EQ(r.esito, Riempitore::Esito::Riempito);
+    EXPECT_EQ(r.griglia.schema[0], "TASTANTE");
+    EXPECT_TRUE(r.ripiego);
+    EXPECT_EQ(r.fuoriStile, std::vector<std::string>{"TASTANTE"});
+    // A vulgar word never comes in, and a fill the style allows names nothing.
+    EXPECT_EQ(riempi(test::griglia({"?????"}), true).esito, Riempitore::Esito::Impossibile);
+    const auto casa = riempi(test::griglia({"????"}), true);
+    ASSERT_EQ(casa.esito, Riempitore::Esito::Riempito);
+    EXPECT_TRUE(casa.fuoriStile.empty());
 }
 
 } // namespace

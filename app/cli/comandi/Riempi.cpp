@@ -15,6 +15,13 @@ namespace selvra::cli {
 
 namespace {
 
+std::string unite(const std::vector<std::string>& parole) {
+    std::string t;
+    for (const std::string& p : parole)
+        t += (t.empty() ? "" : ", ") + p;
+    return t;
+}
+
 int esegui(const Argomenti& a) {
     const int sigle = leggiSigle(a);
     const Qualita qualita = leggiQualita(a);
@@ -43,7 +50,8 @@ int esegui(const Argomenti& a) {
     const std::optional<Uscita> file = uscitaDi(a);
 
     const bool stesseRadici = a.presente("stesse-radici");
-    const Lessico lessico = lessicoDi(a, ritmo, sigle, qualita, !stesseRadici);
+    std::function<std::shared_ptr<const Lessico>()> fuoriStile;
+    const Lessico lessico = lessicoDi(a, ritmo, sigle, qualita, !stesseRadici, &fuoriStile);
 
     Riempitore::Opzioni opzioni;
     opzioni.zona = rettangolo;
@@ -51,6 +59,7 @@ int esegui(const Argomenti& a) {
     opzioni.seme = semeScelto;
     opzioni.qualita = qualita.minimo;
     opzioni.ripiego = !qualita.scelta;
+    opzioni.fuoriStile = fuoriStile;
     opzioni.stesseRadici = stesseRadici;
     opzioni.fili = 2;
     const auto fatto = Riempitore::riempi(lessico, griglia, opzioni);
@@ -67,6 +76,9 @@ int esegui(const Argomenti& a) {
         std::cerr << "Riempito"
                   << (fatto.ripiego ? " anche con parole sotto il punteggio " + std::to_string(qualita.minimo)
                                     : "")
+                  << (fatto.fuoriStile.empty()
+                          ? ""
+                          : " e fuori dallo stile della rivista (" + unite(fatto.fuoriStile) + ")")
                   << ": " << t << '\n';
     return consegnaSchema(fatto.griglia, file);
 }

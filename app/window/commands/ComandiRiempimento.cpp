@@ -444,6 +444,7 @@ void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, 
     opzioni.ripiego = qualita_ == Punteggi::qualitaPredefinita;
     opzioni.fili = 2;
     opzioni.stesseRadici = stesseRadici();
+    if (opzioni.ripiego) opzioni.fuoriStile = lettereInSfondo->fuoriStile();
     threadRiempimento_ = std::thread([this, lessico, partenza, opzioni, libero] {
         Riempitore::Risultato risultato;
         std::string quota;
@@ -469,6 +470,9 @@ void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, 
                                    std::to_string(v.deboli[i].punteggio);
                 if (risultato.ripiego)
                     valutazione += " (anche parole sotto " + std::to_string(opzioni.qualita) + ")";
+                for (std::size_t i = 0; i < risultato.fuoriStile.size(); ++i)
+                    valutazione += (i == 0 ? " (fuori stile: " : ", ") + risultato.fuoriStile[i] +
+                                   (i + 1 == risultato.fuoriStile.size() ? ")" : "");
                 valutazione += '\n' + v.testo();
             }
         }
