@@ -3,6 +3,8 @@
 # share a lemma (the dictionary folder's radici.txt, else the form and lemma pairs of lemmi.txt),
 # every entry classi.txt marks O (offensive or vulgar), and every two-letter entry that is not in
 # coppie.txt; each check only when its file is in the folder. Exits 1 when it finds any.
+# Two-letter entries are left out of the lemma check: the fills take them as letter runs, which
+# may repeat and have no lemma; they are checked against coppie.txt instead.
 #
 #   bench/controllo-voci.sh [-d DIZIONARI] LAVORO...
 #
@@ -91,11 +93,12 @@ for f in griglie:
         continue
     difetti = []
     if fonte is not None:
-        insiemi = [radici.get(w, set()) | {w} for w in v]
-        for i in range(len(v)):
-            for j in range(i + 1, len(v)):
+        lunghe = [w for w in v if len(w) >= 3]
+        insiemi = [radici.get(w, set()) | {w} for w in lunghe]
+        for i in range(len(lunghe)):
+            for j in range(i + 1, len(lunghe)):
                 comuni = insiemi[i] & insiemi[j]
-                if comuni: difetti.append(f'stessa radice: {v[i]} {v[j]} ({" ".join(sorted(comuni))})')
+                if comuni: difetti.append(f'stessa radice: {lunghe[i]} {lunghe[j]} ({" ".join(sorted(comuni))})')
     if offensive is not None:
         difetti += [f'volgare: {w}' for w in v if w in offensive]
     if coppie is not None:

@@ -22,7 +22,10 @@ constexpr std::string_view finaliLemma[] = {"O",   "A",   "E",    "IO",  "CO",  
 } // namespace
 
 void Radici::aggiungi(const std::string& forma, const std::string& lemma) {
-    if (!lemma.empty() && lemma != forma) lemmi_[forma].insert(lemma);
+    // Two letters are a code, a note or a small word of its own (LO, DI, RE); the affix rules'
+    // clippings would make them forms of anything (BA of BERE, CI of CIO).
+    if (forma.size() < 3 || lemma.size() < 3) return;
+    if (lemma != forma) lemmi_[forma].insert(lemma);
 }
 
 void Radici::voce(const std::string& voce, const std::vector<std::string>& forme) {

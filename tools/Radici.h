@@ -45,7 +45,8 @@ class Radici {
     /// (STARE is no form of STARA for STO, RIESTRARRE none of ESTRARRE for RIESTRAEVANO).
     void chiudi();
 
-    /// The lemmas of `parola` other than itself; empty when none.
+    /// The lemmas of `parola` other than itself; empty when none, and for a word or lemma of
+    /// two letters.
     const std::set<std::string>& lemmi(const std::string& parola) const;
 
     /// The lemmas of `parola` before `chiudi` added those of its lemmas.

@@ -92,6 +92,8 @@ TEST(Radici, GiveFormsTheirEntryAndIrregularEntriesTheLemmaTheirEndingsTell) {
     r.voce("BELLO", {"BELLA", "BELLE", "BELLI", "BELLO"});
     r.voce("ESTRARRE", {"ESTRARRE", "ESTRAEVANO", "RIESTRAEVANO", "RIESTRARRE"});
     r.voce("MIA", {"MIA", "MIE"});
+    r.voce("BERE", {"BA", "BE", "BEVO"});
+    r.voce("CI", {"CI", "CIO"});
     const std::vector<std::string> parole = {"AMICI", "AMOR", "ANDAVO", "ANDRAI",
                                              "COSI",  "MIA",  "SAN",    "STATO"};
     r.deduci(parole, {"AMICO", "AMORE", "ANDARE", "COSA", "MIO", "SANO", "STARE"});
@@ -112,6 +114,9 @@ TEST(Radici, GiveFormsTheirEntryAndIrregularEntriesTheLemmaTheirEndingsTell) {
         {"COSI", {}},
         {"SAN", {}},
         {"STATO", {"STARE"}},
+        {"BEVO", {"BERE"}},
+        {"BA", {}},
+        {"CIO", {}},
     };
     for (const auto& [parola, lemmi] : attesi)
         EXPECT_EQ(r.lemmi(parola), lemmi) << parola;
@@ -189,6 +194,7 @@ TEST(VociSpedite, ShareTheLemmasAnEditorStrikesTogether) {
         {"MIO", "MIE", true},      {"EMANARE", "EMANATO", true}, {"ITERA", "ITERARE", true},
         {"CASE", "CASA", true},    {"AMICI", "AMICO", true},     {"CASA", "CASO", false},
         {"STO", "STARA", false},   {"ITER", "ITERA", false},     {"CANE", "GATTO", false},
+        {"BA", "BE", false},       {"LO", "LI", false},          {"CI", "CIO", false},
     };
     for (const auto& c : casi)
         EXPECT_EQ(stessoLemma(radici, c.a, c.b), c.attesa) << c.a << ' ' << c.b;
