@@ -84,26 +84,4 @@ Lettura lettura(std::string_view lemma, std::string_view forma, bool raro, bool 
     return rara ? Lettura::Rara : Lettura::Verbale;
 }
 
-bool lettereItaliane(std::string_view parola) {
-    return parola.find_first_of("JKWXY") == std::string_view::npos;
-}
-
-bool grafiaItaliana(std::string_view parola) {
-    if (parola.empty() || !lettereItaliane(parola)) return false;
-    const auto vocale = [](char c) { return std::string_view("AEIOU").find(c) != std::string_view::npos; };
-    const char ultima = parola.back();
-    if (vocale(ultima)) return true;
-    return (ultima == 'L' || ultima == 'N' || ultima == 'R') && parola.size() >= 2 &&
-           vocale(parola[parola.size() - 2]);
-}
-
-bool straniera(std::string_view parola, const Italianita& i) {
-    if (i.tesauro) return false;
-    if (i.nome) return i.comuneStraniera && !grafiaItaliana(parola);
-    if ((i.elenco || i.bandiere) && lettereItaliane(parola)) return false;
-    if (parola.size() >= 4 && i.zipf >= 4) return false;
-    if (parola.size() <= 3) return !i.flessa;
-    return !(grafiaItaliana(parola) && (i.flessa || i.grafia));
-}
-
 } // namespace selvra::vocabolario

@@ -33,6 +33,8 @@ int frequenza(double z) {
 bool straniera(const Indizi& i, std::string_view parola) {
     if (i.tesauro || i.breve || (i.nome && i.elenco) || (!i.nome && i.zipf >= 4 && parola.size() >= 4))
         return false;
+    // Both Italian lexicons hold it, in Italian letters: AD, ANANAS (not UNIX).
+    if (i.elenco && i.voce && parola.find_first_of("JKWXY") == std::string_view::npos) return false;
     if (!parola.empty() && std::string_view("AEIOULNR").find(parola.back()) == std::string_view::npos)
         return true;
     if (!i.straniere) return false;

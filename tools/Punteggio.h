@@ -26,7 +26,8 @@ struct Indizi {
     bool volgare = false;      // vulgar or offensive: a form of a lemma of tools/volgari.txt
 };
 
-/// True when `parola` (A-Z) is foreign, no Italian word at all for a grid, whatever its frequency:
+/// True when `parola` (A-Z) is foreign, no Italian word at all for a grid, whatever its frequency
+/// (the one rule for the scores' cap and for class S of classi.txt):
 /// - ending in a consonant other than L, N or R, as no Italian word does (UNIX, LOS, GEV,
 ///   DOPING), or
 /// - in a foreign list and spelt the foreign way (`italianita` under -2: RELEASE, MINISTER),
@@ -35,7 +36,8 @@ struct Indizi {
 ///   many Italian inflections as English), or
 /// - in a foreign list, of three letters at most, not clearly Italian (`italianita` under 2),
 ///   with nothing Italian but a form the affix rules make (SIE, from SIA; UNE; not ORI);
-/// but never a thesaurus head-word (FILM, SPORT, TAXI), a short entry, a common word of four
+/// but never a word both witalian and hunspell-it hold, in Italian letters (AD, ANANAS; UNIX has
+/// an X), a thesaurus head-word (FILM, SPORT, TAXI), a short entry, a common word of four
 /// letters or more Italian text uses ten times in a million words or more (JAZZ, WEEKEND: an
 /// established loanword; the shorter ones are mostly the foreign language's own small words
 /// quoted: END, DAY, BY), nor a name in witalian's list (its names are the crosswords').

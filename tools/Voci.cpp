@@ -4,7 +4,6 @@
 #include "Classi.h"
 #include "Coppie.h"
 #include "Flessione.h"
-#include "Grafia.h"
 #include "Radici.h"
 #include "Vocabolario.h"
 
@@ -50,25 +49,17 @@ bool scrivi(const std::filesystem::path& percorso, const std::string& contenuto)
     return !errore;
 }
 
-// The words of Debian's foreign lists, A-Z; `comuni` those a list has in lower case, `inglesi`
-// those the English lists have so.
-bool leggiStraniere(const std::filesystem::path& cartella, std::unordered_set<std::string>& parole,
-                    std::unordered_set<std::string>& comuni, std::unordered_set<std::string>& inglesi) {
-    for (const char* nome : {"american-english", "british-english", "french", "spanish", "ngerman"}) {
+// The words Debian's English lists have in lower case, A-Z.
+bool leggiInglesi(const std::filesystem::path& cartella, std::unordered_set<std::string>& inglesi) {
+    for (const char* nome : {"american-english", "british-english"}) {
         std::ifstream f(cartella / nome, std::ios::binary);
         if (!f) {
             std::cerr << "selvra-dizionari: impossibile leggere " << (cartella / nome).string()
                       << " (lo installa scripts/setup-deps.sh)\n";
             return false;
         }
-        for (std::string riga; std::getline(f, riga);) {
-            if (const auto p = normalizza(riga)) {
-                parole.insert(*p);
-                if (comune(riga)) comuni.insert(*p);
-                if (comune(riga) && std::string_view(nome).find("english") != std::string_view::npos)
-                    inglesi.insert(*p);
-            }
-        }
+        for (std::string riga; std::getline(f, riga);)
+            if (const auto p = normalizza(riga); p && comune(riga)) inglesi.insert(*p);
     }
     return true;
 }
@@ -79,8 +70,6 @@ struct DaiVoci {
     std::unordered_set<std::string> verbi;                     // the entries that conjugate (make a gerund)
     std::vector<std::pair<std::string, std::string>> nominali; // the forms of an entry that is no
                                                                // verb (but itself), and the entry
-    std::unordered_set<std::string> flesse;                    // see `Italianita::flessa`
-    std::unordered_set<std::string> conBandiere;               // see `Italianita::bandiere`
 };
 
 bool leggiVoci(const SorgentiVoci& s, Radici& radici, DaiVoci& d) {
@@ -117,20 +106,14 @@ bool leggiVoci(const SorgentiVoci& s, Radici& radici, DaiVoci& d) {
         std::sort(forme.begin(), forme.end());
         forme.erase(std::unique(forme.begin(), forme.end()), forme.end());
         d.voci.insert(*lemma);
-        if (barra != std::string::npos && barra + 1 < voce.size()) d.conBandiere.insert(*lemma);
         radici.voce(*lemma, forme);
         const bool coniuga =
             verbo(*lemma) && std::any_of(forme.begin(), forme.end(), [](const std::string& f) {
                 return f.size() > 4 && f.compare(f.size() - 3, 3, "NDO") == 0;
             });
         if (coniuga) d.verbi.insert(*lemma);
-        const bool nominale = s.nominali.count(*lemma) > 0 && !verbo(*lemma);
-        if (forme.size() > 1 && !verbo(*lemma)) d.flesse.insert(*lemma);
-        for (const std::string& f : forme) {
-            if (f == *lemma) continue;
-            if (!verbo(*lemma)) d.nominali.emplace_back(f, *lemma);
-            if (nominale) d.flesse.insert(f);
-        }
+        for (const std::string& f : forme)
+            if (f != *lemma && !verbo(*lemma)) d.nominali.emplace_back(f, *lemma);
     }
     return true;
 }
@@ -183,10 +166,8 @@ bool scriviVoci(const std::filesystem::path& cartella, const std::set<std::strin
         std::cerr << "selvra-dizionari: " << s.coppie.string() << ": " << *e << '\n';
         return false;
     }
-    std::unordered_set<std::string> straniere, straniereComuni, inglesi, volgari;
-    if (!leggiStraniere(s.straniere, straniere, straniereComuni, inglesi) ||
-        !leggiVolgari(s.volgari, volgari))
-        return false;
+    std::unordered_set<std::string> inglesi, volgari;
+    if (!leggiInglesi(s.straniere, inglesi) || !leggiVolgari(s.volgari, volgari)) return false;
 
     std::unordered_set<std::string> verbi = s.verbi;
     DaiVoci d;
@@ -223,16 +204,6 @@ bool scriviVoci(const std::filesystem::path& cartella, const std::set<std::strin
     std::unordered_set<std::string> nominali;
     for (const auto& [forma, voce] : d.nominali)
         if (!haVerbo(voce)) nominali.insert(forma);
-    // The letters of the thesaurus's and witalian's words, against those of the foreign words
-    // that are in no Italian list (so that no word it judges is one it learnt from).
-    std::unordered_set<std::string> italiane(s.tesauro.begin(), s.tesauro.end()), forestiere;
-    italiane.insert(s.sinonimi.begin(), s.sinonimi.end());
-    italiane.insert(s.elenco.begin(), s.elenco.end());
-    for (const std::string& p : straniere)
-        if (!noto(p) && !s.elenco.count(p) && !d.voci.count(p) && !comuni.count(p) && !nomi.count(p))
-            forestiere.insert(p);
-    Grafia grafia;
-    grafia.impara(italiane, forestiere);
     std::string classi;
     std::array<std::size_t, 5> quante{};
     for (const std::string& p : parole) {
@@ -257,24 +228,7 @@ bool scriviVoci(const std::filesystem::path& cartella, const std::set<std::strin
             if (letta && verbale) lettere += 'V';
             if (letta && verbale && rara) lettere += 'R';
         }
-        if (straniere.count(p)) {
-            Italianita i;
-            i.tesauro = noto(p);
-            i.elenco = s.elenco.count(p) > 0;
-            i.bandiere = d.conBandiere.count(p) > 0;
-            // A form of an Italian lemma: of a verb, a noun or an adjective, or of an entry the
-            // thesaurus does not know; not of a word it knows as one that does not inflect (SIE
-            // is no plural of the conjunction SIA).
-            i.flessa =
-                d.flesse.count(p) > 0 || std::any_of(lemmi.begin(), lemmi.end(), [&](const std::string& l) {
-                    return coniugato(l) || s.nominali.count(l) > 0 || !noto(l);
-                });
-            i.nome = !comune;
-            i.comuneStraniera = straniereComuni.count(p) > 0;
-            i.grafia = grafia.italianita(p) > 0;
-            i.zipf = s.frequenze ? s.frequenze->zipf(p) : 0;
-            if (straniera(p, i)) lettere += 'S';
-        }
+        if (s.straniera && s.straniera(p, !comune)) lettere += 'S';
         if (comune && (volgari.count(p) || std::any_of(lemmi.begin(), lemmi.end(), [&](const std::string& l) {
                            return volgari.count(l) > 0;
                        })))

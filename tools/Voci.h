@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Frequenze.h"
-
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -12,8 +11,8 @@ namespace selvra::vocabolario {
 /// Where `scriviVoci` reads from, beside what the builder has read already.
 struct SorgentiVoci {
     std::filesystem::path dic, aff;                 // hunspell-it's entries and affix rules
-    std::filesystem::path straniere;                // the folder of Debian's foreign lists: american-english,
-                                                    // british-english, french, spanish, ngerman
+    std::filesystem::path straniere;                // the folder of Debian's word lists (american-english and
+                                                    // british-english: English words are no clipped forms)
     std::filesystem::path volgari;                  // tools/volgari.txt: vulgar and offensive lemmas
     std::filesystem::path coppie;                   // tools/coppie.txt: the real two-letter entries
     std::filesystem::path irregolari;               // tools/irregolari.txt: the irregular verb forms
@@ -23,7 +22,8 @@ struct SorgentiVoci {
     const std::unordered_set<std::string>& nominali;  // its nouns and adjectives
     const std::unordered_set<std::string>& aggettivi; // its adjectives
     const std::unordered_set<std::string>& verbi;     // its verbs
-    const Frequenze* frequenze = nullptr;             // how often Italian text uses the words
+    // Whether a word (a proper name only, with `nome`) is foreign: the rule the scores go by.
+    std::function<bool(const std::string&, bool nome)> straniera{};
 };
 
 /// Adds to `volgari` the vulgar and offensive lemmas of `percorso` (tools/volgari.txt: words
@@ -40,7 +40,8 @@ bool leggiVolgari(const std::filesystem::path& percorso, std::unordered_set<std:
 ///               rare persons and tenses, from every reading of the word as a regular form of
 ///               a verb among its lemmas, when no reading is a base form and the thesaurus does
 ///               not know it as a noun or adjective (see `lettura` in Classi.h; a verb is rare
-///               when the thesaurus knows it in no way); S a foreign word (see `straniera`); O
+///               when the thesaurus knows it in no way); S a foreign word, by the rule the
+///               scores go by (`SorgentiVoci::straniera`: `straniera` in Punteggio.h); O
 ///               a word of `volgari` or one of whose lemmas is there; A a clipped form of one
 ///               of its lemmas (AMOR, ESSER, CAPITAN: "forma tronca" in Flessione.h) that
 ///               is no common word of the English lists unless witalian lists it (TERMINAL,

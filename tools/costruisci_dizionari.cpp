@@ -104,7 +104,10 @@ int main(int argc, char* argv[]) {
                                                  fonti.nominali,
                                                  fonti.aggettivi,
                                                  fonti.verbi,
-                                                 &fonti.frequenze};
+                                                 [&fonti](const std::string& p, bool nome) {
+                                                     return selvra::vocabolario::straniera(
+                                                         selvra::dizionari::indizi(p, nome, fonti), p);
+                                                 }};
     return selvra::vocabolario::scriviVoci(std::filesystem::path(cartella), tutteComuni, tuttiNomi, voci) ? 0
                                                                                                           : 1;
 }

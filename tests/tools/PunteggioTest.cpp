@@ -139,6 +139,8 @@ TEST(Punteggio, ForeignWordsAreTheOnesNoInflectionOrThesaurusVouchesFor) {
         bool attesa;
     } casi[] = {
         {"UNIX", [](Indizi&) {}, true},                           // ends as no Italian word does
+        {"AD", [](Indizi& x) { x.elenco = true; }, false},        // both lexicons, Italian letters
+        {"UNIX", [](Indizi& x) { x.elenco = true; }, true},       // both, but with an X
         {"RELEASE", inglese, true},                               // an English list, English spelling
         {"RELEASE", [](Indizi& x) { x.italianita = -5; }, false}, // in no foreign list
         {"RADAR", [](Indizi& x) { x.straniere = true, x.italianita = 2.4; }, false}, // Italian spelling

@@ -52,37 +52,6 @@ TEST(Classi, ReadEachVerbFormByTenseAndPerson) {
     EXPECT_EQ(prefisso("RIDERE", "RIDEVA"), "");
 }
 
-TEST(Classi, TellForeignWordsFromLoanwords) {
-    const struct {
-        const char* parola;
-        Italianita i;
-        bool attesa;
-    } casi[] = {
-        {"FILM", {.tesauro = true, .elenco = true}, false},
-        {"COMPUTER", {.tesauro = true, .elenco = true}, false},
-        {"BAR", {.tesauro = true}, false},
-        {"UNIX", {.elenco = true}, true}, // witalian lists it, but with an X
-        {"CON", {.elenco = true}, false},
-        {"EURO", {.bandiere = true}, false},
-        {"WEEKEND", {.bandiere = true}, true},
-        {"MINISTER", {}, true},
-        {"DOPING", {}, true},
-        {"RELEASE", {}, true},           // spelt the Italian way, but no form of anything
-        {"SIE", {.grafia = true}, true}, // three letters tell no spelling
-        {"GEV", {}, true},
-        {"TENNIS", {.zipf = 4.3}, false}, // used often: an established loanword
-        {"RELEASE", {.zipf = 3.4}, true},
-        {"AMOR", {.flessa = true}, false}, // clipped AMORE
-        {"SOMATOLOGIA", {.grafia = true}, false},
-        {"DOPING", {.grafia = true}, true},
-        {"LOS", {.nome = true, .comuneStraniera = true}, true},
-        {"WASHINGTON", {.nome = true}, false},
-        {"MARIO", {.nome = true, .comuneStraniera = true}, false},
-    };
-    for (const auto& c : casi)
-        EXPECT_EQ(straniera(c.parola, c.i), c.attesa) << c.parola;
-}
-
 TEST(Radici, GiveFormsTheirEntryAndIrregularEntriesTheLemmaTheirEndingsTell) {
     const std::unordered_set<std::string> nominali = {"CASA", "CASO", "STATO", "AMICO"},
                                           aggettivi = {"BELLO"}, verbi = {"STARE", "ANDARE"};
@@ -212,18 +181,52 @@ TEST(VociSpedite, ShareTheLemmasAnEditorStrikesTogether) {
 
 TEST(VociSpedite, ClassTheWordsAnEditorStrikes) {
     const auto classi = leggiSpedito("classi.txt");
+    // Foreign (S) by the rule the scores are capped by: English words are no clipped Italian
+    // ones (TERMINAL), established loanwords are no foreign ones (JUDO, GIN).
     const struct {
         const char *parola, *lettere;
     } casi[] = {
-        {"DELIRASSERO", "VR"}, {"ESILIASSERO", "VR"}, {"RIESTRAEVANO", "VR"}, {"INTERSECAMMO", "VR"},
-        {"TASTANTE", "VR"},    {"ASSUMENTE", "VR"},   {"CANTAI", "VR"},       {"ANDAVA", "V"},
-        {"AMASSE", "V"},       {"DOPING", "S"},       {"RELEASE", "S"},       {"LOS", "S"},
-        {"UNIX", "S"},         {"SIE", "S"},          {"AMOR", "A"},          {"ESSER", "A"},
-        {"CAPITAN", "A"},      {"TERMINAL", ""},      {"ALCOL", ""},          {"AL", ""},
-        {"LIBERAL", ""},       {"CAZZO", "O"},        {"MERDE", "O"},         {"CASA", ""},
-        {"FACCIA", ""},        {"STATO", ""},         {"AMANTE", ""},         {"AMANTI", ""},
-        {"CANTANTE", ""},      {"AMO", ""},           {"FILM", ""},           {"SPORT", ""},
-        {"BAR", ""},           {"GAS", ""},           {"COMPUTER", ""},
+        {"DELIRASSERO", "VR"},
+        {"ESILIASSERO", "VR"},
+        {"RIESTRAEVANO", "VR"},
+        {"INTERSECAMMO", "VR"},
+        {"TASTANTE", "VR"},
+        {"ASSUMENTE", "VR"},
+        {"CANTAI", "VR"},
+        {"ANDAVA", "V"},
+        {"AMASSE", "V"},
+        {"DOPING", "S"},
+        {"RELEASE", "S"},
+        {"LOS", "S"},
+        {"UNIX", "S"},
+        {"SIE", "S"},
+        {"AMOR", "A"},
+        {"ESSER", "A"},
+        {"CAPITAN", "A"},
+        {"TERMINAL", "S"},
+        {"ALCOL", ""},
+        {"AL", ""},
+        {"LIBERAL", "S"},
+        {"CAZZO", "O"},
+        {"MERDE", "O"},
+        {"CASA", ""},
+        {"FACCIA", ""},
+        {"STATO", ""},
+        {"AMANTE", ""},
+        {"AMANTI", ""},
+        {"CANTANTE", ""},
+        {"AMO", ""},
+        {"FILM", ""},
+        {"SPORT", ""},
+        {"BAR", ""},
+        {"GAS", ""},
+        {"COMPUTER", ""},
+        {"JUDO", ""},
+        {"GIN", ""},
+        {"BYTE", ""},
+        {"AD", ""},
+        {"GEV", "S"},
+        {"TRUST", "S"},
     };
     for (const auto& c : casi) {
         const auto i = classi.find(c.parola);
