@@ -36,6 +36,8 @@ beforeEach(async () => {
 
 async function apri(indirizzo) {
   const p = await context.newPage();
+  // A page that broke shows no element at all: fail soon rather than wait for each.
+  p.setDefaultTimeout(5000);
   errori = [];
   p.on('pageerror', (e) => errori.push(String(e)));
   p.on('console', (m) => m.type() === 'error' && errori.push(m.text()));
