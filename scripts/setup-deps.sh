@@ -16,7 +16,13 @@ packages=(
   fonts-liberation fontconfig
   xvfb xauth xdotool
   desktop-file-utils shared-mime-info libglib2.0-bin man-db
+  chromium
 )
+# The web page's test drives Chromium from Node.js (tests/web): the machine's own Node.js and
+# npm when it has them, else Debian's.
+if ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -75,6 +75,8 @@ std::vector<Scrittore> scrittori(const std::string& schema) {
         {"--svg", [=](const std::string& u) { return "esporta " + q(schema) + " --svg " + q(u); }, "<?xml"},
         {"--png", [=](const std::string& u) { return "esporta " + q(schema) + " --png " + q(u); },
          "\x89PNG\r\n"},
+        {"--html", [=](const std::string& u) { return "esporta " + q(schema) + " --html " + q(u); },
+         "<!DOCTYPE html>"},
     };
 }
 
@@ -114,6 +116,10 @@ TEST_F(FileCli, AnOutputOverTheInputOrOverTheOtherOutputIsRefused) {
          stesso("--png", in("./x.ipuz"), "--pdf " + in("x.ipuz"))},
         {"esporta " + in("ala.svr") + " --svg " + in("y.ipuz") + " --png " + in("appeso"),
          stesso("--png", in("appeso"), "--svg " + in("y.ipuz"))},
+        {"esporta " + in("cw.ipuz") + " --html " + in("cw.ipuz"),
+         stesso("--html", in("cw.ipuz"), in("cw.ipuz"))},
+        {"esporta " + in("ala.svr") + " --ipuz " + in("x.ipuz") + " --html " + in("./x.ipuz"),
+         stesso("--html", in("./x.ipuz"), "--ipuz " + in("x.ipuz"))},
     };
     for (const auto& c : casi) {
         const Uscita u = esegui(c.argomenti);
@@ -396,8 +402,8 @@ TEST_F(FileCli, ExportOptionsOutOfTheirValuesAreRefused) {
         {"--png " + in("x.png") + " --dpi 3OO", "|selvra: --dpi vuole un numero, non '3OO'\n"},
         {"--pdf " + in("x.png") + " --carta A5", "|selvra: --carta vuole A4 o Letter, non 'A5'\n"},
         {"--pdf " + in("x.png") + " --carta ''", "|selvra: --carta vuole A4 o Letter, non ''\n"},
-        {"--dpi 300 --soluzione --titolo T",
-         "|selvra: esporta vuole --ipuz FILE.ipuz, --pdf FILE.pdf, --svg FILE.svg o --png FILE.png\n"},
+        {"--dpi 300 --soluzione --titolo T", "|selvra: esporta vuole --ipuz FILE.ipuz, --pdf FILE.pdf, --svg "
+                                             "FILE.svg, --png FILE.png o --html FILE.html\n"},
         {"--png", "|selvra: --png vuole un valore\n"},
         {"--svg " + in("x.png") + " --titolo", "|selvra: --titolo vuole un valore\n"},
     };

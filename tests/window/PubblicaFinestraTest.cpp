@@ -285,11 +285,11 @@ class PubblicaFinestraTest : public QObject {
     void pagesAndImagesWaitForAGrid() {
         test::ServiziFinti servizi;
         Form0g f(servizi);
-        for (const char* nome : {"Proprieta", "EsportaPdf", "EsportaImmagine", "Stampa"})
+        for (const char* nome : {"Proprieta", "EsportaPdf", "EsportaImmagine", "EsportaPaginaWeb", "Stampa"})
             QVERIFY2(!f.azione(QString::fromLatin1(nome))->isEnabled(), nome);
         Finestra w;
         w.nuovo(2, 3);
-        for (const char* nome : {"Proprieta", "EsportaPdf", "EsportaImmagine", "Stampa"})
+        for (const char* nome : {"Proprieta", "EsportaPdf", "EsportaImmagine", "EsportaPaginaWeb", "Stampa"})
             QVERIFY2(w.f.azione(QString::fromLatin1(nome))->isEnabled(), nome);
     }
 
@@ -366,6 +366,31 @@ class PubblicaFinestraTest : public QObject {
         w.servizi.fileScelti.enqueue(w.percorso("mai.svg"));
         w.f.azione(QStringLiteral("EsportaImmagine"))->trigger();
         QVERIFY(!w.cartella.esiste("mai.svg"));
+    }
+
+    void theCrosswordIsExportedAsAWebPage() {
+        Finestra w;
+        w.nuovo(2, 3);
+        w.f.documento().griglia().schema[0] = "RE" + N;
+        w.f.rinfresca();
+        w.scrivi(w.orizzontali(), 1, QStringLiteral("Sovrano </script>"));
+        // The name gets its extension; what the page holds is the crossword as it is now.
+        w.servizi.fileScelti.enqueue(w.percorso("re"));
+        w.f.azione(QStringLiteral("EsportaPaginaWeb"))->trigger();
+        const std::string pagina = w.cartella.leggi("re.html");
+        QVERIFY(pagina.rfind("<!DOCTYPE html>", 0) == 0);
+        QVERIFY(pagina.find(R"("t":"Sovrano \u003c/script\u003e")") != std::string::npos);
+        QCOMPARE(w.f.contesto().Stb1->testo(2), QStringLiteral(" pagina web esportata "));
+        QVERIFY(w.servizi.messaggi.isEmpty());
+        // A folder where the file would go: the reason, and nothing else changes.
+        std::filesystem::create_directory(w.percorso("cartella.html").toStdString());
+        w.servizi.fileScelti.enqueue(w.percorso("cartella.html"));
+        w.servizi.risposte.enqueue(Servizi::Risposta::Si); // to the question of replacing it
+        w.f.azione(QStringLiteral("EsportaPaginaWeb"))->trigger();
+        QCOMPARE(w.servizi.messaggi.size(), 2);
+        QCOMPARE(w.servizi.messaggi.back().testo,
+                 w.percorso("cartella.html") + QStringLiteral(": è una cartella, non un file"));
+        QVERIFY(std::filesystem::is_directory(w.percorso("cartella.html").toStdString()));
     }
 
     void draftsComeFromTheirSourceAndStayDraftsUntilEdited() {

@@ -1,5 +1,5 @@
-// selvra esporta: a grid or a crossword written as an ipuz file, as pages to print (PDF) and
-// as a picture of the grid (SVG, PNG). It reads no dictionaries.
+// selvra esporta: a grid or a crossword written as an ipuz file, as pages to print (PDF), as
+// a picture of the grid (SVG, PNG) and as a web page to solve it in. It reads no dictionaries.
 #include "cli/Argomenti.h"
 #include "cli/Comando.h"
 #include "cli/FileComando.h"
@@ -7,6 +7,7 @@
 #include "cli/Valori.h"
 #include "publish/ImmagineSchema.h"
 #include "publish/Ipuz.h"
+#include "publish/PaginaWeb.h"
 #include "publish/PagineCruciverba.h"
 
 #include <QFile>
@@ -71,13 +72,15 @@ int esegui(const Argomenti& a) {
     const std::string* pdf = a.valore("pdf");
     const std::string* svg = a.valore("svg");
     const std::string* png = a.valore("png");
+    const std::string* html = a.valore("html");
     const int punti = a.valore("dpi") ? dpi(*a.valore("dpi")) : immagine_schema::dpiPredefinito;
     const bool soluzione = a.presente("soluzione"); // the images show the letters
     pagine_cruciverba::Opzioni pagine;
     if (const std::string* c = a.valore("carta")) pagine.carta = carta(*c);
     pagine.soluzione = !a.presente("senza-soluzione");
-    if (!ipuzFile && !pdf && !svg && !png)
-        rifiuta("selvra: esporta vuole --ipuz FILE.ipuz, --pdf FILE.pdf, --svg FILE.svg o --png FILE.png");
+    if (!ipuzFile && !pdf && !svg && !png && !html)
+        rifiuta("selvra: esporta vuole --ipuz FILE.ipuz, --pdf FILE.pdf, --svg FILE.svg, --png FILE.png o "
+                "--html FILE.html");
 
     const std::string& griglia = a.posizionali[0];
     Cruciverba cruciverba = cruciverbaDa(griglia);
@@ -88,6 +91,7 @@ int esegui(const Argomenti& a) {
     if (pdf) uscite.push_back(fileDa("--pdf", *pdf));
     if (svg) uscite.push_back(fileDa("--svg", *svg));
     if (png) uscite.push_back(fileDa("--png", *png));
+    if (html) uscite.push_back(fileDa("--html", *html));
     const Uscita partenza = fileDa(nullptr, griglia);
     controllaUscite(uscite, &partenza);
     int codice = 0;
@@ -119,6 +123,7 @@ int esegui(const Argomenti& a) {
                   errore);
     }
     if (ipuzFile) codice = std::max(codice, scriviUscita(uscite.front(), ipuz::scrivi(cruciverba)));
+    if (html) codice = std::max(codice, scriviUscita(uscite.back(), pagina_web::scrivi(cruciverba)));
     return codice;
 }
 
@@ -136,6 +141,9 @@ extern const Comando esporta{
             {"pdf", "FILE.pdf", "le pagine da stampare: titolo, schema vuoto, definizioni, soluzione"},
             {"svg", "FILE.svg", "lo schema vuoto coi numeri come immagine vettoriale, caselle di 8 mm"},
             {"png", "FILE.png", "lo stesso come immagine PNG"},
+            {"html", "FILE.html",
+             "una pagina web per risolvere il cruciverba nel browser, senza\nbisogno di rete: schema, "
+             "definizioni, controlli, progressi salvati"},
             {"soluzione", nullptr, "nelle immagini la soluzione (le lettere) invece dello schema vuoto"},
             {"dpi", "N", "la risoluzione della PNG, da 72 a 1200 punti per pollice\n(predefinita: 300)"},
             {"titolo", "T", "il titolo, nel file ipuz e nel PDF (al posto di quello del file)"},

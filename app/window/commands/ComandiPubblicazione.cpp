@@ -3,7 +3,9 @@
 #include "publish/Bozze.h"
 #include "publish/Caratteri.h"
 #include "publish/ImmagineSchema.h"
+#include "publish/PaginaWeb.h"
 #include "publish/PagineCruciverba.h"
+#include "sistema/FileUscita.h"
 #include "window/Contesto.h"
 #include "window/commands/Sostituzione.h"
 #include "window/platform/Servizi.h"
@@ -17,6 +19,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QLocale>
@@ -76,6 +79,8 @@ void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QActio
     esportaPdf_ = azione(QStringLiteral("Esporta PDF..."), "EsportaPdf", &ComandiPubblicazione::EsportaPdf_Click);
     esportaImmagine_ = azione(QStringLiteral("Esporta Immagine..."), "EsportaImmagine",
                               &ComandiPubblicazione::EsportaImmagine_Click);
+    esportaWeb_ = azione(QStringLiteral("Esporta Pagina Web..."), "EsportaPaginaWeb",
+                         &ComandiPubblicazione::EsportaPaginaWeb_Click);
     stampa_ = azione(QStringLiteral("Stampa..."), "Stampa", &ComandiPubblicazione::Stampa_Click);
 
     // The pages' paper (by default the one of the setter's country) and the solution page.
@@ -98,7 +103,7 @@ void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QActio
     paginaSoluzione_->setChecked(true);
 
     file->insertSeparator(primaDiEsci);
-    for (QAction* a : {proprieta_, esportaPdf_, esportaImmagine_, stampa_})
+    for (QAction* a : {proprieta_, esportaPdf_, esportaImmagine_, esportaWeb_, stampa_})
         file->insertAction(primaDiEsci, a);
     file->insertMenu(primaDiEsci, pagine);
 
@@ -155,7 +160,7 @@ void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QActio
 void ComandiPubblicazione::aggiornaDefinizioni() {
     const Schema& griglia = c_.documento.griglia();
     const bool schema = griglia.nRighe > 0;
-    for (QAction* a : {proprieta_, esportaPdf_, esportaImmagine_, stampa_})
+    for (QAction* a : {proprieta_, esportaPdf_, esportaImmagine_, esportaWeb_, stampa_})
         a->setEnabled(schema);
     if (griglia.nRighe == grigliaDefinizioni_.nRighe && griglia.nColonne == grigliaDefinizioni_.nColonne &&
         std::equal(griglia.schema.begin(), griglia.schema.begin() + griglia.nRighe,
@@ -316,6 +321,29 @@ void ComandiPubblicazione::EsportaImmagine_Click() {
         return;
     }
     c_.Stb1->setTesto(pannello::esito, QStringLiteral(" immagine esportata "));
+}
+
+void ComandiPubblicazione::EsportaPaginaWeb_Click() {
+    if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
+    const QString proposta = senzaEstensione(c_.documento.nomeFile());
+    QString scelto =
+        c_.servizi.dialogoSalva(c_.finestra, QStringLiteral("Esporta il cruciverba come pagina web"),
+                                proposta.isEmpty() ? QString() : proposta + QStringLiteral(".html"),
+                                QStringLiteral("Pagina web (*.html *.htm)"));
+    if (QFileInfo(scelto.trimmed()).fileName().isEmpty()) return;
+    if (!scelto.endsWith(QLatin1String(".html"), Qt::CaseInsensitive) &&
+        !scelto.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive))
+        scelto += QStringLiteral(".html");
+    if (!confermaSostituzione(c_.servizi, scelto)) return;
+    // Written as a saved crossword is: a temporary file renamed over the target.
+    const std::string perche = scriviFile(fileUscita(QFile::encodeName(scelto).toStdString()),
+                                          pagina_web::scrivi(c_.documento.cruciverba()));
+    if (!perche.empty()) {
+        c_.servizi.messaggio(scelto + QStringLiteral(": ") + QString::fromStdString(perche), titoloMessaggi,
+                             Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
+        return;
+    }
+    c_.Stb1->setTesto(pannello::esito, QStringLiteral(" pagina web esportata "));
 }
 
 void ComandiPubblicazione::Stampa_Click() {

@@ -28,7 +28,8 @@ class PannelloDefinizioni;
 struct Contesto;
 
 /// Finishing a crossword: the clue panel under the grid with the drafts from the thesaurus,
-/// the crossword's details, the pages (PDF, printing) and the grid as an image.
+/// the crossword's details, the pages (PDF, printing), the grid as an image and the web page to
+/// solve it in.
 ///
 /// The pages are drawn off the window's thread, from a copy of the crossword, as a fill runs:
 /// the window stays live, busy (`occupato` 2) until they are done, the status bar counting the
@@ -43,13 +44,13 @@ class ComandiPubblicazione : public QObject {
     /// Waits for pages being drawn.
     ~ComandiPubblicazione() override;
 
-    /// Adds "Proprietà del Cruciverba...", "Esporta PDF...", "Esporta Immagine...", "Stampa..."
-    /// and the "Pagine" options to the file menu before the separator that precedes `esci`, and
-    /// the clue panel (hidden) under the grid of `finestra`, with its switch in the view menu.
+    /// Adds "Proprietà del Cruciverba...", "Esporta PDF...", "Esporta Immagine...", "Esporta Pagina
+    /// Web...", "Stampa..." and the "Pagine" options to the file menu before the separator that precedes
+    /// `esci`, and the clue panel (hidden) under the grid of `finestra`, with its switch in the view menu.
     void costruisci(QMainWindow* finestra, QMenu* file, QAction* esci, QMenu* visualizza);
 
     /// Shows the slots of the grid in the clue panel, when the grid changed since last shown,
-    /// and enables the pages and the image only when there is a grid.
+    /// and enables the pages, the image and the web page only when there is a grid.
     void aggiornaDefinizioni();
     /// A new grid: the panel shows it afresh at the next redraw.
     void nuovaGriglia() { grigliaDefinizioni_ = Schema{}; }
@@ -59,6 +60,8 @@ class ComandiPubblicazione : public QObject {
     void Proprieta_Click();
     void EsportaPdf_Click();
     void EsportaImmagine_Click();
+    /// The crossword as one HTML file to solve in a browser (`pagina_web`).
+    void EsportaPaginaWeb_Click();
     void Stampa_Click();
     /// Gives every empty clue its first draft, marked as a draft.
     void BozzeDefinizioni_Click();
@@ -88,6 +91,7 @@ class ComandiPubblicazione : public QObject {
     QAction* proprieta_ = nullptr;
     QAction* esportaPdf_ = nullptr;
     QAction* esportaImmagine_ = nullptr;
+    QAction* esportaWeb_ = nullptr;
     QAction* stampa_ = nullptr;
     QAction* cartaLetter_ = nullptr;
     QAction* paginaSoluzione_ = nullptr;
