@@ -186,12 +186,15 @@ Riempitore::Risultato riempi(const Ambito& a, Condiviso& s, const Schema& g, mil
 // The words of the best grid bettered, its black cells kept: one of the weakest words and the
 // words across it are emptied and filled again with words over its score (the fill's own
 // bettering too); the grid is kept when the average score rises. A word that could not be
-// bettered is not tried again.
+// bettered is not tried again in that round; once every word has been tried, a new round
+// gives each try twice the time, so the whole time goes to the words. It returns before
+// the end only when no word of the grid's own is under the best score.
 void miglioraParole(const Ambito& a, Condiviso& s, std::mt19937_64& caso, std::uint64_t& semi) {
     const Piano& p = a.piano;
     std::set<std::pair<int, std::string>> provati;
     std::uniform_real_distribution<double> rumore(0, 6);
-    while (!s.basta) {
+    milliseconds prova(500);
+    while (!s.basta && Orologio::now() < a.scadenza) {
         const auto m = s.migliore();
         const std::vector<Spazio> spazi = Spazio::di(m.griglia);
         int debole = -1, punti = 0;
@@ -216,7 +219,12 @@ void miglioraParole(const Ambito& a, Condiviso& s, std::mt19937_64& caso, std::u
                 parola = w;
             }
         }
-        if (debole < 0) return;
+        if (debole < 0) {
+            if (provati.empty()) return;
+            provati.clear();
+            prova = std::min(prova * 2, milliseconds(8000));
+            continue;
+        }
         const Spazio& sp = spazi[static_cast<std::size_t>(debole)];
         provati.insert({sp.caselle[0] * 2 + sp.verticale, parola});
         Schema h = m.griglia;
@@ -226,7 +234,7 @@ void miglioraParole(const Ambito& a, Condiviso& s, std::mt19937_64& caso, std::u
         svuota(p, h, proprie, 0);
         Riempitore::Opzioni o;
         const auto resta = std::chrono::duration_cast<milliseconds>(a.scadenza - Orologio::now());
-        o.tempo = std::max(milliseconds(1), std::min(milliseconds(500), resta));
+        o.tempo = std::max(milliseconds(1), std::min(prova, resta));
         o.seme = ++semi;
         o.ferma = [&s] { return s.basta.load(std::memory_order_relaxed); };
         o.qualita = std::max(s.qualita.load(), punti + 1);
@@ -320,7 +328,10 @@ void cerca(const Ambito& a, Condiviso& s, std::uint64_t seme, bool riparte) {
             scosse = 0;
         }
         const std::vector<int> tutte = p.togliibili(corrente);
-        if (tutte.empty()) break; // no black cell of its own left: nothing to better
+        if (tutte.empty()) { // no black cell of its own left to take out: the words' turn
+            miglioraParole(a, s, caso, semi);
+            break;
+        }
         int scelta = -1;
         double meglio = 0;
         for (const int c : tutte) {

@@ -24,7 +24,10 @@ namespace selvra {
 /// threads and share the best grid; when the best has lost no black cell for a quarter of the time
 /// before the words' turn, the second starts again from a new first grid of its own. The last 15 %
 /// of the time goes to the words, the black cells kept: one of the weakest words and those across
-/// it are filled again with better ones while the average score rises. Grids of a few empty cells
+/// it are filled again with better ones while the average score rises, each round of tries with
+/// twice the time of the one before, until the time is over (a search with no black cell left to
+/// take out starts on the words at once); it ends sooner only when no word of the grid's own is
+/// under the best score, or when stopped. Grids of a few empty cells
 /// are searched whole instead: every layout within the share, fewest black cells first, which
 /// proves it when none can be filled.
 ///
