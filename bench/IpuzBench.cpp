@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -31,6 +32,22 @@ void BM_Ipuz25x35(benchmark::State& stato) {
     stato.counters["byte"] = static_cast<double>(testo.size());
 }
 BENCHMARK(BM_Ipuz25x35)->Unit(benchmark::kMillisecond);
+
+// The same crossword with every white cell circled, shaded or both, read and written back.
+void BM_IpuzSegni25x35(benchmark::State& stato) {
+    Cruciverba c = gigante();
+    for (int r = 0; r < 25; ++r)
+        for (int k = 0; k < 35; ++k)
+            c.segni.imposta(r, k, static_cast<std::uint8_t>(1 + (r + k) % 3));
+    const std::string testo = ipuz::scrivi(c);
+    for (auto _ : stato) {
+        const auto letto = ipuz::leggi(testo);
+        if (!letto) stato.SkipWithError("file refused");
+        benchmark::DoNotOptimize(ipuz::scrivi(*letto));
+    }
+    stato.counters["byte"] = static_cast<double>(testo.size());
+}
+BENCHMARK(BM_IpuzSegni25x35)->Unit(benchmark::kMillisecond);
 
 // A valid crossword of `byte` bytes in all, made up by a list "[{},{},...]" or "[[],[],...]":
 // a field of its own beside the crossword, or a list of clues the reader goes through.

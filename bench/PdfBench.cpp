@@ -51,7 +51,7 @@ void BM_Png25x35(benchmark::State& stato) {
     QTemporaryDir cartella;
     const QString png = cartella.filePath(QStringLiteral("gigante.png"));
     for (auto _ : stato)
-        benchmark::DoNotOptimize(immagine_schema::scriviPng(png, c.griglia, true, 300));
+        benchmark::DoNotOptimize(immagine_schema::scriviPng(png, c.griglia, c.segni, true, 300));
     stato.counters["byte"] = static_cast<double>(QFileInfo(png).size());
 }
 BENCHMARK(BM_Png25x35)->Unit(benchmark::kMillisecond);
@@ -61,10 +61,40 @@ void BM_Svg25x35(benchmark::State& stato) {
     QTemporaryDir cartella;
     const QString svg = cartella.filePath(QStringLiteral("gigante.svg"));
     for (auto _ : stato)
-        benchmark::DoNotOptimize(immagine_schema::scriviSvg(svg, c.griglia, true));
+        benchmark::DoNotOptimize(immagine_schema::scriviSvg(svg, c.griglia, c.segni, true));
     stato.counters["byte"] = static_cast<double>(QFileInfo(svg).size());
 }
 BENCHMARK(BM_Svg25x35)->Unit(benchmark::kMillisecond);
+
+// The same PNG and PDF with a third of the white cells circled or shaded.
+Cruciverba segnato() {
+    Cruciverba c = gigante();
+    for (int r = 0; r < 25; ++r)
+        for (int k = 0; k < 35; ++k)
+            if (!Schema::eNera(c.griglia.cella(r, k)) && (r + k) % 3 == 0)
+                c.segni.imposta(r, k, (r + 2 * k) % 2 == 0 ? Segni::cerchio : Segni::ombra);
+    return c;
+}
+
+void BM_PngSegni25x35(benchmark::State& stato) {
+    const Cruciverba c = segnato();
+    QTemporaryDir cartella;
+    const QString png = cartella.filePath(QStringLiteral("segnato.png"));
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(immagine_schema::scriviPng(png, c.griglia, c.segni, true, 300));
+    stato.counters["segni"] = static_cast<double>(c.segni.tutti().size());
+}
+BENCHMARK(BM_PngSegni25x35)->Unit(benchmark::kMillisecond);
+
+void BM_PdfSegni25x35(benchmark::State& stato) {
+    const Cruciverba c = segnato();
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath(QStringLiteral("segnato.pdf"));
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(pagine_cruciverba::scriviPdf(pdf, c));
+    stato.counters["byte"] = static_cast<double>(QFileInfo(pdf).size());
+}
+BENCHMARK(BM_PdfSegni25x35)->Unit(benchmark::kMillisecond);
 
 // Where a crossword's text is, and what it is made of.
 enum class Forma {

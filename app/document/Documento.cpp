@@ -46,6 +46,7 @@ void Documento::nuovo(int righe, int colonne) {
     copyright_.clear();
     note_.clear();
     conservato_.clear();
+    segni_.azzera();
     // Only the positions: slots past them are written again before they count.
     memoria_.posMod = 0;
     memoria_.fineMod = 0;
@@ -63,6 +64,7 @@ void Documento::apri(Cruciverba letto, std::string nome) {
     copyright_ = std::move(letto.copyright);
     note_ = std::move(letto.note);
     conservato_ = std::move(letto.conservato);
+    segni_ = std::move(letto.segni);
     nomeFile_ = std::move(nome);
     fileProprio_ = true;
     memoria_.posMod = 0;
@@ -108,7 +110,7 @@ void Documento::azzeraMemoria() {
 }
 
 Cruciverba Documento::cruciverba() const {
-    Cruciverba c{griglia_, definizioni_, titolo_, autore_, copyright_, note_, conservato_};
+    Cruciverba c{griglia_, definizioni_, titolo_, autore_, copyright_, note_, conservato_, segni_};
     if (c.titolo.empty() && !nomeFile_.empty()) c.titolo = senzaEstensione(nomeFile_);
     return c;
 }
@@ -124,9 +126,17 @@ bool Documento::impostaDettagli(std::string titolo, std::string autore, std::str
     return true;
 }
 
+bool Documento::impostaSegno(int riga, int colonna, std::uint8_t segno) {
+    const std::uint8_t prima = segni_.segno(riga, colonna);
+    segni_.imposta(riga, colonna, segno);
+    if (segni_.segno(riga, colonna) == prima) return false;
+    segnaModificato(true);
+    return true;
+}
+
 bool Documento::oltreLoSchema() const {
     return definizioni_.presenti(griglia_) || !titolo_.empty() || !autore_.empty() || !copyright_.empty() ||
-           !note_.empty() || !conservato_.empty();
+           !note_.empty() || !conservato_.empty() || !segni_.vuoti();
 }
 
 Documento::Scrittura Documento::scrivi(int riga, int colonna, char carattere) {

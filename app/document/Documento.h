@@ -2,9 +2,11 @@
 
 #include "grid/MemoriaModifiche.h"
 #include "grid/Schema.h"
+#include "grid/Segni.h"
 #include "publish/Definizioni.h"
 #include "publish/Ipuz.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,7 +33,7 @@ class Documento {
     const Schema& griglia() const { return griglia_; }
 
     /// A fresh empty grid of `righe` x `colonne` (the caller has checked the limits): no clues,
-    /// no title or author, nothing to undo, no unsaved changes, no file and no file name (a
+    /// no marks, no title or author, nothing to undo, no unsaved changes, no file and no file name (a
     /// later save proposes no other grid's file).
     void nuovo(int righe, int colonne);
     /// The crossword read from `nome`: it becomes the grid's own file; nothing to undo, no
@@ -100,10 +102,16 @@ class Documento {
     const std::string& note() const { return note_; }
     /// What the ipuz file it was read from held that the program keeps without using.
     const std::string& conservato() const { return conservato_; }
+    /// The circled and shaded cells.
+    const Segni& segni() const { return segni_; }
+    /// Sets the marks of cell (`riga`, `colonna`) (0 takes them away); true, and unsaved
+    /// changes set, when they were others. Not in the change memory, which holds grid bytes
+    /// only: like a clue, a mark is changed back by hand.
+    bool impostaSegno(int riga, int colonna, std::uint8_t segno);
     /// Sets the details; true (and unsaved changes set) when one of them changed.
     bool impostaDettagli(std::string titolo, std::string autore, std::string copyright, std::string note);
-    /// Whether the crossword holds what a .svr file cannot: clues, details, or what an ipuz file
-    /// brought that the program keeps without using.
+    /// Whether the crossword holds what a .svr file cannot: clues, details, marked cells, or what
+    /// an ipuz file brought that the program keeps without using.
     bool oltreLoSchema() const;
 
     // --- unsaved changes and the file ---------------------------------------------------------
@@ -147,6 +155,7 @@ class Documento {
     Definizioni definizioni_;
     std::string titolo_, autore_, copyright_, note_;
     std::string conservato_; // what the ipuz file held that the program does not use
+    Segni segni_;
     bool modificato_ = false;
     StatoSalvato salvato_;
     std::function<void(bool)> osservatore_;

@@ -30,7 +30,8 @@ double corpoNumeri(double lato, double dpi) {
     return std::min(std::max(lato * 0.27, corpoMinimo * dpi / 72.0), lato * 0.4);
 }
 
-void disegna(QPainter& p, const Schema& g, QPointF origine, double lato, double dpi, bool soluzione) {
+void disegna(QPainter& p, const Schema& g, QPointF origine, double lato, double dpi, bool soluzione,
+             const Segni& segni) {
     const double mm = dpi / 25.4;
     const double pixel = 1; // raster images: no line thinner than a dot
     const std::vector<int> numeri = numeriDefinizioni(g);
@@ -49,7 +50,7 @@ void disegna(QPainter& p, const Schema& g, QPointF origine, double lato, double 
         QPointF dove;
         QString testo;
     };
-    std::vector<QRectF> nere, bianche;
+    std::vector<QRectF> nere, bianche, ombre, cerchi;
     std::vector<Testo> numeriCelle, lettere;
     for (int r = 0; r < g.nRighe; ++r) {
         for (int c = 0; c < g.nColonne; ++c) {
@@ -60,6 +61,11 @@ void disegna(QPainter& p, const Schema& g, QPointF origine, double lato, double 
                 continue;
             }
             bianche.push_back(cella);
+            if (segni.ombreggiata(r, c)) ombre.push_back(cella);
+            if (segni.cerchiata(r, c)) {
+                const double d = lato * diametroCerchio;
+                cerchi.emplace_back(cella.center() - QPointF(d / 2, d / 2), QSizeF(d, d));
+            }
             if (const int n = numeri[static_cast<std::size_t>(r * g.nColonne + c)]; n > 0)
                 numeriCelle.push_back(
                     {cella.topLeft() + QPointF(lato * 0.06, lato * 0.02), QString::number(n)});
@@ -76,6 +82,13 @@ void disegna(QPainter& p, const Schema& g, QPointF origine, double lato, double 
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     p.drawRects(nere.data(), static_cast<int>(nere.size()));
+    // The shade behind the lines and the text, the circle under the number and the letter.
+    p.setBrush(QColor(grigioOmbra, grigioOmbra, grigioOmbra));
+    p.drawRects(ombre.data(), static_cast<int>(ombre.size()));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, std::max(lato * tratto, pixel)));
+    for (const QRectF& cerchio : cerchi)
+        p.drawEllipse(cerchio);
     p.setPen(QPen(Qt::black, std::max(0.2 * mm, pixel)));
     p.setBrush(Qt::NoBrush);
     p.drawRects(bianche.data(), static_cast<int>(bianche.size()));

@@ -27,11 +27,11 @@ bool haCelle(const Schema& g) {
     return g.nRighe > 0 && g.nColonne > 0;
 }
 
-void disegnaIn(QPainter& p, const Schema& g, bool soluzione, double dpi) {
+void disegnaIn(QPainter& p, const Schema& g, const Segni& segni, bool soluzione, double dpi) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const double mm = dpi / 25.4;
-    disegno_griglia::disegna(p, g, QPointF(margine * mm, margine * mm), lato * mm, dpi, soluzione);
+    disegno_griglia::disegna(p, g, QPointF(margine * mm, margine * mm), lato * mm, dpi, soluzione, segni);
 }
 
 // Writes `dati` at `percorso`; the Italian reason when it cannot.
@@ -53,7 +53,7 @@ QSizeF dimensione(const Schema& g) {
     return {g.nColonne * lato + 2 * margine, g.nRighe * lato + 2 * margine};
 }
 
-QByteArray svg(const Schema& g, bool soluzione) {
+QByteArray svg(const Schema& g, const Segni& segni, bool soluzione) {
     if (!haCelle(g) || !caratteri::utilizzabili()) return {};
     const QSizeF mm = dimensione(g);
     const QSize unita(static_cast<int>(std::lround(mm.width() * 10)),
@@ -70,12 +70,12 @@ QByteArray svg(const Schema& g, bool soluzione) {
     generatore.setDescription(QStringLiteral("Selvra"));
     QPainter p;
     if (!p.begin(&generatore)) return {};
-    disegnaIn(p, g, soluzione, dpiSvg);
+    disegnaIn(p, g, segni, soluzione, dpiSvg);
     if (!p.end()) return {};
     return dati;
 }
 
-QImage immagine(const Schema& g, bool soluzione, int dpi) {
+QImage immagine(const Schema& g, const Segni& segni, bool soluzione, int dpi) {
     if (!haCelle(g) || dpi < dpiMinimo || dpi > dpiMassimo || !caratteri::utilizzabili()) return {};
     const QSizeF mm = dimensione(g);
     const double punti = dpi / 25.4;
@@ -87,11 +87,12 @@ QImage immagine(const Schema& g, bool soluzione, int dpi) {
     im.setDotsPerMeterY(perMetro);
     im.fill(Qt::white);
     QPainter p(&im);
-    disegnaIn(p, g, soluzione, dpi);
+    disegnaIn(p, g, segni, soluzione, dpi);
     return im;
 }
 
-bool scriviSvg(const QString& percorso, const Schema& g, bool soluzione, QString* errore) {
+bool scriviSvg(const QString& percorso, const Schema& g, const Segni& segni, bool soluzione,
+               QString* errore) {
     if (!haCelle(g))
         return fallito(
             errore,
@@ -99,7 +100,7 @@ bool scriviSvg(const QString& percorso, const Schema& g, bool soluzione, QString
     if (!caratteri::utilizzabili())
         return fallito(errore, QStringLiteral("Impossibile disegnare l'immagine SVG %1: %2.")
                                    .arg(percorso, QString::fromUtf8(caratteri::nessuno)));
-    const QByteArray dati = svg(g, soluzione);
+    const QByteArray dati = svg(g, segni, soluzione);
     if (dati.isEmpty())
         return fallito(errore, QStringLiteral("Impossibile disegnare l'immagine SVG %1.").arg(percorso));
     if (const QString perche = scrivi(percorso, dati); !perche.isEmpty())
@@ -108,7 +109,8 @@ bool scriviSvg(const QString& percorso, const Schema& g, bool soluzione, QString
     return true;
 }
 
-bool scriviPng(const QString& percorso, const Schema& g, bool soluzione, int dpi, QString* errore) {
+bool scriviPng(const QString& percorso, const Schema& g, const Segni& segni, bool soluzione, int dpi,
+               QString* errore) {
     if (!haCelle(g))
         return fallito(
             errore,
@@ -124,7 +126,7 @@ bool scriviPng(const QString& percorso, const Schema& g, bool soluzione, int dpi
     if (!caratteri::utilizzabili())
         return fallito(errore, QStringLiteral("Impossibile disegnare l'immagine PNG %1: %2.")
                                    .arg(percorso, QString::fromUtf8(caratteri::nessuno)));
-    const QImage im = immagine(g, soluzione, dpi);
+    const QImage im = immagine(g, segni, soluzione, dpi);
     if (im.isNull())
         return fallito(
             errore,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/Schema.h"
+#include "grid/Segni.h"
 
 #include <QImage>
 #include <QSizeF>
@@ -9,7 +10,8 @@
 namespace selvra {
 
 /// The grid alone as an image, for a magazine's own layout: the empty grid with its clue
-/// numbers, or the solution with its letters, drawn as on the pages (`disegno_griglia`), cells of
+/// numbers, or the solution with its letters, drawn as on the pages (`disegno_griglia`) with the
+/// cells' marks (a circle is a `<circle>` of the SVG, a shade a grey rectangle), cells of
 /// `lato` mm, the thick frame whole inside the image and nothing around it. As SVG (vectors,
 /// its size in millimetres, a viewBox in tenths of a millimetre, the numbers and letters as
 /// text) or as PNG (white background, black cells, grey levels, its resolution recorded).
@@ -28,12 +30,12 @@ QSizeF dimensione(const Schema& g);
 
 /// The SVG document of the grid; empty for a grid without cells or when the system has no
 /// usable font (`caratteri::utilizzabili`).
-QByteArray svg(const Schema& g, bool soluzione);
+QByteArray svg(const Schema& g, const Segni& segni, bool soluzione);
 
 /// The picture of the grid at `dpi` dots per inch (its size: `dimensione` in dots, rounded), in
 /// grey levels; a null image for a grid without cells, a resolution outside `dpiMinimo` to
 /// `dpiMassimo`, no usable font, or when memory is short.
-QImage immagine(const Schema& g, bool soluzione, int dpi = dpiPredefinito);
+QImage immagine(const Schema& g, const Segni& segni, bool soluzione, int dpi = dpiPredefinito);
 
 /// Writes the SVG or the PNG at `percorso` as every output is written: a temporary file in the
 /// same folder renamed over the target when complete, a symbolic link's target written and the
@@ -41,9 +43,10 @@ QImage immagine(const Schema& g, bool soluzione, int dpi = dpiPredefinito);
 /// the file and the reason, when the grid has no cells, the resolution is out of its range, the
 /// system has no usable font or the file cannot be written (nothing written then, any earlier
 /// file whole).
-bool scriviSvg(const QString& percorso, const Schema& g, bool soluzione, QString* errore = nullptr);
-bool scriviPng(const QString& percorso, const Schema& g, bool soluzione, int dpi = dpiPredefinito,
+bool scriviSvg(const QString& percorso, const Schema& g, const Segni& segni, bool soluzione,
                QString* errore = nullptr);
+bool scriviPng(const QString& percorso, const Schema& g, const Segni& segni, bool soluzione,
+               int dpi = dpiPredefinito, QString* errore = nullptr);
 
 } // namespace immagine_schema
 } // namespace selvra

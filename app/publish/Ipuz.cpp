@@ -2,6 +2,7 @@
 
 #include "fill/Spazio.h"
 #include "grid/Numerazione.h"
+#include "publish/StileCasella.h"
 
 #include <nlohmann/json.hpp>
 
@@ -594,8 +595,10 @@ Cruciverba leggiCruciverba(std::string_view testo) {
             }
             g.scrivi(r, c, x);
             // Only a white cell keeps its style: the solution may blacken a cell the puzzle left white.
-            if (const json* stile = campo(datoSchema, "style"); stile && !Schema::eNera(x))
+            if (const json* stile = campo(datoSchema, "style"); stile && !Schema::eNera(x)) {
                 stili.push_back(json::array({r, c, *stile}));
+                cv.segni.imposta(r, c, stile_casella::segno(*stile, campo(j, "styles")));
+            }
             if (s.numero > 0 && !s.nera) etichette.emplace(s.numero, r * colonne + c);
         }
     }
@@ -713,12 +716,17 @@ std::string scrivi(const Cruciverba& cv) {
          ", \"height\": " + std::to_string(g.nRighe) + "},\n";
     if (contiene(g, byteProprio)) t += "  " + stringa(campoCelle) + ": " + stringa(celleLatino1) + ",\n";
     if (cancelletto) t += "  \"block\": " + nera + ",\n";
-    t += "  \"puzzle\": " + righe(g, [&](int r, int c) {
-             std::string cella = cellaSchema(g, numeri, nera, r, c);
-             const auto stile = conservato.stili.find({r, c});
-             if (stile == conservato.stili.end() || Schema::eNera(g.cella(r, c))) return cella;
-             return "{\"cell\": " + cella + ", \"style\": " + valore(stile->second) + "}";
-         }) + ",\n";
+    const json* stiliFile = campo(conservato.campi, "styles");
+    auto cellaPuzzle = [&](int r, int c) {
+        std::string cella = cellaSchema(g, numeri, nera, r, c);
+        if (Schema::eNera(g.cella(r, c))) return cella;
+        const auto tenuto = conservato.stili.find({r, c});
+        const auto stile = stile_casella::scrivibile(
+            tenuto == conservato.stili.end() ? nullptr : &tenuto->second, stiliFile, cv.segni.segno(r, c));
+        if (!stile) return cella;
+        return "{\"cell\": " + cella + ", \"style\": " + valore(*stile) + "}";
+    };
+    t += "  \"puzzle\": " + righe(g, cellaPuzzle) + ",\n";
     t += "  \"solution\": " + righe(g, [&](int r, int c) { return cellaSoluzione(g, nera, r, c); }) + ",\n";
     t += "  \"clues\": {\n";
     t += "    " + stringa(etichettaOrizzontali) + ": " + definizioni(voci, false, conservato) + ",\n";

@@ -46,6 +46,9 @@ inline constexpr std::size_t dimensioneMassima = 4 * 1024 * 1024;
 /// file's other members after the program's own (a "checksum" only while the letters are the
 /// ones it was read with), the style of a cell that is still white, a clue's other members
 /// (its "enumeration" only while its slot keeps its length), clue lists of other directions.
+/// A white cell with marks in `c.segni` gets a "style" that shows them ("shapebg": "circle", a
+/// grey "color"), its kept style as it was while the marks are the ones it showed, and with
+/// only the members of the marks changed when they are not (`stile_casella::scrivibile`).
 std::string scrivi(const Cruciverba& c);
 
 /// Reads an ipuz file as other tools write it: clues as [number, text] or as objects with
@@ -57,6 +60,8 @@ std::string scrivi(const Cruciverba& c);
 /// Every member the program does not use (publisher, intro, difficulty, origin, enumerations,
 /// styles, extensions, any other) is kept in `conservato`, with the cells' styles, the clue
 /// objects' other members and the clue lists of other directions; "version" is not kept.
+/// A white cell's style, or the entry of "styles" it names, gives its marks in `segni`
+/// (`stile_casella::segno`: a circle for "shapebg": "circle", a shade for a "color").
 /// In a file marked "org.selvra:cells": "latin1" a cell of one character from U+0020 to U+00FF
 /// (but '?' and '@') is that grid byte as it is. Clues are matched to the grid's slots by
 /// number and direction; a clue whose slot is not in the grid is dropped. Nothing, with

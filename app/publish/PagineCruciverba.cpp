@@ -175,7 +175,8 @@ double disegnaBlocchi(Fogli& f, std::vector<Blocco>& blocchi, double y) {
 // otherwise than the layout chose, as large as the room left takes (`sotto` pixels kept free
 // under it); on a new page when that room is too small and a new page gives more. Returns
 // where the grid ends.
-double disegnaGriglia(Fogli& f, const Schema& g, double y, double lato, double sotto, bool soluzione) {
+double disegnaGriglia(Fogli& f, const Schema& g, const Segni& segni, double y, double lato, double sotto,
+                      bool soluzione) {
     const int righe = std::max(g.nRighe, 1), colonne = std::max(g.nColonne, 1);
     auto cella = [&](double da) {
         return std::min({f.mm(lato), f.larghezza / colonne, (f.altezza - da - sotto) / righe});
@@ -185,7 +186,7 @@ double disegnaGriglia(Fogli& f, const Schema& g, double y, double lato, double s
         y = 0;
     }
     const double l = std::max(cella(y), 1.0);
-    disegno_griglia::disegna(f.p, g, QPointF((f.larghezza - l * colonne) / 2, y), l, f.dpi, soluzione);
+    disegno_griglia::disegna(f.p, g, QPointF((f.larghezza - l * colonne) / 2, y), l, f.dpi, soluzione, segni);
     return y + l * righe;
 }
 
@@ -336,7 +337,7 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
         y = 0;
     }
     auto sotto = piede(f, c, f.larghezza);
-    y = disegnaGriglia(f, g, y, schema.lato, altezza(sotto, f.altezza), false);
+    y = disegnaGriglia(f, g, c.segni, y, schema.lato, altezza(sotto, f.altezza), false);
     y = disegnaBlocchi(f, sotto, y) + f.mm(7);
 
     // The clues in two columns, each going on over further pages; on portrait pages, from the
@@ -381,7 +382,7 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
             f.nuovaPagina(soluzione.orizzontale);
             y = 0;
         }
-        disegnaGriglia(f, g, y, soluzione.lato, 0, true);
+        disegnaGriglia(f, g, c.segni, y, soluzione.lato, 0, true);
     }
     const bool fatto = f.p.end();
     dispositivo.setPageLayout(originale);

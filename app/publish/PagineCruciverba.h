@@ -11,7 +11,8 @@ namespace selvra {
 
 /// A crossword laid out on pages, drawn as vectors: on the first page the title, the author
 /// under it, the notes, the empty grid with its clue numbers (black cells filled, numbers at the
-/// top left of their cells, as on the screen) and the copyright line under it, then the clues
+/// top left of their cells, circled and shaded cells, as on the screen) and the copyright line
+/// under it, then the clues
 /// in two columns, "ORIZZONTALI" on the left and "VERTICALI" on the right, each going on over
 /// further pages when long; on a page of its own, the solution grid under "SOLUZIONE - " and the
 /// title (its first `nomeMassimo` characters and an ellipsis, when longer). A grid too wide for

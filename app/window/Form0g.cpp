@@ -469,7 +469,7 @@ void Form0g::Inizio() {
 // Drawing.
 
 void Form0g::rinfresca() {
-    c_.Peri->rinfresca(c_.documento.griglia(), c_.metriche, Numerare->isChecked());
+    c_.Peri->rinfresca(c_.documento.griglia(), c_.metriche, Numerare->isChecked(), c_.documento.segni());
     // Every change of the grid ends in a full redraw: the live letters, then the clue panel.
     riempimento_->aggiornaLettere();
     pubblicazione_->aggiornaDefinizioni();

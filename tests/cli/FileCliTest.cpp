@@ -465,6 +465,25 @@ TEST_F(FileCli, ExportWritesTheDetailsPaperAndImagesAsAsked) {
     EXPECT_EQ(lato("l.png"), (std::pair{195, 195})); // at 300, by default
 }
 
+// The circled and shaded cells of an ipuz file reach the images and the ipuz file written.
+TEST_F(FileCli, ExportDrawsAndKeepsTheMarkedCells) {
+    lavoro.scrivi("segni.ipuz",
+                  R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 2, "height": 2},
+            "styles": {"tondo": {"shapebg": "circle"}},
+            "puzzle": [[{"cell": 1, "style": "tondo"}, 2], [3, {"cell": 0, "style": {"color": "FF0000"}}]],
+            "solution": [["R", "E"], ["E", "A"]]})");
+    const Uscita u =
+        esegui("esporta " + in("segni.ipuz") + " --svg " + in("s.svg") + " --ipuz " + in("s.ipuz"));
+    ASSERT_EQ(u.codice, 0) << u.testo;
+    const std::string svg = lavoro.leggi("s.svg");
+    EXPECT_NE(svg.find("<circle cx=\"42.5\" cy=\"42.5\""), std::string::npos) << svg;
+    EXPECT_EQ(svg.find("<circle", svg.find("<circle") + 1), std::string::npos) << "one circle";
+    EXPECT_NE(svg.find("fill=\"#dcdcdc\""), std::string::npos) << svg;
+    const std::string ipuz = lavoro.leggi("s.ipuz");
+    EXPECT_NE(ipuz.find(R"({"cell": 1, "style": "tondo"})"), std::string::npos) << ipuz;
+    EXPECT_NE(ipuz.find(R"({"cell": 0, "style": {"color":"FF0000"}})"), std::string::npos) << ipuz;
+}
+
 // On a system without fonts the pages and the images would come out without a word: each is
 // refused with the reason and 1, nothing written in its place; the ipuz file needs no font.
 TEST_F(FileCli, WithoutAUsableFontPagesAndImagesAreRefused) {

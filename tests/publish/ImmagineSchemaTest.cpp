@@ -90,7 +90,8 @@ class ImmagineSchemaTest : public QObject {
             test::CartellaTemporanea cartella;
             const QString percorso = QString::fromStdString(cartella / "schema.svg");
             QString errore;
-            QVERIFY2(immagine_schema::scriviSvg(percorso, piccolo(), soluzione, &errore), qPrintable(errore));
+            QVERIFY2(immagine_schema::scriviSvg(percorso, piccolo(), {}, soluzione, &errore),
+                     qPrintable(errore));
             QFile file(percorso);
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray dati = file.readAll();
@@ -135,7 +136,7 @@ class ImmagineSchemaTest : public QObject {
                 test::CartellaTemporanea cartella;
                 const QString percorso = QString::fromStdString(cartella / "schema.png");
                 QString errore;
-                QVERIFY2(immagine_schema::scriviPng(percorso, piccolo(), soluzione, c.dpi, &errore),
+                QVERIFY2(immagine_schema::scriviPng(percorso, piccolo(), {}, soluzione, c.dpi, &errore),
                          qPrintable(errore));
                 const QImage im(percorso, "png");
                 QVERIFY(!im.isNull());
@@ -165,18 +166,19 @@ class ImmagineSchemaTest : public QObject {
             QString messaggio;
         } casi[] = {
             {"no cells, PNG",
-             [&](QString* e) { return immagine_schema::scriviPng(dentro, Schema{}, false, 300, e); },
+             [&](QString* e) { return immagine_schema::scriviPng(dentro, Schema{}, {}, false, 300, e); },
              QStringLiteral("Impossibile disegnare l'immagine PNG %1: lo schema è vuoto.").arg(dentro)},
-            {"no cells, SVG", [&](QString* e) { return immagine_schema::scriviSvg(svg, Schema{}, true, e); },
+            {"no cells, SVG",
+             [&](QString* e) { return immagine_schema::scriviSvg(svg, Schema{}, {}, true, e); },
              QStringLiteral("Impossibile disegnare l'immagine SVG %1: lo schema è vuoto.").arg(svg)},
             {"71 dpi",
-             [&](QString* e) { return immagine_schema::scriviPng(dentro, piccolo(), false, 71, e); },
+             [&](QString* e) { return immagine_schema::scriviPng(dentro, piccolo(), {}, false, 71, e); },
              QStringLiteral(
                  "Impossibile disegnare l'immagine PNG %1: la risoluzione deve essere da 72 a 1200 "
                  "punti per pollice, non 71.")
                  .arg(dentro)},
             {"1201 dpi",
-             [&](QString* e) { return immagine_schema::scriviPng(dentro, piccolo(), false, 1201, e); },
+             [&](QString* e) { return immagine_schema::scriviPng(dentro, piccolo(), {}, false, 1201, e); },
              QStringLiteral(
                  "Impossibile disegnare l'immagine PNG %1: la risoluzione deve essere da 72 a 1200 "
                  "punti per pollice, non 1201.")
@@ -184,14 +186,14 @@ class ImmagineSchemaTest : public QObject {
             {"a missing folder",
              [&](QString* e) {
                  return immagine_schema::scriviPng(QString::fromStdString(cartella / "manca/x.png"),
-                                                   piccolo(), false, 300, e);
+                                                   piccolo(), {}, false, 300, e);
              },
              QStringLiteral("Impossibile scrivere il file PNG %1: la cartella non esiste.")
                  .arg(QString::fromStdString(cartella / "manca/x.png"))},
             {"a folder at the path",
              [&](QString* e) {
                  return immagine_schema::scriviSvg(QString::fromStdString(cartella / "cartella.png"),
-                                                   piccolo(), false, e);
+                                                   piccolo(), {}, false, e);
              },
              QStringLiteral("Impossibile scrivere il file SVG %1: è una cartella, non un file.")
                  .arg(QString::fromStdString(cartella / "cartella.png"))},
@@ -215,8 +217,8 @@ class ImmagineSchemaTest : public QObject {
             QVERIFY2(esito.empty(), esito.c_str());
             return;
         }
-        QVERIFY(immagine_schema::svg(piccolo(), false).isEmpty());
-        QVERIFY(immagine_schema::immagine(piccolo(), true, 72).isNull());
+        QVERIFY(immagine_schema::svg(piccolo(), {}, false).isEmpty());
+        QVERIFY(immagine_schema::immagine(piccolo(), {}, true, 72).isNull());
         test::CartellaTemporanea cartella;
         cartella.scrivi("vecchia.svg", "vecchia");
         cartella.scrivi("vecchia.png", "vecchia");
@@ -225,8 +227,8 @@ class ImmagineSchemaTest : public QObject {
             const QString percorso = QString::fromStdString(cartella / nome);
             const bool png = percorso.endsWith(QLatin1String(".png"));
             QString errore;
-            QVERIFY2(!(png ? immagine_schema::scriviPng(percorso, piccolo(), true, 300, &errore)
-                           : immagine_schema::scriviSvg(percorso, piccolo(), false, &errore)),
+            QVERIFY2(!(png ? immagine_schema::scriviPng(percorso, piccolo(), {}, true, 300, &errore)
+                           : immagine_schema::scriviSvg(percorso, piccolo(), {}, false, &errore)),
                      nome);
             QCOMPARE(errore, QStringLiteral("Impossibile disegnare l'immagine %1 %2: nessun carattere "
                                             "utilizzabile per il testo.")

@@ -114,12 +114,12 @@ int esegui(const Argomenti& a) {
             esito(pagine_cruciverba::scriviPdf(QFile::decodeName(pdf->c_str()), cruciverba, pagine, &errore),
                   errore);
         if (svg)
-            esito(immagine_schema::scriviSvg(QFile::decodeName(svg->c_str()), cruciverba.griglia, soluzione,
-                                             &errore),
+            esito(immagine_schema::scriviSvg(QFile::decodeName(svg->c_str()), cruciverba.griglia,
+                                             cruciverba.segni, soluzione, &errore),
                   errore);
         if (png)
-            esito(immagine_schema::scriviPng(QFile::decodeName(png->c_str()), cruciverba.griglia, soluzione,
-                                             punti, &errore),
+            esito(immagine_schema::scriviPng(QFile::decodeName(png->c_str()), cruciverba.griglia,
+                                             cruciverba.segni, soluzione, punti, &errore),
                   errore);
     }
     if (ipuzFile) codice = std::max(codice, scriviUscita(uscite.front(), ipuz::scrivi(cruciverba)));

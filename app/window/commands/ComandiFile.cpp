@@ -173,12 +173,14 @@ QString domandaIpuz(const Documento& d) {
     const bool definizioni = d.definizioni().presenti(d.griglia());
     const bool dettagli =
         !d.titolo().empty() || !d.autore().empty() || !d.copyright().empty() || !d.note().empty();
-    if (!dettagli && definizioni && d.conservato().empty())
+    const bool segni = !d.segni().vuoti();
+    if (!dettagli && definizioni && d.conservato().empty() && !segni)
         return QStringLiteral("Il formato .svr non conserva le definizioni.\r\n"
                               "Salvare invece in formato ipuz, con le definizioni?");
     QStringList perse;
     if (definizioni) perse << QStringLiteral("le definizioni");
     if (dettagli) perse << QStringLiteral("il titolo, l'autore, il copyright e le note");
+    if (segni) perse << QStringLiteral("i cerchi e le ombre delle caselle");
     if (!d.conservato().empty()) perse << QStringLiteral("gli altri dati del file ipuz");
     QString elenco = perse.join(QStringLiteral(", "));
     if (perse.size() > 1) elenco.replace(elenco.lastIndexOf(QStringLiteral(", ")), 2, QStringLiteral(" né "));

@@ -314,8 +314,10 @@ void ComandiPubblicazione::EsportaImmagine_Click() {
     if (!confermaSostituzione(c_.servizi, scelto)) return;
     QString errore;
     const Schema& g = c_.documento.griglia();
-    const bool scritto = png ? immagine_schema::scriviPng(scelto, g, soluzione, immagine_schema::dpiPredefinito, &errore)
-                             : immagine_schema::scriviSvg(scelto, g, soluzione, &errore);
+    const Segni& segni = c_.documento.segni();
+    const bool scritto = png ? immagine_schema::scriviPng(scelto, g, segni, soluzione,
+                                                          immagine_schema::dpiPredefinito, &errore)
+                             : immagine_schema::scriviSvg(scelto, g, segni, soluzione, &errore);
     if (!scritto) {
         c_.servizi.messaggio(errore, titoloMessaggi, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
         return;

@@ -1,4 +1,5 @@
 #include "window/commands/ListePunteggi.h"
+#include "window/commands/VociSegni.h"
 
 #include "dictionaries/MotiviPunteggio.h"
 #include "fill/Spazio.h"
@@ -269,6 +270,7 @@ void ListePunteggi::Peri_MouseDown(int Button, int, double X, double Y) {
         su->setObjectName(QStringLiteral("preferisci%1").arg(QString::fromStdString(parola)));
         connect(su, &QAction::triggered, this, [this, parola] { preferisci(parola); });
     }
+    aggiungiVociSegni(menu, c_, cella / g.nColonne, cella % g.nColonne);
     if (menu->isEmpty()) {
         delete menu;
         return;

@@ -59,8 +59,9 @@ class ListePunteggi : public QObject {
     /// before a fill, tests).
     void attendi();
 
-    /// The right button on a filled word, in a mode where it switches nothing: a menu to
-    /// exclude or prefer each filled word through the cell.
+    /// The right button on a white cell, in a mode where it switches nothing: a menu to
+    /// exclude or prefer each filled word through the cell, then to circle or shade the cell
+    /// (`aggiungiVociSegni`).
     void Peri_MouseDown(int Button, int Shift, double X, double Y);
     /// The menu the last right click opened, or null.
     QMenu* menuParola() const { return menuParola_; }

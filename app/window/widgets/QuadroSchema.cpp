@@ -24,6 +24,8 @@ namespace {
 const QColor nero(0, 0, 0);
 const QColor bianco(255, 255, 255);
 const QColor rosso(255, 0, 0);
+// A shaded cell's ground, the grey of the pages.
+const QColor grigio(0xDC, 0xDC, 0xDC);
 
 // Points are measured at the screen's resolution, as on the window itself.
 int puntiPerMetro() {
@@ -326,8 +328,9 @@ int QuadroSchema::cellaLettere(QPointF pixel) const {
     return mostrata(k) || scrittaBloccata(k) ? static_cast<int>(k) : -1;
 }
 
-void QuadroSchema::rinfresca(Schema& g, const Metriche& m, bool numeri) {
+void QuadroSchema::rinfresca(Schema& g, const Metriche& m, bool numeri, const Segni& segni) {
     pulisci();
+    segni_ = segni;
     lettera_ = postoLettera(m);
     vuoteOra_.assign(static_cast<std::size_t>(std::max(0, g.nRighe * g.nColonne)), false);
     scritteOra_.assign(vuoteOra_.size(), false);
@@ -340,6 +343,13 @@ void QuadroSchema::rinfresca(Schema& g, const Metriche& m, bool numeri) {
         }
     {
         QPainter p(&immagine_);
+        // The shades behind the lines, as on the pages.
+        for (const auto& [cella, segno] : segni_.tutti())
+            if ((segno & Segni::ombra) && cella.first < g.nRighe && cella.second < g.nColonne &&
+                !Schema::eNera(g.cella(cella.first, cella.second)))
+                p.fillRect(QRectF(aPixel({double(cella.second), double(cella.first)}),
+                                  aPixel({cella.second + 1.0, cella.first + 1.0})),
+                           grigio);
         p.setPen(QPen(nero, 0));
         for (int i = 0; i <= g.nRighe; ++i)
             p.drawLine(aPixel({0, double(i)}), aPixel({double(g.nColonne), double(i)}));
@@ -362,6 +372,7 @@ void QuadroSchema::rinfresca(Schema& g, const Metriche& m, bool numeri) {
                 g.scrivi(i, j, c);
             }
             if (c != Schema::nera) {
+                if (segni_.cerchiata(i, j)) cerchia(p, i, j);
                 if (c != ' ' && c != 0) {
                     const QPointF pixel = aPixel({j + lettera_.posto.x(), i + lettera_.posto.y()});
                     p.setPen(nero);
@@ -419,19 +430,32 @@ void QuadroSchema::numera(const Schema& g, const Metriche& m, bool numeri) {
     QFont f = carattere_;
     f.setStyleStrategy(QFont::NoAntialias);
     p.setFont(f);
-    p.setPen(numeri ? rosso : bianco);
     const QFontMetricsF fm(f, &immagine_);
     for (int i = 0; i < g.nRighe; ++i) {
         for (int j = 0; j < g.nColonne; ++j) {
             const int cnm = n[static_cast<std::size_t>(i * g.nColonne + j)];
             if (cnm == 0) continue;
+            // Off, the number is printed again in its cell's ground, which erases it exactly.
+            p.setPen(numeri ? rosso : segni_.ombreggiata(i, j) ? grigio : bianco);
             const QPointF pixel = aPixel({j + m.dnx, i + m.dny});
             p.drawText(QPointF(pixel.x(), pixel.y() + fm.ascent()), QString::number(cnm));
+            if (!numeri && segni_.cerchiata(i, j)) cerchia(p, i, j);
         }
     }
     p.end();
     setDimensioneCarattere(m.dimLet);
     update();
+}
+
+void QuadroSchema::cerchia(QPainter& p, int riga, int colonna) const {
+    // Not smoothed: drawn again over itself, it stays the same pixels.
+    const QRectF cella(aPixel({colonna + 0.04, riga + 0.04}), aPixel({colonna + 0.96, riga + 0.96}));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(nero, std::max(1.0, std::round(cella.width() * 0.025))));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(cella);
+    p.restore();
 }
 
 void QuadroSchema::evidenzia(int cx, int cy, int LAX, int LAY, const QColor& colore) {

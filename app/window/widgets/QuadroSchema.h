@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/Segni.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -40,11 +42,13 @@ class QuadroSchema : public QWidget {
     /// Shows what has been drawn at once, without waiting for the event loop.
     void aggiornaSubito();
 
-    /// Full redraw of the grid: lines, letters, black cells, then the clue numbers.
+    /// Full redraw of the grid: the shaded cells' grey ground, lines, the circled cells' circles,
+    /// letters, black cells, then the clue numbers. `segni` marks white cells only.
     /// An '@' cell is drawn black and becomes byte 16 in the grid.
-    void rinfresca(Schema& griglia, const Metriche& m, bool numeri);
-    /// Prints the clue numbers, in red, or in white over them when `numeri` is off, at the
-    /// size `puntiNumeri` gives.
+    void rinfresca(Schema& griglia, const Metriche& m, bool numeri, const Segni& segni = {});
+    /// Prints the clue numbers, in red, or over them in their cell's ground when `numeri` is
+    /// off (a circle under them drawn again), at the size `puntiNumeri` gives. The marks are
+    /// those of the last full redraw.
     void numera(const Schema& griglia, const Metriche& m, bool numeri);
 
     /// The smallest clue number that stays readable, in points, and the share of a cell's height
@@ -116,12 +120,15 @@ class QuadroSchema : public QWidget {
 
   private:
     void adattaImmagine();
+    /// The circle of cell (`riga`, `colonna`), thin, inside the cell's lines.
+    void cerchia(QPainter& p, int riga, int colonna) const;
 
     QImage immagine_;
     QFont carattere_;
     int colonne_ = 1;
     int righe_ = 1;
     bool doppioClic_ = false;
+    Segni segni_; ///< the marks of the last full redraw
     // The letters shown over the picture.
     bool lettere_ = false;
     int righeLettere_ = 0, colonneLettere_ = 0;
