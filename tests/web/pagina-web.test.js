@@ -36,8 +36,9 @@ beforeEach(async () => {
 
 async function apri(indirizzo) {
   const p = await context.newPage();
-  // A page that broke shows no element at all: fail soon rather than wait for each.
-  p.setDefaultTimeout(5000);
+  // Long enough for a machine busy with the whole suite in parallel: a broken page fails in
+  // its own first wait anyway (the errors it logged are checked after every test).
+  p.setDefaultTimeout(20000);
   errori = [];
   p.on('pageerror', (e) => errori.push(String(e)));
   p.on('console', (m) => m.type() === 'error' && errori.push(m.text()));
