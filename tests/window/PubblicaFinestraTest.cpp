@@ -453,6 +453,15 @@ class PubblicaFinestraTest : public QObject {
                                 "scriverle.\r\n3 bozze non riviste: non sono definizioni finché non le si "
                                 "accetta.\r\nContinuare?"));
         QVERIFY(!testoPdf(w.percorso("bozze.pdf")).contains(QStringLiteral("zz")));
+        // Asked for, they are printed under their mark.
+        w.f.azione(QStringLiteral("BozzeSullePagine"))->trigger();
+        w.servizi.fileScelti.enqueue(w.percorso("con-bozze.pdf"));
+        w.servizi.risposte.enqueue(Servizi::Risposta::Si);
+        w.f.azione(QStringLiteral("EsportaPdf"))->trigger();
+        QVERIFY(w.attendi());
+        const QString conBozze = testoPdf(w.percorso("con-bozze.pdf")).simplified();
+        QVERIFY2(conBozze.contains(QStringLiteral("1. BOZZA Sovrano zzprima")), qPrintable(conBozze));
+        w.f.azione(QStringLiteral("BozzeSullePagine"))->trigger();
         w.servizi.messaggi.clear();
 
         // One accepted by a click: the chosen row's.
