@@ -1,5 +1,5 @@
 // The ipuz reader on any bytes: a crossword it accepts is saved and read back with the same
-// grid, clues, details, cell marks, and what it keeps unused.
+// grid, clues and drafts, details, cell marks, and what it keeps unused.
 #include "publish/Ipuz.h"
 
 #include <cstdint>
@@ -27,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         for (int c = 0; c < g.nColonne; ++c)
             if (h.cella(r, c) != g.cella(r, c)) std::abort();
     if (riletto->definizioni.tutte() != letto->definizioni.tutte()) std::abort();
+    for (const auto& [chiave, definizione] : letto->definizioni.tutte())
+        if (riletto->definizioni.bozza(chiave) != letto->definizioni.bozza(chiave)) std::abort();
     if (riletto->titolo != letto->titolo || riletto->autore != letto->autore) std::abort();
     if (riletto->copyright != letto->copyright || riletto->note != letto->note) std::abort();
     if (riletto->conservato != letto->conservato) std::abort();

@@ -5,12 +5,12 @@
 namespace selvra::cli {
 
 extern const Comando cerca, incrocio, anagrammi, dizionari, lettere, riempi, libero, parole, esporta,
-    definizioni;
+    definizioni, controlla;
 
 const std::vector<const Comando*>& comandi() {
     static const std::vector<const Comando*> tabella{
-        &cerca,  &incrocio, &anagrammi, &dizionari, &lettere,
-        &riempi, &libero,   &parole,    &esporta,   &definizioni,
+        &cerca,  &incrocio, &anagrammi, &dizionari,   &lettere,   &riempi,
+        &libero, &parole,   &esporta,   &definizioni, &controlla,
     };
     return tabella;
 }
@@ -39,14 +39,16 @@ const std::vector<Opzione>& opzioniComuni() {
          "dizionari). Senza: riempi e libero usano parole di punteggio almeno\n"
          "20, e tutte solo quando lo schema non si riempie altrimenti (lo dice\n"
          "su stderr); libero prima ancora solo parole di almeno 40, finché in\n"
-         "un terzo del tempo trova così uno schema"},
+         "un terzo del tempo trova così uno schema. In controlla, il punteggio\n"
+         "sotto cui una parola è segnalata (predefinito: 20)"},
         {"stile", "FILE",
-         "in lettere, riempi, libero e parole, lo stile della rivista del file\n"
-         "(righe chiave=valore: verbi=tutte|senza-rare|essenziali,\n"
-         "straniere=si|no, volgari=si|no, arcaiche=si|no, coppie=tutte|elenco);\n"
-         "senza, o per le chiavi che il file non ha: verbi=senza-rare, straniere=no,\n"
-         "volgari=no, arcaiche=no, coppie=elenco. Le classi delle parole vengono da\n"
-         "classi.txt, le coppie da coppie.txt della cartella dei dizionari"},
+         "in lettere, riempi, libero, parole e controlla, lo stile della rivista\n"
+         "del file (righe chiave=valore: verbi=tutte|senza-rare|essenziali,\n"
+         "straniere=si|no, volgari=si|no, arcaiche=si|no, coppie=tutte|elenco,\n"
+         "nere-vicine=si|no); senza, o per le chiavi che il file non ha:\n"
+         "verbi=senza-rare, straniere=no, volgari=no, arcaiche=no, coppie=elenco,\n"
+         "nere-vicine=si (solo controlla la guarda). Le classi delle parole vengono\n"
+         "da classi.txt, le coppie da coppie.txt della cartella dei dizionari"},
         {"stesse-radici", nullptr,
          "in riempi e libero, ammette nello schema parole della stessa radice\n"
          "(STO e STA, MIA e MIE; predefinito: una sola parola per radice, da\n"

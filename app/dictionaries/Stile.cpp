@@ -65,6 +65,7 @@ std::string Stile::valore(std::string_view chiave) const {
     if (chiave == "volgari") return std::string(siNo(volgari));
     if (chiave == "arcaiche") return std::string(siNo(arcaiche));
     if (chiave == "coppie") return soloElenco ? "elenco" : "tutte";
+    if (chiave == "nere-vicine") return std::string(siNo(nereVicine));
     return {};
 }
 
@@ -80,8 +81,10 @@ std::string Stile::imposta(std::string_view chiave, std::string_view v) {
             return "valore " + citato(v) + " non valido per verbi (vale tutte, senza-rare o essenziali)";
         return {};
     }
-    for (auto [nome, campo] :
-         {std::pair{"straniere", &straniere}, {"volgari", &volgari}, {"arcaiche", &arcaiche}}) {
+    for (auto [nome, campo] : {std::pair{"straniere", &straniere},
+                               {"volgari", &volgari},
+                               {"arcaiche", &arcaiche},
+                               {"nere-vicine", &nereVicine}}) {
         if (chiave != nome) continue;
         if (v != "si" && v != "no")
             return "valore " + citato(v) + " non valido per " + nome + " (vale si o no)";
@@ -94,7 +97,8 @@ std::string Stile::imposta(std::string_view chiave, std::string_view v) {
         soloElenco = v == "elenco";
         return {};
     }
-    return "chiave sconosciuta " + citato(chiave) + " (valgono verbi, straniere, volgari, arcaiche e coppie)";
+    return "chiave sconosciuta " + citato(chiave) +
+           " (valgono verbi, straniere, volgari, arcaiche, coppie e nere-vicine)";
 }
 
 std::string Stile::leggi(std::string_view testo, Stile& stile) {
@@ -123,9 +127,11 @@ std::string Stile::leggi(std::string_view testo, Stile& stile) {
 }
 
 std::string Stile::testo() const {
-    std::string t = "# Stile della rivista, scritto da Selvra: quali parole un riempimento accetta.\n"
-                    "# verbi = tutte | senza-rare | essenziali; straniere, volgari, arcaiche = si | no;\n"
-                    "# coppie = tutte | elenco (solo le coppie di coppie.txt nelle caselle di due lettere)\n";
+    std::string t =
+        "# Stile della rivista, scritto da Selvra: quali parole un riempimento accetta.\n"
+        "# verbi = tutte | senza-rare | essenziali; straniere, volgari, arcaiche = si | no;\n"
+        "# coppie = tutte | elenco (solo le coppie di coppie.txt nelle caselle di due lettere)\n"
+        "# nere-vicine = si | no (no: il controllo prima dell'invio segnala due caselle nere accanto)\n";
     for (const std::string_view k : chiavi)
         t.append(k).append("=").append(valore(k)).append("\n");
     return t;

@@ -7,13 +7,16 @@
 namespace selvra {
 
 /// The house style of a magazine: which words a fill may place, by the classes `classi.txt`
-/// gives them (`Classi`), and what a two-letter slot takes (`Coppie`). Five choices:
+/// gives them (`Classi`), what a two-letter slot takes (`Coppie`), and whether black cells may
+/// touch. Six choices:
 /// - `verbi`: `tutte` the verb forms, `senza-rare` (default) without the rare persons and tenses
 ///   (class R), `essenziali` without any verb form of class V;
 /// - `straniere`, `volgari`, `arcaiche`: `si` or `no` (default) to the foreign words (S), the
 ///   offensive or vulgar ones (O), the archaic or truncated ones (A);
 /// - `coppie`: `tutte`, or `elenco` (default): a two-letter slot takes only a pair `coppie.txt`
-///   lists.
+///   lists;
+/// - `nere-vicine`: `si` (default) or `no` to two black cells side by side across or down; the
+///   check before sending names them (the fill does not place black cells).
 ///
 /// A style file holds `chiave=valore` lines with those keys (blanks around either side
 /// dropped), blank lines and '#' comments; a key it lacks keeps its default.
@@ -26,6 +29,7 @@ class Stile {
     bool volgari = false;
     bool arcaiche = false;
     bool soloElenco = true; ///< `coppie=elenco`
+    bool nereVicine = true; ///< `nere-vicine=si`
 
     bool operator==(const Stile&) const = default;
 
@@ -37,7 +41,8 @@ class Stile {
     std::uint8_t rifiutate() const;
 
     /// The keys, in the order a style file is written.
-    static constexpr std::string_view chiavi[] = {"verbi", "straniere", "volgari", "arcaiche", "coppie"};
+    static constexpr std::string_view chiavi[] = {"verbi",    "straniere", "volgari",
+                                                  "arcaiche", "coppie",    "nere-vicine"};
     /// The value of a key as a style file writes it; empty for an unknown key.
     std::string valore(std::string_view chiave) const;
     /// Sets a key from its value as a style file writes it. Empty when done, else why not

@@ -4,6 +4,10 @@
 
 namespace selvra {
 
+bool Definizioni::Voce::scritta() const {
+    return !bozza && testo.find_first_not_of(" \t\r\n\v\f") != std::string::npos;
+}
+
 std::string Definizioni::testo(const Chiave& chiave) const {
     const auto trovata = testi_.find(chiave);
     return trovata == testi_.end() ? std::string() : trovata->second;

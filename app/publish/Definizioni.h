@@ -28,11 +28,15 @@ class Definizioni {
     /// One slot of a grid with its clue, as a list of clues shows it.
     struct Voce {
         Chiave chiave;
-        int numero = 0;       ///< the clue number of its first cell
-        int lunghezza = 0;    ///< cells
-        std::string risposta; ///< the cells as the grid holds them, '?' for an empty one (bytes as in the grid)
-        std::string testo;    ///< the clue, UTF-8; empty when none was written
-        bool bozza = false;   ///< the clue is a draft the setter has not edited yet
+        int numero = 0;    ///< the clue number of its first cell
+        int lunghezza = 0; ///< cells
+        std::string
+            risposta;       ///< the cells as the grid holds them, '?' for an empty one (bytes as in the grid)
+        std::string testo;  ///< the clue, UTF-8; empty when none was written
+        bool bozza = false; ///< the clue is a draft the setter has not edited yet
+        /// A clue the setter wrote or accepted: not blank and no draft. Only these are counted,
+        /// printed and exported as clues; a draft goes only where a draft is asked for.
+        bool scritta() const;
     };
 
     /// The clue of a slot; empty when none.
@@ -42,6 +46,8 @@ class Definizioni {
     void imposta(const Chiave& chiave, std::string testo, bool bozza = false);
     /// Whether the clue of a slot is a draft.
     bool bozza(const Chiave& chiave) const { return bozze_.count(chiave) > 0; }
+    /// Makes the draft of a slot the setter's clue, its text as it is; false when it held none.
+    bool accetta(const Chiave& chiave) { return bozze_.erase(chiave) > 0; }
 
     /// The slots of `griglia` with their clues: across ones by number, then down ones by number.
     std::vector<Voce> voci(const Schema& griglia) const;

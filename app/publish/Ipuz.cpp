@@ -30,7 +30,9 @@ constexpr const char* etichettaVerticali = "Down";
 // its cells are read back byte for byte, without the folding other tools' files get.
 constexpr const char* campoCelle = "org.selvra:cells";
 constexpr const char* celleLatino1 = "latin1";
-// The clues that are drafts the setter has not edited yet, by direction and number.
+// The drafts the setter has not accepted yet, by direction, as [number, text]: the program's
+// own member, so that no other tool takes a draft for a clue. Files of earlier versions list
+// only numbers here, of clues under "clues" that are drafts.
 constexpr const char* campoBozze = "org.selvra:drafts";
 // The block marker when a cell holds '#': a character no grid byte is written as.
 constexpr const char* neraAlternativa = "\u25A0";
@@ -93,7 +95,7 @@ template <typename Cella> std::string righe(const Schema& g, Cella cella) {
 // What a file read held that the program does not use, as `leggi` kept it (see there).
 struct Conservato {
     json campi = json::object();
-    std::map<std::pair<int, int>, json> stili;                 // by cell
+    std::map<std::pair<int, int>, json> stili;                // by cell
     std::map<Definizioni::Chiave, std::pair<int, json>> voci; // by slot: its length then, the members
     json direzioni = json::object();
     std::string letto;
@@ -125,8 +127,9 @@ std::string definizioni(const std::vector<Definizioni::Voce>& voci, bool vertica
         t += prima ? "\n      " : ",\n      ";
         prima = false;
         const auto extra = k.voci.find(v.chiave);
+        const std::string testo = v.bozza ? std::string() : v.testo;
         if (extra == k.voci.end()) {
-            t += "[" + std::to_string(v.numero) + ", " + stringa(v.testo) + "]";
+            t += "[" + std::to_string(v.numero) + ", " + stringa(testo) + "]";
             continue;
         }
         // An object as the file had it, its number and text brought up to date; an enumeration
@@ -135,7 +138,7 @@ std::string definizioni(const std::vector<Definizioni::Voce>& voci, bool vertica
         o.erase("number");
         o.erase("clue");
         if (extra->second.first != v.lunghezza) o.erase("enumeration");
-        t += "{\"number\": " + std::to_string(v.numero) + ", \"clue\": " + stringa(v.testo);
+        t += "{\"number\": " + std::to_string(v.numero) + ", \"clue\": " + stringa(testo);
         for (const auto& [nome, valore] : o.items())
             t += ", " + stringa(nome) + ": " + valore.dump(-1, ' ', false, json::error_handler_t::replace);
         t += "}";
@@ -652,8 +655,8 @@ Cruciverba leggiCruciverba(std::string_view testo) {
                 json extra = voce;
                 extra.erase("number");
                 extra.erase("clue");
-                extraVoci[chiave] = json::array(
-                    {verticale ? 1 : 0, chiave.riga, chiave.colonna, inizi.at({inizio, verticale}), std::move(extra)});
+                extraVoci[chiave] = json::array({verticale ? 1 : 0, chiave.riga, chiave.colonna,
+                                                 inizi.at({inizio, verticale}), std::move(extra)});
             }
         }
     }
@@ -661,13 +664,20 @@ Cruciverba leggiCruciverba(std::string_view testo) {
         for (const auto& [etichetta, numeri] : bozze->items()) {
             const int d = direzione(etichetta);
             if (d < 0 || !numeri.is_array()) continue;
-            for (const json& numero : numeri) {
-                const auto n = intero(numero);
+            for (const json& voce : numeri) {
+                // [number, text]: a draft of its own, for a slot no clue was written for; a bare
+                // number: the clue under "clues" is a draft.
+                const bool propria = voce.is_array() && voce.size() >= 2 && voce[1].is_string();
+                const auto n = intero(propria ? voce[0] : voce);
                 const auto p = n ? perNumero.find({*n, d == 1}) : perNumero.end();
                 if (p == perNumero.end()) continue;
                 const Definizioni::Chiave chiave{p->second / colonne, p->second % colonne, d == 1};
-                if (std::string t = cv.definizioni.testo(chiave); !t.empty())
-                    cv.definizioni.imposta(chiave, std::move(t), true);
+                std::string t = cv.definizioni.testo(chiave);
+                if (propria) {
+                    if (!t.empty()) continue; // a clue written since, by another tool: it stands
+                    t = voce[1].get<std::string>();
+                }
+                if (!t.empty()) cv.definizioni.imposta(chiave, std::move(t), true);
             }
         }
     auto leggiTesto = [&](const char* nome, std::string& dove) {
@@ -682,7 +692,8 @@ Cruciverba leggiCruciverba(std::string_view testo) {
     json conservato = json::object();
     json campi = json::object();
     for (auto membro = j.begin(); membro != j.end(); ++membro)
-        if (!membroProprio(membro.key()) && membro.key() != "version") campi[membro.key()] = std::move(*membro);
+        if (!membroProprio(membro.key()) && membro.key() != "version")
+            campi[membro.key()] = std::move(*membro);
     if (!campi.empty()) conservato["campi"] = std::move(campi);
     if (!stili.empty()) conservato["stili"] = std::move(stili);
     if (!extraVoci.empty()) {
@@ -740,9 +751,12 @@ std::string scrivi(const Cruciverba& cv) {
     if (!cv.note.empty()) t += ",\n  \"notes\": " + stringa(cv.note);
     std::string bozze[2];
     for (const auto& v : voci)
-        if (v.bozza) bozze[v.chiave.verticale] += (bozze[v.chiave.verticale].empty() ? "" : ", ") + std::to_string(v.numero);
+        if (v.bozza)
+            bozze[v.chiave.verticale] += (bozze[v.chiave.verticale].empty() ? "[" : ", [") +
+                                         std::to_string(v.numero) + ", " + stringa(v.testo) + "]";
     if (!bozze[0].empty() || !bozze[1].empty())
-        t += ",\n  " + stringa(campoBozze) + ": {\"Across\": [" + bozze[0] + "], \"Down\": [" + bozze[1] + "]}";
+        t += ",\n  " + stringa(campoBozze) + ": {\"Across\": [" + bozze[0] + "], \"Down\": [" + bozze[1] +
+             "]}";
     // Everything else the file held, as it held it; a checksum only for the letters it was made for.
     for (const auto& [nome, v] : conservato.campi.items()) {
         if (membroProprio(nome) || nome == "version") continue;

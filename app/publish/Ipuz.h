@@ -41,7 +41,9 @@ inline constexpr std::size_t dimensioneMassima = 4 * 1024 * 1024;
 /// digit, a sign, a blank, a lower-case or Latin-1 letter) writes each such byte as its
 /// Latin-1 character and marks the file with "org.selvra:cells": "latin1", so that `leggi`
 /// gives the same bytes back; a grid with a '#' cell writes its black cells as "\u25A0"
-/// (named in "block"). Clues that are drafts are listed by number in "org.selvra:drafts".
+/// (named in "block"). A draft the setter has not accepted is no clue: its slot's clue is
+/// empty under "clues", and its text is in the program's own member "org.selvra:drafts", as
+/// [number, text] under "Across" and "Down".
 /// What `c.conservato` keeps of a file read is written back over the grid as it is now: the
 /// file's other members after the program's own (a "checksum" only while the letters are the
 /// ones it was read with), the style of a cell that is still white, a clue's other members
@@ -64,7 +66,9 @@ std::string scrivi(const Cruciverba& c);
 /// (`stile_casella::segno`: a circle for "shapebg": "circle", a shade for a "color").
 /// In a file marked "org.selvra:cells": "latin1" a cell of one character from U+0020 to U+00FF
 /// (but '?' and '@') is that grid byte as it is. Clues are matched to the grid's slots by
-/// number and direction; a clue whose slot is not in the grid is dropped. Nothing, with
+/// number and direction; a clue whose slot is not in the grid is dropped. The drafts of
+/// "org.selvra:drafts" come back as drafts, to slots no clue was written for; a bare number
+/// there (files of earlier versions) makes the clue under "clues" a draft. Nothing, with
 /// `errore` set to an Italian message, when the text is not JSON (a NUL byte included), nested
 /// deeper than 32 levels, not a crossword, of a size outside 2-25 rows x 2-35 columns, over the
 /// size limit, or when a row is missing or a cell holds what a grid cell cannot (a rebus of

@@ -196,7 +196,8 @@ struct Punto {
     int riga = 0;
 };
 
-// A clue as a column shows it: "N. text", or for a missing one "N." and a ruled line.
+// A clue as a column shows it: "N. text", or for a missing one "N." and a ruled line. A draft
+// is no clue: it shows as a missing one, or when asked in italics on the line under "N. BOZZA".
 struct VoceColonna {
     std::unique_ptr<Paragrafo> testo;
     bool mancante = false;
@@ -204,17 +205,26 @@ struct VoceColonna {
 
 // The clue texts of one direction laid out for a column.
 std::vector<VoceColonna> paragrafiDefinizioni(const Fogli& f, const std::vector<Definizioni::Voce>& voci,
-                                              double larghezza) {
+                                              double larghezza, bool bozze) {
     const QFont testo = carattere(caratteri::testo, f.punti(9.5));
+    const QFont corsivo = carattere(caratteri::testo, f.punti(9.5), false, true);
     std::vector<VoceColonna> v;
     v.reserve(voci.size());
     for (const auto& voce : voci) {
         const QString definizione = QString::fromStdString(voce.testo).simplified();
         const QString numero = QStringLiteral("%1.").arg(voce.numero);
-        v.push_back({std::make_unique<Paragrafo>(
-                         definizione.isEmpty() ? numero : numero + QLatin1Char(' ') + definizione, testo,
-                         &f.d, larghezza, Qt::AlignLeft, Qt::LeftToRight),
-                     definizione.isEmpty()});
+        const bool bozza = voce.bozza && !definizione.isEmpty();
+        if (bozza && bozze) {
+            v.push_back({std::make_unique<Paragrafo>(
+                             numero + QStringLiteral(" BOZZA") + QChar::LineSeparator + definizione, corsivo,
+                             &f.d, larghezza, Qt::AlignLeft, Qt::LeftToRight),
+                         false});
+            continue;
+        }
+        const bool mancante = definizione.isEmpty() || bozza;
+        v.push_back({std::make_unique<Paragrafo>(mancante ? numero : numero + QLatin1Char(' ') + definizione,
+                                                 testo, &f.d, larghezza, Qt::AlignLeft, Qt::LeftToRight),
+                     mancante});
     }
     return v;
 }
@@ -352,8 +362,8 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
     }
     const double spazio = f.mm(7);
     const double colonna = (f.larghezza - spazio) / 2;
-    auto testiO = paragrafiDefinizioni(f, orizzontali, colonna);
-    auto testiV = paragrafiDefinizioni(f, verticali, colonna);
+    auto testiO = paragrafiDefinizioni(f, orizzontali, colonna, opzioni.bozze);
+    auto testiV = paragrafiDefinizioni(f, verticali, colonna, opzioni.bozze);
     Punto o, v;
     for (bool prima = true; prima || o.voce < testiO.size() || v.voce < testiV.size(); prima = false) {
         if (!prima) {
@@ -430,7 +440,14 @@ bool scriviPdf(const QString& percorso, const Cruciverba& c, const Opzioni& opzi
 int definizioniMancanti(const Cruciverba& c) {
     int n = 0;
     for (const auto& v : c.definizioni.voci(c.griglia))
-        if (QString::fromStdString(v.testo).simplified().isEmpty()) ++n;
+        if (v.bozza || QString::fromStdString(v.testo).simplified().isEmpty()) ++n;
+    return n;
+}
+
+int bozzeNonRiviste(const Cruciverba& c) {
+    int n = 0;
+    for (const auto& v : c.definizioni.voci(c.griglia))
+        if (v.bozza && !QString::fromStdString(v.testo).simplified().isEmpty()) ++n;
     return n;
 }
 

@@ -21,7 +21,9 @@ namespace selvra {
 /// Every character is drawn: titles, notes and the copyright keep their lines and wrap; clues
 /// wrap between words, a run too long for a line anywhere; a clue longer than a column goes on
 /// in the same column of the next page. A clue's line runs left to right whatever its script,
-/// its number first. A slot without a clue shows its number and a ruled line to write on.
+/// its number first. A slot without a clue shows its number and a ruled line to write on; so
+/// does a slot whose clue is a draft the setter has not accepted, unless `Opzioni::bozze` asks
+/// for the drafts: then its number, "BOZZA" and the draft in italics on the line under them.
 /// The time taken grows with the length of the texts, in any shape: they are laid out a few
 /// lines at a time (`Paragrafo`).
 /// The same pages go to a PDF file or to a printer. Needs a QGuiApplication; they may be drawn
@@ -34,6 +36,7 @@ enum class Carta { A4, Letter };
 struct Opzioni {
     Carta carta = Carta::A4; ///< the PDF's paper (a printer has its own)
     bool soluzione = true;   ///< the solution page at the end
+    bool bozze = false;      ///< the drafts shown, marked as such, where their clues go
 };
 
 /// The most characters of the title the solution's heading and the PDF's details repeat.
@@ -82,9 +85,11 @@ bool scriviPdf(const QString& percorso, const Cruciverba& c, const Opzioni& opzi
 /// The same on A4 with the solution.
 bool scriviPdf(const QString& percorso, const Cruciverba& c, QString* errore = nullptr);
 
-/// The slots of the crossword's grid whose clue is missing (empty, or blanks only): the pages
-/// show them as a number and a ruled line.
+/// The slots of the crossword's grid whose clue is missing (empty, blanks only, or a draft not
+/// accepted): the pages show them as a number and a ruled line.
 int definizioniMancanti(const Cruciverba& c);
+/// The slots of the crossword's grid whose clue is a draft not accepted (blanks only: none).
+int bozzeNonRiviste(const Cruciverba& c);
 
 } // namespace pagine_cruciverba
 } // namespace selvra

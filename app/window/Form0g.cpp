@@ -2,6 +2,7 @@
 
 #include "grid/Numeri.h"
 #include "window/Interruttore.h"
+#include "window/commands/ComandiControllo.h"
 #include "window/commands/ComandiDizionari.h"
 #include "window/commands/ComandiFile.h"
 #include "window/commands/ComandiModifica.h"
@@ -108,6 +109,7 @@ void Form0g::costruisciParti() {
     pubblicazione_ = std::make_unique<ComandiPubblicazione>(c_);
     file_ = std::make_unique<ComandiFile>(
         c_, *pubblicazione_, *word_, [this] { NuovoSchema(); }, [this] { Inizio(); });
+    controllo_ = std::make_unique<ComandiControllo>(c_, *riempimento_);
 
     connect(c_.Tlb1, &QToolBar::actionTriggered, modifica_.get(), &ComandiModifica::Tlb1_ButtonClick);
     connect(c_.Peri, &QuadroSchema::MouseDown, modifica_.get(), &ComandiModifica::Peri_MouseDown);
@@ -156,6 +158,7 @@ void Form0g::costruisciMenu() {
 
     riempimento_->costruisci(visualizza, strumenti);
     pubblicazione_->costruisci(this, file, file_->esci(), visualizza);
+    controllo_->costruisci(file, file_->esci());
 }
 
 QAction* Form0g::azione(const QString& nome) const {

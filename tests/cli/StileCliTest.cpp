@@ -51,8 +51,8 @@ TEST_F(StileCli, TheStyleDecidesTheWordsOfEveryFillingCommand) {
         {"riempi " + in("due.svr") + " --sigle 0", 4, "|1 Verticale: nessuna parola\n"},
         {"libero " + in("due.svr") + " --stile " + in("sbagliato.txt"), 2,
          "|selvra: --stile " + in("sbagliato.txt") +
-             ": riga 3: chiave sconosciuta 'colore' (valgono verbi, straniere, volgari, arcaiche e "
-             "coppie)\n"},
+             ": riga 3: chiave sconosciuta 'colore' (valgono verbi, straniere, volgari, arcaiche, "
+             "coppie e nere-vicine)\n"},
         {"riempi " + in("due.svr") + " --stile " + in("manca.txt"), 2,
          "|selvra: --stile " + in("manca.txt") + ": non esiste\n"},
         {"parole --stile", 2, "|selvra: --stile vuole un valore\n"},

@@ -44,6 +44,8 @@ TEST(Stile, TheFileIsReadLineByLineAndABadLineChangesNothing) {
     tutto.soloElenco = false;
     Stile essenziale;
     essenziale.verbi = Stile::Verbi::Essenziali;
+    Stile senzaNereVicine;
+    senzaNereVicine.nereVicine = false;
     const struct {
         std::string testo;
         std::string errore;
@@ -52,11 +54,12 @@ TEST(Stile, TheFileIsReadLineByLineAndABadLineChangesNothing) {
         {"", "", Stile{}},
         {"# nulla da cambiare\n\n   \n", "", Stile{}},
         {"verbi=tutte\nstraniere=si\nvolgari=si\narcaiche=si\ncoppie=tutte\n", "", tutto},
+        {"nere-vicine = no\n", "", senzaNereVicine},
         // Blanks around either side, CR LF, a byte-order mark, no final line end.
         {"\xEF\xBB\xBF  verbi =\tessenziali \r\n# ok\r\ncoppie= elenco", "", essenziale},
         {"verbi=tutte\ncolore=rosso\n",
          "riga 2: chiave sconosciuta 'colore' (valgono verbi, straniere, volgari, "
-         "arcaiche e coppie)",
+         "arcaiche, coppie e nere-vicine)",
          Stile{}},
         {"\n\nverbi=rare\n",
          "riga 3: valore 'rare' non valido per verbi (vale tutte, senza-rare o essenziali)", Stile{}},
@@ -64,8 +67,10 @@ TEST(Stile, TheFileIsReadLineByLineAndABadLineChangesNothing) {
         {"volgari=\n", "riga 1: valore '' non valido per volgari (vale si o no)", Stile{}},
         {"arcaiche=SI\n", "riga 1: valore 'SI' non valido per arcaiche (vale si o no)", Stile{}},
         {"coppie=poche\n", "riga 1: valore 'poche' non valido per coppie (vale tutte o elenco)", Stile{}},
+        {"nere-vicine=forse\n", "riga 1: valore 'forse' non valido per nere-vicine (vale si o no)", Stile{}},
         {"verbi tutte\n", "riga 1: 'verbi tutte' non è chiave=valore", Stile{}},
-        {"=si\n", "riga 1: chiave sconosciuta '' (valgono verbi, straniere, volgari, arcaiche e coppie)",
+        {"=si\n",
+         "riga 1: chiave sconosciuta '' (valgono verbi, straniere, volgari, arcaiche, coppie e nere-vicine)",
          Stile{}},
         {"straniere=si\n# due volte\nstraniere=no\n", "riga 3: straniere è già data alla riga 1", Stile{}},
         // A line is quoted only in part.

@@ -394,9 +394,10 @@ TEST(Ipuz, KeepsWhatAPublisherPutIn) {
     EXPECT_EQ(letto->note, "Nessuna parola ripetuta.");
 
     const json salvato = json::parse(ipuz::scrivi(*letto));
-    for (const char* nome : {"copyright", "publisher", "publication", "url", "uniqueid", "title", "intro",
-                             "explanation", "annotation", "author", "editor", "date", "notes", "difficulty",
-                             "charset", "origin", "enumerations", "styles", "checksum", "com.example:grading"})
+    for (const char* nome : {"copyright", "publisher",    "publication", "url",        "uniqueid",
+                             "title",     "intro",        "explanation", "annotation", "author",
+                             "editor",    "date",         "notes",       "difficulty", "charset",
+                             "origin",    "enumerations", "styles",      "checksum",   "com.example:grading"})
         EXPECT_EQ(salvato.value(nome, json()), originale[nome]) << nome;
     EXPECT_EQ(salvato["puzzle"], originale["puzzle"]);
     EXPECT_EQ(salvato["solution"], originale["solution"]);
@@ -459,20 +460,79 @@ TEST(Ipuz, KeepsTheSameThroughASave) {
     }
 }
 
-// A draft stays a draft through a save until the setter writes over it.
-TEST(Ipuz, KeepsDraftsMarked) {
+// A draft stays a draft through a save until the setter writes over it, and only the program's
+// own member holds its text: another tool reading "clues" finds the slot without a clue.
+TEST(Ipuz, KeepsDraftsOutOfTheClues) {
+    using nlohmann::json;
     Cruciverba cv = prova();
     cv.definizioni.imposta({1, 2, false}, "amo (bozza)", true);
     cv.definizioni.imposta({0, 2, true}, "città", true);
     cv.definizioni.imposta({0, 2, true}, "Città scritta dall'autore"); // edited: no longer a draft
     const std::string testo = ipuz::scrivi(cv);
-    EXPECT_NE(testo.find(R"("org.selvra:drafts": {"Across": [4], "Down": []})"), std::string::npos) << testo;
+    EXPECT_NE(testo.find(R"x("org.selvra:drafts": {"Across": [[4, "amo (bozza)"]], "Down": []})x"),
+              std::string::npos)
+        << testo;
+    const json j = json::parse(testo);
+    EXPECT_EQ(j["clues"]["Across"][1], json::parse(R"([4, ""])"));
+    EXPECT_EQ(testo.find("amo (bozza)"), testo.rfind("amo (bozza)")) << "written once";
     const auto letto = ipuz::leggi(testo);
     ASSERT_TRUE(letto.has_value());
     EXPECT_TRUE(letto->definizioni.bozza({1, 2, false}));
+    EXPECT_EQ(letto->definizioni.testo({1, 2, false}), "amo (bozza)");
     EXPECT_FALSE(letto->definizioni.bozza({0, 2, true}));
+    EXPECT_EQ(letto->definizioni.testo({0, 2, true}), "Città scritta dall'autore");
     EXPECT_FALSE(letto->definizioni.bozza({0, 0, false}));
-    EXPECT_TRUE(letto->conservato.empty()) << "the mark is the program's own, not kept aside";
+    EXPECT_TRUE(letto->conservato.empty()) << "the drafts are the program's own, not kept aside";
+}
+
+// The drafts of a file, as earlier versions wrote them (numbers of clues under "clues") and as
+// written now; a clue another tool wrote since in a draft's slot stands.
+TEST(Ipuz, ReadsDraftsOfEitherWriting) {
+    const std::string base = R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"],
+        "dimensions": {"width": 2, "height": 2}, "puzzle": [[1, 2], [3, 0]], "solution": [["R", "E"], ["A", "D"]],
+        "clues": {"Across": [[1, "Sovrano"], [3, %s]], "Down": [[1, "Dea"], [2, ""]]},
+        "org.selvra:drafts": %s})";
+    auto file = [&](const std::string& tre, const std::string& bozze) {
+        std::string t = base;
+        t.replace(t.find("%s"), 2, tre);
+        t.replace(t.find("%s"), 2, bozze);
+        return t;
+    };
+    struct Caso {
+        const char* nome;
+        std::string testo;
+        std::vector<std::string> bozze; // "1O text" for every draft
+        std::vector<std::string> scritte;
+    } casi[] = {
+        {"earlier versions: numbers",
+         file(R"("Ad")", R"({"Across": [1], "Down": [2, 9]})"),
+         {"1O Sovrano"},
+         {"3O Ad", "1V Dea"}},
+        {"drafts of their own",
+         file(R"("")", R"({"Across": [[3, "Ad"]], "Down": [[2, "Ed"]]})"),
+         {"3O Ad", "2V Ed"},
+         {"1O Sovrano", "1V Dea"}},
+        {"a clue written since stands",
+         file(R"("Ad, scritta")", R"({"Across": [[3, "Ad"]]})"),
+         {},
+         {"1O Sovrano", "3O Ad, scritta", "1V Dea"}},
+        {"bad entries skipped",
+         file(R"("")", R"({"Across": [[3], [3, 5], "x", [77, "no"]], "Diagonal": [[1, "z"]]})"),
+         {},
+         {"1O Sovrano", "1V Dea"}},
+    };
+    for (const auto& c : casi) {
+        std::string errore;
+        const auto letto = ipuz::leggi(c.testo, &errore);
+        ASSERT_TRUE(letto.has_value()) << c.nome << ": " << errore;
+        std::vector<std::string> bozze, scritte;
+        for (const auto& v : letto->definizioni.voci(letto->griglia))
+            if (!v.testo.empty())
+                (v.bozza ? bozze : scritte)
+                    .push_back(std::to_string(v.numero) + (v.chiave.verticale ? "V " : "O ") + v.testo);
+        EXPECT_EQ(bozze, c.bozze) << c.nome;
+        EXPECT_EQ(scritte, c.scritte) << c.nome;
+    }
 }
 
 // What other tools read: the plain direction names, each clue as [number, text].

@@ -514,6 +514,29 @@ class PagineCruciverbaTest : public QObject {
         }
     }
 
+    // A draft not accepted is no clue: counted as missing, printed as a missing clue is, unless
+    // the drafts are asked for, and then under their mark; accepted, it is a clue.
+    void aDraftIsPrintedOnlyWhenAsked() {
+        Cruciverba c = piccolo();
+        c.definizioni.imposta({2, 0, false}, "Primabozza della riga", true); // 3 across
+        QCOMPARE(pagine_cruciverba::definizioniMancanti(c), 1);
+        QCOMPARE(pagine_cruciverba::bozzeNonRiviste(c), 1);
+        test::CartellaTemporanea cartella;
+        const QString senza = QString::fromStdString(cartella / "senza.pdf");
+        const QString con = QString::fromStdString(cartella / "con.pdf");
+        QVERIFY(pagine_cruciverba::scriviPdf(senza, c));
+        QVERIFY(pagine_cruciverba::scriviPdf(con, c, {pagine_cruciverba::Carta::A4, true, true}));
+        QVERIFY(!testoPdf(senza).contains(QStringLiteral("Primabozza")));
+        QVERIFY(!testoPdf(senza).contains(QStringLiteral("BOZZA")));
+        const QString testo = testoPdf(con).simplified();
+        QVERIFY2(testo.contains(QStringLiteral("3. BOZZA Primabozza della riga")), qPrintable(testo));
+        c.definizioni.accetta({2, 0, false});
+        QCOMPARE(pagine_cruciverba::definizioniMancanti(c), 0);
+        QCOMPARE(pagine_cruciverba::bozzeNonRiviste(c), 0);
+        QVERIFY(pagine_cruciverba::scriviPdf(senza, c));
+        QVERIFY(testoPdf(senza).simplified().contains(QStringLiteral("3. Primabozza della riga")));
+    }
+
     void missingCluesAreCounted() {
         const Cruciverba pieno = piccolo();
         Cruciverba vuoto = piccolo();

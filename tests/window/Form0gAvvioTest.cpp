@@ -368,7 +368,8 @@ class Form0gAvvioTest : public QObject {
         QCOMPARE(testi(f.menuBar()->actions().at(0)->menu()),
                  (QStringList{"Nuovo...", "Apri File...", "File Recenti", "Salva", "Salva come...", "-",
                               "Proprietà del Cruciverba...", "Esporta PDF...", "Esporta Immagine...",
-                              "Esporta Pagina Web...", "Stampa...", "Pagine", "-", "Esci"}));
+                              "Esporta Pagina Web...", "Stampa...", "Pagine", "Controllo prima dell'Invio...", "-",
+                              "Esci"}));
         QCOMPARE(testi(f.menuBar()->actions().at(1)->menu()),
                  (QStringList{"Mostra Numeri su Schermo", "-",
                               "Riduci l'Area dello Schema                      Ctrl -",

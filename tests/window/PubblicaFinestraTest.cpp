@@ -1,6 +1,7 @@
 // Clues, ipuz files, the PDF and printing on the real main window.
 #include "FinestraFile.h"
 #include "SenzaCaratteri.h"
+#include "publish/PagineCruciverba.h"
 #include "window/Form0g.h"
 #include "window/commands/ComandiFile.h"
 #include "window/commands/ComandiModifica.h"
@@ -26,6 +27,14 @@ using namespace selvra;
 namespace {
 
 const std::string N(1, Schema::nera);
+
+// The text of a PDF, as pdftotext reads it.
+QString testoPdf(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 struct Finestra : test::FinestraFile {
     // The row of a list showing `numero`, or -1.
@@ -319,9 +328,10 @@ class PubblicaFinestraTest : public QObject {
         w.servizi.risposte.enqueue(Servizi::Risposta::No);
         w.f.file().Salvacome_Click();
         QCOMPARE(w.servizi.messaggi.size(), 1);
-        QCOMPARE(w.servizi.messaggi[0].testo,
-                 QStringLiteral("Il formato .svr non conserva il titolo, l'autore, il copyright e le note.\r\n"
-                                "Salvare invece in formato ipuz, con tutto?"));
+        QCOMPARE(
+            w.servizi.messaggi[0].testo,
+            QStringLiteral("Il formato .svr non conserva il titolo, l'autore, il copyright e le note.\r\n"
+                           "Salvare invece in formato ipuz, con tutto?"));
         QVERIFY(w.cartella.esiste("onde.svr"));
         // In ipuz they are kept, and the dialog shows them again.
         w.servizi.fileScelti.enqueue(w.percorso("onde.ipuz"));
@@ -337,7 +347,8 @@ class PubblicaFinestraTest : public QObject {
             return int(QDialog::Rejected);
         });
         w.f.azione(QStringLiteral("Proprieta"))->trigger();
-        QCOMPARE(visto, QStringLiteral("Onde|Tecla Ciàmpoli|© 2026 Tecla Ciàmpoli|Schema libero.\nNessuna sigla."));
+        QCOMPARE(visto,
+                 QStringLiteral("Onde|Tecla Ciàmpoli|© 2026 Tecla Ciàmpoli|Schema libero.\nNessuna sigla."));
     }
 
     void theGridIsExportedAsAnImage() {
@@ -430,6 +441,79 @@ class PubblicaFinestraTest : public QObject {
         ora->setText(QStringLiteral("Adesso, in breve"));
         QVERIFY(!d.bozza({1, 0, false}));
         QVERIFY(!w.orizzontali()->item(w.riga(w.orizzontali(), 3), 2)->font().italic());
+    }
+
+    // A draft is no clue until accepted: a click on "Accetta Bozza" for one, "Accetta Tutte le
+    // Bozze" for all of them once the setter says yes; the pages are asked about with the
+    // drafts counted as missing, and without them the PDF shows no draft.
+    void draftsAreAcceptedByClickOrAllAtOnceAfterAsking() {
+        Finestra w;
+        w.f.pubblicazione().impostaFonteBozze([](const std::string& parola) -> std::vector<std::string> {
+            if (parola == "RE") return {"Sovrano zzprima"};
+            if (parola == "ORA") return {"Adesso zzseconda"};
+            if (parola == "RO") return {"Rovigo zzterza"};
+            return {};
+        });
+        w.nuovo(2, 3);
+        w.f.documento().griglia().schema[0] = "RE" + N;
+        w.f.documento().griglia().schema[1] = "ORA";
+        w.f.rinfresca();
+        auto* pannello = w.f.pubblicazione().pannello();
+        pannello->bozzeDefinizioni()->click();
+        w.f.documento().segnaModificato(false);
+        const Definizioni& d = w.f.documento().definizioni();
+        QVERIFY(d.bozza({0, 0, false}) && d.bozza({1, 0, false}) && d.bozza({0, 0, true}));
+        QTableWidgetItem* re = w.orizzontali()->item(w.riga(w.orizzontali(), 1), 2);
+        QVERIFY(re->font().italic());
+        QVERIFY(!re->icon().isNull()); // the mark
+
+        // The pages: three drafts count as missing, and the setter is told they are drafts.
+        w.servizi.fileScelti.enqueue(w.percorso("bozze.pdf"));
+        w.servizi.risposte.enqueue(Servizi::Risposta::Si);
+        w.f.azione(QStringLiteral("EsportaPdf"))->trigger();
+        QVERIFY(w.attendi());
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QCOMPARE(w.servizi.messaggi[0].testo,
+                 QStringLiteral("Mancano 4 definizioni su 4: sulle pagine avranno una riga vuota su cui "
+                                "scriverle.\r\n3 bozze non riviste: non sono definizioni finché non le si "
+                                "accetta.\r\nContinuare?"));
+        QVERIFY(!testoPdf(w.percorso("bozze.pdf")).contains(QStringLiteral("zz")));
+        // Asked for, they are printed under their mark.
+        w.f.azione(QStringLiteral("BozzeSullePagine"))->trigger();
+        w.servizi.fileScelti.enqueue(w.percorso("con-bozze.pdf"));
+        w.servizi.risposte.enqueue(Servizi::Risposta::Si);
+        w.f.azione(QStringLiteral("EsportaPdf"))->trigger();
+        QVERIFY(w.attendi());
+        const QString conBozze = testoPdf(w.percorso("con-bozze.pdf")).simplified();
+        QVERIFY2(conBozze.contains(QStringLiteral("1. BOZZA Sovrano zzprima")), qPrintable(conBozze));
+        w.f.azione(QStringLiteral("BozzeSullePagine"))->trigger();
+        w.servizi.messaggi.clear();
+
+        // One accepted by a click: the chosen row's.
+        QVERIFY(!pannello->accettaBozza()->isEnabled()); // no row chosen
+        w.orizzontali()->setCurrentCell(w.riga(w.orizzontali(), 1), 0);
+        QVERIFY(pannello->accettaBozza()->isEnabled());
+        pannello->accettaBozza()->click();
+        QVERIFY(!d.bozza({0, 0, false}));
+        QCOMPARE(d.testo({0, 0, false}), std::string("Sovrano zzprima"));
+        QVERIFY(w.f.documento().modificato());
+        QVERIFY(!w.orizzontali()->item(w.riga(w.orizzontali(), 1), 2)->font().italic());
+        QVERIFY(!pannello->accettaBozza()->isEnabled());
+
+        // All of them, only once the setter says yes.
+        w.servizi.risposte.enqueue(Servizi::Risposta::No);
+        pannello->accettaTutte()->click();
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QVERIFY(w.servizi.messaggi[0].testo.startsWith(
+            QStringLiteral("Accettare come definizioni tutte le 2 bozze non riviste")));
+        QVERIFY(d.bozza({1, 0, false}) && d.bozza({0, 0, true}));
+        w.servizi.risposte.enqueue(Servizi::Risposta::Si);
+        pannello->accettaTutte()->click();
+        QVERIFY(!d.bozza({1, 0, false}) && !d.bozza({0, 0, true}));
+        QCOMPARE(w.f.contesto().Stb1->testo(2), QStringLiteral(" Bozze accettate: 2 "));
+        QCOMPARE(pagine_cruciverba::bozzeNonRiviste(w.f.documento().cruciverba()), 0);
+        pannello->accettaTutte()->click();
+        QCOMPARE(w.f.contesto().Stb1->testo(2), QStringLiteral(" Nessuna bozza da accettare "));
     }
 
     void draftsComeFromTheItalianThesaurus() {

@@ -78,6 +78,7 @@ int esegui(const Argomenti& a) {
     pagine_cruciverba::Opzioni pagine;
     if (const std::string* c = a.valore("carta")) pagine.carta = carta(*c);
     pagine.soluzione = !a.presente("senza-soluzione");
+    pagine.bozze = a.presente("bozze");
     if (!ipuzFile && !pdf && !svg && !png && !html)
         rifiuta("selvra: esporta vuole --ipuz FILE.ipuz, --pdf FILE.pdf, --svg FILE.svg, --png FILE.png o "
                 "--html FILE.html");
@@ -94,6 +95,12 @@ int esegui(const Argomenti& a) {
     if (html) uscite.push_back(fileDa("--html", *html));
     const Uscita partenza = fileDa(nullptr, griglia);
     controllaUscite(uscite, &partenza);
+    // Drafts go out as no clue: the setter hears of them before the editor does.
+    if (const int bozze = pagine_cruciverba::bozzeNonRiviste(cruciverba); bozze > 0 && (ipuzFile || pdf))
+        std::cerr << "selvra: "
+                  << (bozze == 1 ? "1 bozza non rivista" : std::to_string(bozze) + " bozze non riviste")
+                  << ": non sono definizioni (mancano " << pagine_cruciverba::definizioniMancanti(cruciverba)
+                  << " definizioni su " << cruciverba.definizioni.voci(cruciverba.griglia).size() << ")\n";
     int codice = 0;
     if (pdf || svg || png) {
         // Pages and images are drawn with Qt Gui, which needs no display for a file.
@@ -150,6 +157,9 @@ extern const Comando esporta{
             {"autore", "A", "l'autore, nel file ipuz e nel PDF (al posto di quello del file)"},
             {"carta", "A4|Letter", "il formato dei fogli del PDF (predefinito: A4)"},
             {"senza-soluzione", nullptr, "il PDF senza la pagina della soluzione"},
+            {"bozze", nullptr,
+             "nel PDF le bozze non riviste, in corsivo sotto \"BOZZA\"; senza, al loro\n"
+             "posto il numero e la riga vuota, come per una definizione mancante"},
         },
     .comuni = {},
     .uscita = "0 scritto, 2 file di partenza rifiutato, opzione fuori dai valori ammessi o\n"

@@ -36,7 +36,8 @@ const QString titoloMessaggi = QStringLiteral("SelvraV7");
 // The file's name without its folder and extension, for the names the dialogs propose.
 QString senzaEstensione(const std::string& nome) {
     QString proposta = QString::fromStdString(nome);
-    if (const auto punto = proposta.lastIndexOf(QLatin1Char('.')); punto > proposta.lastIndexOf(QLatin1Char('/')))
+    if (const auto punto = proposta.lastIndexOf(QLatin1Char('.'));
+        punto > proposta.lastIndexOf(QLatin1Char('/')))
         proposta.truncate(punto);
     return proposta;
 }
@@ -76,7 +77,8 @@ void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QActio
     };
     proprieta_ = azione(QStringLiteral("Proprietà del Cruciverba..."), "Proprieta",
                         &ComandiPubblicazione::Proprieta_Click);
-    esportaPdf_ = azione(QStringLiteral("Esporta PDF..."), "EsportaPdf", &ComandiPubblicazione::EsportaPdf_Click);
+    esportaPdf_ =
+        azione(QStringLiteral("Esporta PDF..."), "EsportaPdf", &ComandiPubblicazione::EsportaPdf_Click);
     esportaImmagine_ = azione(QStringLiteral("Esporta Immagine..."), "EsportaImmagine",
                               &ComandiPubblicazione::EsportaImmagine_Click);
     esportaWeb_ = azione(QStringLiteral("Esporta Pagina Web..."), "EsportaPaginaWeb",
@@ -95,12 +97,18 @@ void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QActio
         a->setCheckable(true);
         carta->addAction(a);
     }
-    (QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? cartaLetter_ : cartaA4)->setChecked(true);
+    (QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? cartaLetter_ : cartaA4)
+        ->setChecked(true);
     pagine->addSeparator();
     paginaSoluzione_ = pagine->addAction(QStringLiteral("Pagina della Soluzione"));
     paginaSoluzione_->setObjectName(QStringLiteral("PaginaSoluzione"));
     paginaSoluzione_->setCheckable(true);
     paginaSoluzione_->setChecked(true);
+    // Drafts not accepted are no clues: printed only when asked, marked as drafts.
+    bozzePagine_ = pagine->addAction(QStringLiteral("Bozze sulle Pagine"));
+    bozzePagine_->setObjectName(QStringLiteral("BozzeSullePagine"));
+    bozzePagine_->setCheckable(true);
+    bozzePagine_->setChecked(false);
 
     file->insertSeparator(primaDiEsci);
     for (QAction* a : {proprieta_, esportaPdf_, esportaImmagine_, esportaWeb_, stampa_})
@@ -119,9 +127,11 @@ void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QActio
     dockDefinizioni->hide();
     connect(dockDefinizioni, &QDockWidget::visibilityChanged, this, [this, finestra](bool visibile) {
         static constexpr double quota = 0.36; // of the window's height, the first time it shows
-        if (!visibile || dockDefinizioni->property("misurato").toBool() || dockDefinizioni->isFloating()) return;
+        if (!visibile || dockDefinizioni->property("misurato").toBool() || dockDefinizioni->isFloating())
+            return;
         dockDefinizioni->setProperty("misurato", true);
-        finestra->resizeDocks({dockDefinizioni}, {static_cast<int>(finestra->height() * quota)}, Qt::Vertical);
+        finestra->resizeDocks({dockDefinizioni}, {static_cast<int>(finestra->height() * quota)},
+                              Qt::Vertical);
     });
     QAction* mostra = dockDefinizioni->toggleViewAction();
     mostra->setObjectName(QStringLiteral("MostraDefinizioni"));
@@ -155,6 +165,14 @@ void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QActio
             });
     connect(pannelloDefinizioni, &PannelloDefinizioni::bozzeRichieste, this,
             &ComandiPubblicazione::BozzeDefinizioni_Click);
+    connect(pannelloDefinizioni, &PannelloDefinizioni::bozzaAccettata, this,
+            [this](Definizioni::Chiave chiave) {
+                if (!c_.documento.definizioni().accetta(chiave)) return;
+                c_.documento.segnaModificato(true);
+                ridisegnaDefinizioni();
+            });
+    connect(pannelloDefinizioni, &PannelloDefinizioni::tutteAccettate, this,
+            &ComandiPubblicazione::AccettaTutteLeBozze_Click);
 }
 
 void ComandiPubblicazione::aggiornaDefinizioni() {
@@ -190,8 +208,8 @@ std::vector<std::string> ComandiPubblicazione::bozzeDi(const Definizioni::Voce& 
             QStringList righe;
             for (const std::string& a : avvisi)
                 righe.append(QString::fromStdString(a));
-            c_.servizi.messaggio(righe.join(QStringLiteral("\r\n")), titoloMessaggi, Servizi::Icona::Esclamazione,
-                                 Servizi::Pulsanti::Ok);
+            c_.servizi.messaggio(righe.join(QStringLiteral("\r\n")), titoloMessaggi,
+                                 Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
         }
         fonteBozze_ = [b = bozze_.get()](const std::string& p) { return b->di(p); };
     }
@@ -230,7 +248,32 @@ void ComandiPubblicazione::BozzeDefinizioni_Click() {
         ridisegnaDefinizioni();
         mostraBozzeScelta();
     }
-    c_.Stb1->setTesto(pannello::esito, QStringLiteral(" Bozze date: %1; senza bozza: %2 ").arg(date).arg(senza));
+    c_.Stb1->setTesto(pannello::esito,
+                      QStringLiteral(" Bozze date: %1; senza bozza: %2 ").arg(date).arg(senza));
+}
+
+void ComandiPubblicazione::AccettaTutteLeBozze_Click() {
+    if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
+    const int bozze = pagine_cruciverba::bozzeNonRiviste(c_.documento.cruciverba());
+    if (bozze == 0) {
+        c_.Stb1->setTesto(pannello::esito, QStringLiteral(" Nessuna bozza da accettare "));
+        return;
+    }
+    const QString domanda =
+        bozze == 1
+            ? QStringLiteral("Accettare come definizione l'unica bozza non rivista, così com'è?")
+            : QStringLiteral("Accettare come definizioni tutte le %1 bozze non riviste, così come sono?")
+                  .arg(bozze);
+    if (c_.servizi.messaggio(domanda + QStringLiteral("\r\nSaranno stampate ed esportate come definizioni."),
+                             titoloMessaggi, Servizi::Icona::Domanda,
+                             Servizi::Pulsanti::SiNo) != Servizi::Risposta::Si)
+        return;
+    Definizioni& definizioni = c_.documento.definizioni();
+    for (const auto& v : definizioni.voci(c_.documento.griglia()))
+        if (v.bozza) definizioni.accetta(v.chiave);
+    c_.documento.segnaModificato(true);
+    ridisegnaDefinizioni();
+    c_.Stb1->setTesto(pannello::esito, QStringLiteral(" Bozze accettate: %1 ").arg(bozze));
 }
 
 void ComandiPubblicazione::Proprieta_Click() {
@@ -258,15 +301,24 @@ bool ComandiPubblicazione::confermaMancanti() {
     const int mancanti = pagine_cruciverba::definizioniMancanti(c);
     if (mancanti == 0) return true;
     const auto tutte = static_cast<int>(c.definizioni.voci(c.griglia).size());
+    // Drafts count as missing: the setter hears how many of these are drafts to review.
+    const int bozze = pagine_cruciverba::bozzeNonRiviste(c);
+    const QString nonRiviste =
+        bozze == 0 ? QString()
+        : bozze == 1
+            ? QStringLiteral("\r\n1 bozza non rivista: non è una definizione finché non la si accetta.")
+            : QStringLiteral("\r\n%1 bozze non riviste: non sono definizioni finché non le si accetta.")
+                  .arg(bozze);
     const QString testo =
         mancanti == 1
             ? QStringLiteral("Manca 1 definizione su %1: sulle pagine avrà una riga vuota su cui scriverla.")
                   .arg(tutte)
-            : QStringLiteral("Mancano %1 definizioni su %2: sulle pagine avranno una riga vuota su cui scriverle.")
+            : QStringLiteral(
+                  "Mancano %1 definizioni su %2: sulle pagine avranno una riga vuota su cui scriverle.")
                   .arg(mancanti)
                   .arg(tutte);
-    return c_.servizi.messaggio(testo + QStringLiteral("\r\nContinuare?"), titoloMessaggi, Servizi::Icona::Domanda,
-                                Servizi::Pulsanti::SiNo) == Servizi::Risposta::Si;
+    return c_.servizi.messaggio(testo + nonRiviste + QStringLiteral("\r\nContinuare?"), titoloMessaggi,
+                                Servizi::Icona::Domanda, Servizi::Pulsanti::SiNo) == Servizi::Risposta::Si;
 }
 
 void ComandiPubblicazione::EsportaPdf_Click() {
@@ -280,9 +332,9 @@ void ComandiPubblicazione::EsportaPdf_Click() {
     if (QFileInfo(scelto.trimmed()).fileName().isEmpty()) return;
     if (!scelto.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) scelto += QStringLiteral(".pdf");
     if (!confermaSostituzione(c_.servizi, scelto)) return;
-    const pagine_cruciverba::Opzioni opzioni{
-        cartaLetter_->isChecked() ? pagine_cruciverba::Carta::Letter : pagine_cruciverba::Carta::A4,
-        paginaSoluzione_->isChecked()};
+    const pagine_cruciverba::Opzioni opzioni{cartaLetter_->isChecked() ? pagine_cruciverba::Carta::Letter
+                                                                       : pagine_cruciverba::Carta::A4,
+                                             paginaSoluzione_->isChecked(), bozzePagine_->isChecked()};
     avviaPagine(
         QStringLiteral("PDF"),
         [scelto, cruciverba = c_.documento.cruciverba(), opzioni] {
@@ -295,22 +347,23 @@ void ComandiPubblicazione::EsportaPdf_Click() {
 void ComandiPubblicazione::EsportaImmagine_Click() {
     if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
     if (!caratteriPronti(QStringLiteral("Impossibile esportare l'immagine"))) return;
-    const auto risposta =
-        c_.servizi.messaggio(QStringLiteral("Esportare lo schema con le lettere della soluzione?\r\n"
-                                            "No: lo schema vuoto, con i numeri delle definizioni."),
-                             QStringLiteral("Esporta Immagine"), Servizi::Icona::Domanda,
-                             Servizi::Pulsanti::SiNoAnnulla);
+    const auto risposta = c_.servizi.messaggio(
+        QStringLiteral("Esportare lo schema con le lettere della soluzione?\r\n"
+                       "No: lo schema vuoto, con i numeri delle definizioni."),
+        QStringLiteral("Esporta Immagine"), Servizi::Icona::Domanda, Servizi::Pulsanti::SiNoAnnulla);
     if (risposta == Servizi::Risposta::Annulla) return;
     const bool soluzione = risposta == Servizi::Risposta::Si;
     const QString proposta = senzaEstensione(c_.documento.nomeFile());
-    QString scelto = c_.servizi.dialogoSalva(
-        c_.finestra, QStringLiteral("Esporta lo schema come immagine"),
-        proposta.isEmpty() ? QString()
-                           : proposta + (soluzione ? QStringLiteral("-soluzione.svg") : QStringLiteral(".svg")),
-        QStringLiteral("Immagine SVG (*.svg);;Immagine PNG (*.png)"));
+    QString scelto =
+        c_.servizi.dialogoSalva(c_.finestra, QStringLiteral("Esporta lo schema come immagine"),
+                                proposta.isEmpty() ? QString()
+                                                   : proposta + (soluzione ? QStringLiteral("-soluzione.svg")
+                                                                           : QStringLiteral(".svg")),
+                                QStringLiteral("Immagine SVG (*.svg);;Immagine PNG (*.png)"));
     if (QFileInfo(scelto.trimmed()).fileName().isEmpty()) return;
     const bool png = scelto.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
-    if (!png && !scelto.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) scelto += QStringLiteral(".svg");
+    if (!png && !scelto.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        scelto += QStringLiteral(".svg");
     if (!confermaSostituzione(c_.servizi, scelto)) return;
     QString errore;
     const Schema& g = c_.documento.griglia();
@@ -362,6 +415,7 @@ void ComandiPubblicazione::Stampa_Click() {
     if (!c_.servizi.dialogoStampa(c_.finestra, *stampante)) return;
     pagine_cruciverba::Opzioni opzioni;
     opzioni.soluzione = paginaSoluzione_->isChecked();
+    opzioni.bozze = bozzePagine_->isChecked();
     avviaPagine(
         QStringLiteral("Stampa"),
         [stampante, cruciverba = c_.documento.cruciverba(), opzioni]() mutable {

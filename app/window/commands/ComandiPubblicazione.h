@@ -45,8 +45,9 @@ class ComandiPubblicazione : public QObject {
     ~ComandiPubblicazione() override;
 
     /// Adds "Proprietà del Cruciverba...", "Esporta PDF...", "Esporta Immagine...", "Esporta Pagina
-    /// Web...", "Stampa..." and the "Pagine" options to the file menu before the separator that precedes
-    /// `esci`, and the clue panel (hidden) under the grid of `finestra`, with its switch in the view menu.
+    /// Web...", "Stampa..." and the "Pagine" options (paper, solution page, drafts) to the file menu
+    /// before the separator that precedes `esci`, and the clue panel (hidden) under the grid of
+    /// `finestra`, with its switch in the view menu.
     void costruisci(QMainWindow* finestra, QMenu* file, QAction* esci, QMenu* visualizza);
 
     /// Shows the slots of the grid in the clue panel, when the grid changed since last shown,
@@ -65,6 +66,8 @@ class ComandiPubblicazione : public QObject {
     void Stampa_Click();
     /// Gives every empty clue its first draft, marked as a draft.
     void BozzeDefinizioni_Click();
+    /// Makes every draft not accepted a clue of the setter's, once the setter says so.
+    void AccettaTutteLeBozze_Click();
 
     QDockWidget* dock() const { return dockDefinizioni; }
     PannelloDefinizioni* pannello() const { return pannelloDefinizioni; }
@@ -95,6 +98,7 @@ class ComandiPubblicazione : public QObject {
     QAction* stampa_ = nullptr;
     QAction* cartaLetter_ = nullptr;
     QAction* paginaSoluzione_ = nullptr;
+    QAction* bozzePagine_ = nullptr;
     Schema grigliaDefinizioni_; ///< the grid the clue panel shows
     FonteBozze fonteBozze_;
     // The thesaurus and the lemmas behind the drafts, read when the first draft is asked for.

@@ -576,8 +576,12 @@ void ComandiRiempimento::StileRivista_Click() {
 
 void ComandiRiempimento::impostaStile(const Stile& nuovo) {
     if (nuovo == stile()) return;
+    // Whether black cells may touch is the check's alone: the fill's words stay as they are.
+    Stile perParole = nuovo;
+    perParole.nereVicine = stile().nereVicine;
+    const bool parole = perParole != stile();
     liste_.impostaStile(nuovo);
-    paroleRiempimento();
+    if (parole) paroleRiempimento();
 }
 
 } // namespace selvra

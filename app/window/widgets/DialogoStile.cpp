@@ -39,6 +39,9 @@ DialogoStile::DialogoStile(const Stile& stile, Servizi& servizi, QWidget* padre)
     arcaiche_->setObjectName(QStringLiteral("arcaiche"));
     coppie_ = new QCheckBox(QStringLiteral("Solo le coppie di coppie.txt (sigle, simboli, note)"), this);
     coppie_->setObjectName(QStringLiteral("coppie"));
+    nereVicine_ = new QCheckBox(
+        QStringLiteral("Caselle nere vicine (il controllo prima dell'invio le segnala se no)"), this);
+    nereVicine_->setObjectName(QStringLiteral("nereVicine"));
     mostra(stile);
 
     auto* spiegazione =
@@ -52,6 +55,7 @@ DialogoStile::DialogoStile(const Stile& stile, Servizi& servizi, QWidget* padre)
     modulo->addRow(QString(), volgari_);
     modulo->addRow(QString(), arcaiche_);
     modulo->addRow(QStringLiteral("Due lettere:"), coppie_);
+    modulo->addRow(QStringLiteral("Schema:"), nereVicine_);
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
     importa_ = pulsanti->addButton(QStringLiteral("&Importa..."), QDialogButtonBox::ActionRole);
@@ -74,6 +78,7 @@ void DialogoStile::mostra(const Stile& s) {
     volgari_->setChecked(s.volgari);
     arcaiche_->setChecked(s.arcaiche);
     coppie_->setChecked(s.soloElenco);
+    nereVicine_->setChecked(s.nereVicine);
 }
 
 Stile DialogoStile::stile() const {
@@ -83,6 +88,7 @@ Stile DialogoStile::stile() const {
     s.volgari = volgari_->isChecked();
     s.arcaiche = arcaiche_->isChecked();
     s.soloElenco = coppie_->isChecked();
+    s.nereVicine = nereVicine_->isChecked();
     return s;
 }
 

@@ -12,7 +12,8 @@ namespace selvra {
 
 class Servizi;
 
-/// "Stile della Rivista": the five choices of the house style the fills follow. It only edits
+/// "Stile della Rivista": the six choices of the house style: five the fills follow, and
+/// whether black cells may touch, which the check before sending looks at. It only edits
 /// its fields; the caller reads them back once the setter confirms. "Importa..." fills them
 /// from a style file and "Esporta..." writes them to one (`Stile` reads and writes it), the
 /// files chosen and the failures told through `servizi`.
@@ -32,6 +33,7 @@ class DialogoStile : public QDialog {
     QCheckBox* volgari() const { return volgari_; }
     QCheckBox* arcaiche() const { return arcaiche_; }
     QCheckBox* coppie() const { return coppie_; }
+    QCheckBox* nereVicine() const { return nereVicine_; }
     QPushButton* importa() const { return importa_; }
     QPushButton* esporta() const { return esporta_; }
 
@@ -42,6 +44,7 @@ class DialogoStile : public QDialog {
     QCheckBox* volgari_;
     QCheckBox* arcaiche_;
     QCheckBox* coppie_;
+    QCheckBox* nereVicine_;
     QPushButton* importa_;
     QPushButton* esporta_;
 };

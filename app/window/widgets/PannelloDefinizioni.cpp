@@ -2,12 +2,14 @@
 
 #include "grid/Schema.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -20,6 +22,7 @@ constexpr int colonnaRisposta = 1;
 constexpr int colonnaTesto = 2;
 constexpr int ruoloChiave = Qt::UserRole;
 constexpr int ruoloLunghezza = Qt::UserRole + 1;
+constexpr int ruoloBozza = Qt::UserRole + 2;
 
 QVariant chiaveInVariante(const Definizioni::Chiave& k) {
     return QVariantList{k.riga, k.colonna, k.verticale};
@@ -83,10 +86,19 @@ PannelloDefinizioni::PannelloDefinizioni(QWidget* padre) : QWidget(padre) {
     bozzeDefinizioni_->setObjectName(QStringLiteral("BozzeDefinizioni"));
     bozzeDefinizioni_->setToolTip(
         QStringLiteral("Dà a ogni definizione vuota la sua prima bozza dal tesauro, da rivedere"));
+    accettaBozza_ = new QPushButton(QStringLiteral("Accetta Bozza"), this);
+    accettaBozza_->setObjectName(QStringLiteral("AccettaBozza"));
+    accettaBozza_->setToolTip(QStringLiteral("Fa della bozza della riga scelta una definizione, così com'è"));
+    accettaTutte_ = new QPushButton(QStringLiteral("Accetta Tutte le Bozze"), this);
+    accettaTutte_->setObjectName(QStringLiteral("AccettaTutteLeBozze"));
+    accettaTutte_->setToolTip(
+        QStringLiteral("Fa di tutte le bozze non riviste delle definizioni, così come sono"));
     auto* sotto = new QHBoxLayout;
     sotto->addWidget(new QLabel(QStringLiteral("Bozze:"), this));
     sotto->addWidget(bozze_, 1);
+    sotto->addWidget(accettaBozza_);
     sotto->addWidget(bozzeDefinizioni_);
+    sotto->addWidget(accettaTutte_);
 
     auto* strati = new QVBoxLayout(this);
     strati->addWidget(divisore, 1);
@@ -103,6 +115,7 @@ PannelloDefinizioni::PannelloDefinizioni(QWidget* padre) : QWidget(padre) {
             const QTableWidgetItem* numero = t->item(riga, colonnaNumero);
             if (!numero) return;
             scelta_ = chiaveDaVariante(numero->data(ruoloChiave));
+            abilitaAccetta();
             emit scelta(*scelta_, numero->data(ruoloLunghezza).toInt());
         });
     }
@@ -111,6 +124,22 @@ PannelloDefinizioni::PannelloDefinizioni(QWidget* padre) : QWidget(padre) {
         emit bozzaScelta(*scelta_, bozze_->itemText(i));
     });
     connect(bozzeDefinizioni_, &QPushButton::clicked, this, &PannelloDefinizioni::bozzeRichieste);
+    connect(accettaBozza_, &QPushButton::clicked, this, [this] {
+        if (scelta_) emit bozzaAccettata(*scelta_);
+    });
+    connect(accettaTutte_, &QPushButton::clicked, this, &PannelloDefinizioni::tutteAccettate);
+    abilitaAccetta();
+}
+
+void PannelloDefinizioni::abilitaAccetta() {
+    bool bozza = false;
+    if (scelta_)
+        for (QTableWidget* t : {orizzontali_, verticali_})
+            for (int i = 0; i < t->rowCount(); ++i)
+                if (const QTableWidgetItem* v = t->item(i, colonnaTesto);
+                    v && chiaveDaVariante(v->data(ruoloChiave)) == *scelta_)
+                    bozza = v->data(ruoloBozza).toBool();
+    accettaBozza_->setEnabled(bozza);
 }
 
 QString PannelloDefinizioni::risposta(const Definizioni::Voce& v) {
@@ -143,6 +172,7 @@ void PannelloDefinizioni::mostra(const std::vector<Definizioni::Voce>& voci) {
     riempi(orizzontali_, o);
     riempi(verticali_, v);
     inAggiornamento_ = false;
+    abilitaAccetta();
 }
 
 void PannelloDefinizioni::riempi(QTableWidget* t, const std::vector<const Definizioni::Voce*>& voci) {
@@ -172,7 +202,13 @@ void PannelloDefinizioni::riempi(QTableWidget* t, const std::vector<const Defini
             testo->setFont(f);
         }
         testo->setData(Qt::ForegroundRole, v.bozza ? QVariant(QBrush(Qt::darkGray)) : QVariant());
-        testo->setToolTip(v.bozza ? QStringLiteral("Bozza dal tesauro: da rivedere") : QString());
+        testo->setData(ruoloBozza, v.bozza);
+        testo->setIcon(v.bozza ? QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation)
+                               : QIcon());
+        testo->setToolTip(v.bozza
+                              ? QStringLiteral("Bozza dal tesauro: da rivedere. Non è una definizione finché "
+                                               "non la si accetta (Accetta Bozza) o la si modifica")
+                              : QString());
     }
 }
 

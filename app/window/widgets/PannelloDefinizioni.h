@@ -17,8 +17,9 @@ namespace selvra {
 /// The "Definizioni" panel: two lists side by side, ORIZZONTALI and VERTICALI, a row per slot
 /// with its number, its answer ("C.SA (4)": a dot for an empty cell, then the length) and its
 /// clue, editable in place and wrapped over as many lines as it needs; a draft the setter has
-/// not edited shows in grey italics. Under the lists, the drafts of the chosen row to pick
-/// from, and "Bozze di Definizioni" to give every empty clue its first draft. It shows what it
+/// not accepted shows in grey italics with a mark. Under the lists, the drafts of the chosen
+/// row to pick from, "Accetta Bozza" for the chosen row's draft, "Bozze di Definizioni" to give
+/// every empty clue its first draft and "Accetta Tutte le Bozze". It shows what it
 /// is given and reports edits and choices; the clues themselves live in the window's
 /// `Definizioni`, the drafts in the part that owns the panel.
 class PannelloDefinizioni : public QWidget {
@@ -38,6 +39,8 @@ class PannelloDefinizioni : public QWidget {
     QTableWidget* verticali() const { return verticali_; }
     QComboBox* bozze() const { return bozze_; }
     QPushButton* bozzeDefinizioni() const { return bozzeDefinizioni_; }
+    QPushButton* accettaBozza() const { return accettaBozza_; }
+    QPushButton* accettaTutte() const { return accettaTutte_; }
     /// The slot of the row chosen last, if any.
     std::optional<Definizioni::Chiave> sceltaCorrente() const { return scelta_; }
 
@@ -50,14 +53,22 @@ class PannelloDefinizioni : public QWidget {
     void bozzaScelta(Definizioni::Chiave chiave, const QString& testo);
     /// "Bozze di Definizioni" was pressed.
     void bozzeRichieste();
+    /// "Accetta Bozza" was pressed for the chosen row.
+    void bozzaAccettata(Definizioni::Chiave chiave);
+    /// "Accetta Tutte le Bozze" was pressed.
+    void tutteAccettate();
 
   private:
     void riempi(QTableWidget* tabella, const std::vector<const Definizioni::Voce*>& voci);
+    // "Accetta Bozza" only for a chosen row that holds a draft.
+    void abilitaAccetta();
 
     QTableWidget* orizzontali_;
     QTableWidget* verticali_;
     QComboBox* bozze_;
     QPushButton* bozzeDefinizioni_;
+    QPushButton* accettaBozza_;
+    QPushButton* accettaTutte_;
     std::optional<Definizioni::Chiave> scelta_;
     bool inAggiornamento_ = false;
 };
