@@ -27,6 +27,10 @@ versione=$(campo "$programma" Version)
 [[ $(campo "$dati" Version) == "$versione" ]] || fallito "versioni diverse"
 grep -Eq "(^|, )selvra-data \(= ${versione//./\\.}\)(,|$)" <<<"$(campo "$programma" Depends)" ||
   fallito "selvra non dipende da selvra-data (= $versione)"
+# The .jpz files are read with pugixml and libzip, which the scan of the libraries finds.
+for libreria in libpugixml1v5 libzip4; do
+  grep -Eq "(^|, )$libreria( |,|$)" <<<"$(campo "$programma" Depends)" || fallito "selvra non dipende da $libreria"
+done
 for p in "$programma" "$dati"; do
   manutentore=$(campo "$p" Maintainer)
   [[ -n $manutentore && $manutentore != *@example.org* ]] || fallito "manutentore di prova: $manutentore"
