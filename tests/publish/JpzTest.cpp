@@ -128,6 +128,19 @@ TEST(Jpz, ReadsOtherToolsFiles) {
     EXPECT_EQ(letto->segni.tutti().size(), 1u);
 }
 
+TEST(Jpz, ReadsTheEncodingTheFileDeclares) {
+    const std::string latino1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
+                                "<crossword-compiler><rectangular-puzzle><metadata><title>Perch\xe9</title>"
+                                "</metadata><crossword><grid width=\"2\" height=\"2\">"
+                                "<cell x=\"1\" y=\"1\" solution=\"\xc8\"/></grid></crossword>"
+                                "</rectangular-puzzle></crossword-compiler>";
+    std::string errore;
+    const auto letto = jpz::leggi(latino1, &errore);
+    ASSERT_TRUE(letto) << errore;
+    EXPECT_EQ(letto->titolo, "Perché");
+    EXPECT_EQ(letto->griglia.cella(0, 0), '\xc8');
+}
+
 // An archive of the given files, as another program would zip them.
 std::string archivio(const std::vector<std::pair<std::string, std::string>>& file) {
     zip_error_t e;
