@@ -205,9 +205,11 @@ Cruciverba leggiXml(std::string_view byte) {
         rifiuta(std::string("Il file non è un cruciverba .jpz: il testo non è XML valido (") +
                 esito.description() + ").");
     const pugi::xml_node radice = doc.document_element();
-    if (nome(radice) != "crossword-compiler-applet" && nome(radice) != "crossword-compiler")
+    // Some tools write the puzzle alone, without the program's root around it.
+    const bool soloPuzzle = nome(radice) == "rectangular-puzzle";
+    if (nome(radice) != "crossword-compiler-applet" && nome(radice) != "crossword-compiler" && !soloPuzzle)
         rifiuta("Il file non è un cruciverba .jpz di Crossword Compiler: manca <crossword-compiler-applet>.");
-    const pugi::xml_node puzzle = figlio(radice, "rectangular-puzzle");
+    const pugi::xml_node puzzle = soloPuzzle ? radice : figlio(radice, "rectangular-puzzle");
     const pugi::xml_node crossword = figlio(puzzle, "crossword");
     if (!crossword)
         rifiuta("Il file .jpz non contiene un cruciverba (forse un altro gioco di Crossword Compiler).");

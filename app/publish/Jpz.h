@@ -29,7 +29,8 @@ std::optional<std::string> scrivi(const Cruciverba& c, std::string* errore = nul
 /// The XML alone, as `scrivi` zips it.
 std::string scriviXml(const Cruciverba& c);
 
-/// Reads a .jpz file, plain or zipped. The grid from the cells (a cell not listed, of type
+/// Reads a .jpz file, plain or zipped, its <rectangular-puzzle> under either root or alone as
+/// the document's root. The grid from the cells (a cell not listed, of type
 /// "block" or "void" is black; a white cell without a solution is empty; a solution of one
 /// Latin-1 character is that grid byte, '?' and '@' aside), the circles and shades, the clues
 /// from the words they name (a clue whose word is not a slot of the grid is dropped), the

@@ -128,6 +128,15 @@ TEST(Jpz, ReadsOtherToolsFiles) {
     EXPECT_EQ(letto->segni.tutti().size(), 1u);
 }
 
+TEST(Jpz, ReadsThePuzzleWithoutItsRoot) {
+    std::string errore;
+    const auto letto = jpz::leggi("<rectangular-puzzle><metadata><creator>Io</creator></metadata><crossword>"
+                                  "<grid width=\"2\" height=\"2\"/></crossword></rectangular-puzzle>",
+                                  &errore);
+    ASSERT_TRUE(letto) << errore;
+    EXPECT_EQ(letto->autore, "Io");
+}
+
 TEST(Jpz, ReadsTheEncodingTheFileDeclares) {
     const std::string latino1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
                                 "<crossword-compiler><rectangular-puzzle><metadata><title>Perch\xe9</title>"
