@@ -8,6 +8,8 @@
 #include "window/commands/ComandiFile.h"
 
 #include <QAction>
+#include <QMimeData>
+#include <QUrl>
 #include <QtTest>
 
 using namespace selvra;
@@ -25,6 +27,18 @@ Cruciverba piccolo() {
     c.definizioni.imposta({0, 0, false}, "Il primo è così");
     c.titolo = "Prova";
     return c;
+}
+
+// Drops one file on the window; whether the window took the drag.
+bool lascia(Form0g& f, const QString& percorso) {
+    QMimeData dati;
+    dati.setUrls({QUrl::fromLocalFile(percorso)});
+    QDragEnterEvent entra(QPoint(10, 10), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f, &entra);
+    if (!entra.isAccepted()) return false;
+    QDropEvent lascia(QPointF(10, 10), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f, &lascia);
+    return true;
 }
 
 } // namespace
@@ -76,6 +90,18 @@ class AltriFormatiFinestraTest : public QObject {
                                     "casella bianca. Riempire lo schema e riprovare."));
         QVERIFY(!QFile::exists(w.percorso("vuoto.puz")));
         QVERIFY(w.f.documento().modificato());
+    }
+
+    void aDroppedFileOfEitherFormatOpens() {
+        Finestra w;
+        w.cartella.scrivi("caduto.puz", *puz::scrivi(piccolo()));
+        w.cartella.scrivi("caduto.JPZ", *jpz::scrivi(piccolo()));
+        QVERIFY(lascia(w.f, w.percorso("caduto.puz")));
+        QCOMPARE(w.f.documento().griglia().schema[0], std::string("AB"));
+        w.nuovo(3, 3);
+        QVERIFY(lascia(w.f, w.percorso("caduto.JPZ")));
+        QCOMPARE(w.f.documento().griglia().schema[1], std::string("CD"));
+        QVERIFY(w.servizi.messaggi.isEmpty());
     }
 
     void aBadFileIsRefusedWithTheReason() {
