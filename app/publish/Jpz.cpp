@@ -238,6 +238,10 @@ Cruciverba leggiXml(std::string_view byte) {
                     std::string(cella.attribute("x").as_string()).substr(0, 12) + "\", y=\"" +
                     std::string(cella.attribute("y").as_string()).substr(0, 12) + "\").");
         const int r = *y - 1, c = *x - 1;
+        // Its words would be other than the slots the black cells make, and their clues lost.
+        if (cella.attribute("left-bar").as_bool() || cella.attribute("top-bar").as_bool())
+            rifiuta("Lo schema del file .jpz è a barre (le caselle separate da tratti): Selvra compone "
+                    "schemi a caselle nere.");
         const std::string_view tipo = cella.attribute("type").as_string();
         if (tipo == "block" || tipo == "void" || tipo == "clue") {
             g.scrivi(r, c, Schema::nera);
@@ -248,8 +252,12 @@ Cruciverba leggiXml(std::string_view byte) {
         std::uint8_t segno = 0;
         if (std::string_view(cella.attribute("background-shape").as_string()) == "circle")
             segno |= Segni::cerchio;
-        const std::string_view sfondo = cella.attribute("background-color").as_string();
-        if (!sfondo.empty() && sfondo != "#FFFFFF" && sfondo != "#ffffff") segno |= Segni::ombra;
+        // Some tools give every cell its colour: a white one is no shade.
+        std::string sfondo = cella.attribute("background-color").as_string();
+        for (char& lettera : sfondo)
+            lettera = static_cast<char>(lettera >= 'a' && lettera <= 'z' ? lettera - 32 : lettera);
+        if (!sfondo.empty() && sfondo != "#FFFFFF" && sfondo != "#FFF" && sfondo != "WHITE")
+            segno |= Segni::ombra;
         cv.segni.imposta(r, c, segno);
     }
 

@@ -32,11 +32,12 @@ std::string scriviXml(const Cruciverba& c);
 /// Reads a .jpz file, plain or zipped, its <rectangular-puzzle> under either root or alone as
 /// the document's root. The grid from the cells (a cell not listed, of type
 /// "block" or "void" is black; a white cell without a solution is empty; a solution of one
-/// Latin-1 character is that grid byte, '?' and '@' aside), the circles and shades, the clues
+/// Latin-1 character is that grid byte, '?' and '@' aside), the circles and shades (a background
+/// colour other than white), the clues
 /// from the words they name (a clue whose word is not a slot of the grid is dropped), the
 /// details from the metadata (clue and detail texts without their markup). Nothing, with
 /// `errore` set to an Italian message, when the file is over the size limit, is not XML, not
-/// a Crossword Compiler crossword, of a size outside 2-25 rows x 2-35 columns, has a cell of
+/// a Crossword Compiler crossword, a barred grid, of a size outside 2-25 rows x 2-35 columns, has a cell of
 /// several letters (a rebus) or one no grid cell holds, or is a zip archive of more than one
 /// file or one that unpacks past the limit.
 std::optional<Cruciverba> leggi(std::string_view byte, std::string* errore = nullptr);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,25 @@ TEST(Jpz, ReadsOtherToolsFiles) {
     EXPECT_EQ(letto->segni.tutti().size(), 1u);
 }
 
+// A file laid out as Qxw (Debian's qxw) exports Crossword Compiler XML: every cell with its
+// colours, white ones too, the clues with their lengths.
+TEST(Jpz, ReadsWhatQxwWrites) {
+    std::ifstream f(std::string(SELVRA_PUBLISH_FIXTURES) + "/qxw.jpz", std::ios::binary);
+    const std::string testo{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    std::string errore;
+    const auto letto = jpz::leggi(testo, &errore);
+    ASSERT_TRUE(letto) << errore;
+    EXPECT_EQ(letto->griglia.schema, (std::vector<std::string>{"CASA", "A\x10RE", "NODO", ""}));
+    EXPECT_EQ(letto->titolo, "Piccolo");
+    EXPECT_EQ(letto->autore, "Anna");
+    EXPECT_EQ(letto->definizioni.tutte().size(), 6u);
+    EXPECT_EQ(letto->definizioni.testo({1, 2, false}), "Sovrano");
+    EXPECT_EQ(letto->definizioni.testo({0, 3, true}), "Ode");
+    EXPECT_EQ(letto->segni.segno(0, 2), Segni::cerchio);
+    EXPECT_EQ(letto->segni.segno(1, 2), Segni::ombra);
+    EXPECT_EQ(letto->segni.tutti().size(), 2u);
+}
+
 TEST(Jpz, ReadsThePuzzleWithoutItsRoot) {
     std::string errore;
     const auto letto = jpz::leggi("<rectangular-puzzle><metadata><creator>Io</creator></metadata><crossword>"
@@ -211,6 +232,9 @@ TEST(Jpz, RefusesBadFilesWithTheReason) {
          "latino."},
         {"the grid's own marker", conGriglia(piccola, "<cell x=\"2\" y=\"1\" solution=\"@\"/>"),
          "La casella 1,2 del file .jpz contiene «@», che non è una lettera."},
+        {"a barred grid", conGriglia(piccola, "<cell x=\"2\" y=\"1\" solution=\"A\" left-bar=\"true\"/>"),
+         "Lo schema del file .jpz è a barre (le caselle separate da tratti): Selvra compone schemi a caselle "
+         "nere."},
         {"a cell outside", conGriglia(piccola, "<cell x=\"3\" y=\"1\"/>"),
          "Il file .jpz ha una casella fuori dallo schema (x=\"3\", y=\"1\")."},
         {"two files zipped", archivio({{"a.xml", esterno}, {"b.xml", esterno}}),
