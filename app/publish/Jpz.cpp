@@ -45,7 +45,15 @@ std::string scriviDocumento(const Cruciverba& cv) {
     applet.append_attribute("xmlns") = spazioApplet;
     auto puzzle = applet.append_child("rectangular-puzzle");
     puzzle.append_attribute("xmlns") = spazioPuzzle;
-    puzzle.append_attribute("alphabet") = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    // The letters a solver may type: A-Z and whatever else the grid holds (È, a digit).
+    std::string alfabeto = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (int r = 0; r < g.nRighe; ++r)
+        for (int c = 0; c < g.nColonne; ++c)
+            if (const char x = g.cella(r, c); !Schema::eNera(x) && x != Schema::vuota &&
+                                              static_cast<unsigned char>(x) > 0x20 &&
+                                              alfabeto.find(utf8(x)) == std::string::npos)
+                alfabeto += utf8(x);
+    puzzle.append_attribute("alphabet") = alfabeto.c_str();
     auto metadati = puzzle.append_child("metadata");
     const std::pair<const char*, const std::string*> dettagli[] = {{"title", &cv.titolo},
                                                                    {"creator", &cv.autore},

@@ -64,6 +64,7 @@ TEST(Jpz, WritesTheCellsWordsAndClues) {
     const std::string xml = jpz::scriviXml(prova());
     for (const char* atteso : {
              "<crossword-compiler-applet xmlns=\"http://crossword.info/xml/crossword-compiler-applet\">",
+             "alphabet=\"ABCDEFGHIJKLMNOPQRSTUVWXYZÈ\"",
              "<cell x=\"1\" y=\"1\" solution=\"C\" number=\"1\" />",
              "<cell x=\"2\" y=\"1\" solution=\"A\" background-shape=\"circle\" />",
              "<cell x=\"5\" y=\"1\" type=\"block\" />",
