@@ -2,6 +2,7 @@
 # the unpacker link, as dpkg-shlibdeps names their packages, go into the program package's
 # Depends. CPack's own scan (CPACK_DEBIAN_PACKAGE_SHLIBDEPS) would do the same but also call
 # ldconfig from the maintainer scripts, for the private unpacker the loader never looks at.
+# So the libraries of the .jpz files, pugixml and libzip, come in as libpugixml1v5 and libzip4.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()

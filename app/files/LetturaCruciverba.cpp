@@ -2,6 +2,9 @@
 #include "files/LetturaCruciverba.h"
 
 #include "files/FileSvr.h"
+#include "files/FormatoCruciverba.h"
+#include "publish/Jpz.h"
+#include "publish/Puz.h"
 #include "sistema/Motivi.h"
 
 #include <algorithm>
@@ -16,14 +19,6 @@
 namespace selvra {
 
 namespace {
-
-bool estensioneIpuz(const std::string& percorso) {
-    constexpr std::string_view ipuz = ".ipuz";
-    if (percorso.size() < ipuz.size()) return false;
-    return std::equal(
-        ipuz.begin(), ipuz.end(), percorso.end() - static_cast<std::ptrdiff_t>(ipuz.size()),
-        [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b + 32) : b); });
-}
 
 // Why a file the reader could not take cannot be read: the readers only say that they failed,
 // so the path is looked at again.
@@ -56,19 +51,30 @@ std::optional<Schema> leggiSchema(const std::string& percorso, std::string* erro
 
 std::optional<Cruciverba> leggiCruciverba(const std::string& percorso, std::string* errore) {
     if (errore) errore->clear();
-    if (!estensioneIpuz(percorso)) {
+    const FormatoCruciverba formato = formatoDi(percorso);
+    if (formato == FormatoCruciverba::svr) {
         auto letta = leggiSchema(percorso, errore);
         if (!letta) return std::nullopt;
         Cruciverba c;
         c.griglia = std::move(*letta);
         return c;
     }
-    const auto contenuto = file_svr::leggiFile(percorso, ipuz::dimensioneMassima);
+    struct Lettore {
+        std::size_t massimo;
+        const char* cosa;
+        std::optional<Cruciverba> (*leggi)(std::string_view, std::string*);
+    };
+    const Lettore l = formato == FormatoCruciverba::ipuz
+                          ? Lettore{ipuz::dimensioneMassima, "un cruciverba ipuz", ipuz::leggi}
+                      : formato == FormatoCruciverba::puz
+                          ? Lettore{puz::dimensioneMassima, "un cruciverba .puz", puz::leggi}
+                          : Lettore{jpz::dimensioneMassima, "un cruciverba .jpz", jpz::leggi};
+    const auto contenuto = file_svr::leggiFile(percorso, l.massimo);
     if (!contenuto) {
-        if (errore) *errore = perche(percorso, ipuz::dimensioneMassima, "un cruciverba ipuz");
+        if (errore) *errore = perche(percorso, l.massimo, l.cosa);
         return std::nullopt;
     }
-    return ipuz::leggi(*contenuto, errore);
+    return l.leggi(*contenuto, errore);
 }
 
 } // namespace selvra

@@ -7,11 +7,12 @@
 
 namespace selvra {
 
-/// An ipuz file when the path ends in ".ipuz" in any case, else a grid file (.svr).
+/// An ipuz file when the path ends in ".ipuz" in any case, an Across Lite file for ".puz", a
+/// Crossword Compiler file for ".jpz" (see formatoDi), else a grid file (.svr).
 /// Nothing when it cannot be read or holds no crossword; `errore` then gets why, in Italian
 /// (UTF-8): the system's reason for a file that cannot be read ("non esiste", "è una cartella,
-/// non un file", "troppo grande ..."), the ipuz reader's for an ipuz file, "non contiene uno
-/// schema valido" for a grid file that is none.
+/// non un file", "troppo grande ..."), the reader's of its format for an ipuz, .puz or .jpz file, "non
+/// contiene uno schema valido" for a grid file that is none.
 std::optional<Cruciverba> leggiCruciverba(const std::string& percorso, std::string* errore = nullptr);
 
 /// A grid file (.svr) whatever its name; nothing, with why in `errore`, as above.

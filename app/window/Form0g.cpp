@@ -318,7 +318,9 @@ QString fileTrascinato(const QMimeData* dati) {
     if (!url.isLocalFile()) return QString();
     const QString percorso = url.toLocalFile();
     const QString estensione = QFileInfo(percorso).suffix().toLower();
-    return estensione == QLatin1String("svr") || estensione == QLatin1String("ipuz") ? percorso : QString();
+    for (const char* tipo : {"svr", "ipuz", "puz", "jpz"})
+        if (estensione == QLatin1String(tipo)) return percorso;
+    return QString();
 }
 
 } // namespace

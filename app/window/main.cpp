@@ -18,7 +18,7 @@
 namespace {
 
 constexpr const char* aiuto =
-    "uso: SelvraV7 [OPZIONI] [FILE.svr|FILE.ipuz]\n"
+    "uso: SelvraV7 [OPZIONI] [FILE.svr|FILE.ipuz|FILE.puz|FILE.jpz]\n"
     "\n"
     "Selvra, banco di lavoro per comporre cruciverba italiani. Senza FILE apre la finestra\n"
     "vuota; con FILE lo apre appena caricati i dizionari.\n"

@@ -402,8 +402,9 @@ TEST_F(FileCli, ExportOptionsOutOfTheirValuesAreRefused) {
         {"--png " + in("x.png") + " --dpi 3OO", "|selvra: --dpi vuole un numero, non '3OO'\n"},
         {"--pdf " + in("x.png") + " --carta A5", "|selvra: --carta vuole A4 o Letter, non 'A5'\n"},
         {"--pdf " + in("x.png") + " --carta ''", "|selvra: --carta vuole A4 o Letter, non ''\n"},
-        {"--dpi 300 --soluzione --titolo T", "|selvra: esporta vuole --ipuz FILE.ipuz, --pdf FILE.pdf, --svg "
-                                             "FILE.svg, --png FILE.png o --html FILE.html\n"},
+        {"--dpi 300 --soluzione --titolo T", "|selvra: esporta vuole --ipuz FILE.ipuz, --puz FILE.puz, --jpz "
+                                             "FILE.jpz, --pdf FILE.pdf, --svg FILE.svg, --png FILE.png o "
+                                             "--html FILE.html\n"},
         {"--png", "|selvra: --png vuole un valore\n"},
         {"--svg " + in("x.png") + " --titolo", "|selvra: --titolo vuole un valore\n"},
     };

@@ -27,6 +27,10 @@ versione=$(campo "$programma" Version)
 [[ $(campo "$dati" Version) == "$versione" ]] || fallito "versioni diverse"
 grep -Eq "(^|, )selvra-data \(= ${versione//./\\.}\)(,|$)" <<<"$(campo "$programma" Depends)" ||
   fallito "selvra non dipende da selvra-data (= $versione)"
+# The .jpz files are read with pugixml and libzip, which the scan of the libraries finds.
+for libreria in libpugixml1v5 libzip4; do
+  grep -Eq "(^|, )$libreria( |,|$)" <<<"$(campo "$programma" Depends)" || fallito "selvra non dipende da $libreria"
+done
 for p in "$programma" "$dati"; do
   manutentore=$(campo "$p" Maintainer)
   [[ -n $manutentore && $manutentore != *@example.org* ]] || fallito "manutentore di prova: $manutentore"
@@ -56,14 +60,14 @@ for f in bin/SelvraV7 bin/selvra lib/selvra/libSELVDLL.so share/selvra/dizionari
   [[ -e "$u/$f" ]] || fallito "manca $f"
 done
 
-# The desktop entry hands the program the file it opens; it names the package's two types, as
+# The desktop entry hands the program the file it opens; it names the package's four types, as
 # the AppStream metadata does.
 voce="$u/share/applications/it.selvra.Selvra.desktop"
 desktop-file-validate "$voce" || fallito "voce del desktop non valida"
 grep -qx 'Exec=SelvraV7 --dizionari-utente %f' "$voce" || fallito "Exec senza %f"
 tipi_voce=$(sed -n 's/^MimeType=//p' "$voce" | tr ';' '\n' | sed '/^$/d' | sort)
 tipi_appstream=$(grep -o '<mediatype>[^<]*' "$u/share/metainfo/it.selvra.Selvra.metainfo.xml" | sed 's/<mediatype>//' | sort)
-tipi=$'application/x-ipuz\napplication/x-selvra-svr'
+tipi=$'application/x-crossword\napplication/x-crossword-compiler\napplication/x-ipuz\napplication/x-selvra-svr'
 [[ $tipi_voce == "$tipi" ]] || fallito "tipi della voce: $tipi_voce"
 [[ $tipi_appstream == "$tipi" ]] || fallito "tipi di AppStream: $tipi_appstream"
 
@@ -115,6 +119,9 @@ casi=(
   'tabella|1,2,3\r\n4,5,6\r\n|text/plain'
   'nota|ciao\n|text/plain'
   'cruciverba.ipuz|{"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"]}|application/x-ipuz'
+  'cruciverba.puz|\x00\x00ACROSS\x26DOWN\x00|application/x-crossword'
+  'across-lite|\x00\x00ACROSS\x26DOWN\x00|application/x-crossword'
+  'cruciverba.jpz|<crossword-compiler-applet/>|application/x-crossword-compiler'
 )
 for caso in "${casi[@]}"; do
   IFS='|' read -r nome contenuto atteso <<<"$caso"
@@ -123,7 +130,7 @@ for caso in "${casi[@]}"; do
     gio info --attributes standard::content-type "$file_prova/$nome" | sed -n 's/^ *standard::content-type: //p')
   [[ $trovato == "$atteso" ]] || fallito "$nome: $trovato, atteso $atteso"
 done
-# The desktop offers the program for both types (as Debian's trigger, the entries' cache is
+# The desktop offers the program for every type (as Debian's trigger, the entries' cache is
 # built first; GIO lists an entry only when its program is on the PATH).
 update-desktop-database "$u/share/applications"
 for t in $tipi; do

@@ -258,14 +258,26 @@ test('solving it all says so', async () => {
   assert.equal(await page.locator('#esito').textContent(), 'Complimenti: lo schema è risolto!');
 });
 
+// Reloads until the page shows `attese`: Chromium hands a page's localStorage writes to its
+// storage process on its own time, and a reload under load may come before them.
+async function ricaricaFinche(attese) {
+  let viste;
+  for (let prova = 0; prova < 20; ++prova) {
+    await page.reload();
+    viste = await lettere();
+    if (JSON.stringify(viste) === JSON.stringify(attese)) return;
+    await page.waitForTimeout(250);
+  }
+  assert.deepEqual(viste, attese);
+}
+
 test('the progress is kept in the browser by crossword, and Azzera clears it', async () => {
   await vai(0, 0, 'orizzontale');
   await page.keyboard.type('CASX');
   await premi('Controlla Parola');
   await vai(3, 2, 'orizzontale');
   await premi('Rivela Lettera');
-  await page.reload();
-  assert.deepEqual(await lettere(), ['CASX#', '.#...', '....#', '.#A..']);
+  await ricaricaFinche(['CASX#', '.#...', '....#', '.#A..']);
   assert.deepEqual(await conClasse('sbagliata'), ['0,3']);
   assert.deepEqual(await conClasse('rivelata'), ['3,2']);
   // Another crossword of the same origin starts empty, and keeps its own.
@@ -276,8 +288,7 @@ test('the progress is kept in the browser by crossword, and Azzera clears it', a
   // Azzera (after its question) empties the grid, and so it stays.
   await premi('Azzera');
   assert.deepEqual(await lettere(), ['....#', '.#...', '....#', '.#...']);
-  await page.reload();
-  assert.deepEqual(await lettere(), ['....#', '.#...', '....#', '.#...']);
+  await ricaricaFinche(['....#', '.#...', '....#', '.#...']);
   assert.deepEqual(await conClasse('rivelata'), []);
   // Damaged storage is ignored.
   await page.evaluate(() => {

@@ -108,9 +108,9 @@ class SalvataggioFinestraTest : public QObject {
         Finestra w;
         w.f.file().menuApri_Click();
         const QStringList filtri = w.servizi.filtriApri.constFirst().split(QStringLiteral(";;"));
-        QCOMPARE(filtri.constFirst(), QStringLiteral("Cruciverba (*.svr *.ipuz)"));
+        QCOMPARE(filtri.constFirst(), QStringLiteral("Cruciverba (*.svr *.ipuz *.puz *.jpz)"));
         QCOMPARE(filtri.constLast(), QStringLiteral("Tutti i file (*)"));
-        QCOMPARE(filtri.size(), 4);
+        QCOMPARE(filtri.size(), 6);
     }
 
     // "No" to replacing a file asks for another name; cancelling that dialog saves nothing.

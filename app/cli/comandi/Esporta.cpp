@@ -1,10 +1,11 @@
-// selvra esporta: a grid or a crossword written as an ipuz file, as pages to print (PDF), as
-// a picture of the grid (SVG, PNG) and as a web page to solve it in. It reads no dictionaries.
+// selvra esporta: a grid or a crossword written as an ipuz, .puz or .jpz file, as pages to print (PDF),
+// as a picture of the grid (SVG, PNG) and as a web page to solve it in. It reads no dictionaries.
 #include "cli/Argomenti.h"
 #include "cli/Comando.h"
 #include "cli/FileComando.h"
 #include "cli/Terminale.h"
 #include "cli/Valori.h"
+#include "files/FormatoCruciverba.h"
 #include "publish/ImmagineSchema.h"
 #include "publish/Ipuz.h"
 #include "publish/PaginaWeb.h"
@@ -69,6 +70,8 @@ pagine_cruciverba::Carta carta(const std::string& v) {
 
 int esegui(const Argomenti& a) {
     const std::string* ipuzFile = a.valore("ipuz");
+    const std::string* puzFile = a.valore("puz");
+    const std::string* jpzFile = a.valore("jpz");
     const std::string* pdf = a.valore("pdf");
     const std::string* svg = a.valore("svg");
     const std::string* png = a.valore("png");
@@ -79,9 +82,9 @@ int esegui(const Argomenti& a) {
     if (const std::string* c = a.valore("carta")) pagine.carta = carta(*c);
     pagine.soluzione = !a.presente("senza-soluzione");
     pagine.bozze = a.presente("bozze");
-    if (!ipuzFile && !pdf && !svg && !png && !html)
-        rifiuta("selvra: esporta vuole --ipuz FILE.ipuz, --pdf FILE.pdf, --svg FILE.svg, --png FILE.png o "
-                "--html FILE.html");
+    if (!ipuzFile && !puzFile && !jpzFile && !pdf && !svg && !png && !html)
+        rifiuta("selvra: esporta vuole --ipuz FILE.ipuz, --puz FILE.puz, --jpz FILE.jpz, --pdf FILE.pdf, "
+                "--svg FILE.svg, --png FILE.png o --html FILE.html");
 
     const std::string& griglia = a.posizionali[0];
     Cruciverba cruciverba = cruciverbaDa(griglia);
@@ -89,14 +92,35 @@ int esegui(const Argomenti& a) {
     if (const std::string* t = a.valore("autore")) cruciverba.autore = *t;
     std::vector<Uscita> uscite;
     if (ipuzFile) uscite.push_back(fileDa("--ipuz", *ipuzFile));
+    if (puzFile) uscite.push_back(fileDa("--puz", *puzFile));
+    if (jpzFile) uscite.push_back(fileDa("--jpz", *jpzFile));
     if (pdf) uscite.push_back(fileDa("--pdf", *pdf));
     if (svg) uscite.push_back(fileDa("--svg", *svg));
     if (png) uscite.push_back(fileDa("--png", *png));
     if (html) uscite.push_back(fileDa("--html", *html));
     const Uscita partenza = fileDa(nullptr, griglia);
     controllaUscite(uscite, &partenza);
+    // A format that cannot hold the crossword (a .puz of a grid not filled) stops everything
+    // before any file is written.
+    std::vector<std::pair<const Uscita*, std::string>> file;
+    for (const Uscita& u : uscite) {
+        if (u.opzione != std::string_view("--ipuz") && u.opzione != std::string_view("--puz") &&
+            u.opzione != std::string_view("--jpz"))
+            continue;
+        const FormatoCruciverba formato = u.opzione == std::string_view("--ipuz")  ? FormatoCruciverba::ipuz
+                                          : u.opzione == std::string_view("--puz") ? FormatoCruciverba::puz
+                                                                                   : FormatoCruciverba::jpz;
+        std::string perche;
+        auto byte = scriviCruciverba(cruciverba, formato, &perche);
+        if (!byte) {
+            std::cerr << "selvra: " << leggibile(u.percorso) << " non scritto: " << leggibile(perche) << '\n';
+            return 1;
+        }
+        file.emplace_back(&u, std::move(*byte));
+    }
     // Drafts go out as no clue: the setter hears of them before the editor does.
-    if (const int bozze = pagine_cruciverba::bozzeNonRiviste(cruciverba); bozze > 0 && (ipuzFile || pdf))
+    if (const int bozze = pagine_cruciverba::bozzeNonRiviste(cruciverba);
+        bozze > 0 && (ipuzFile || puzFile || jpzFile || pdf))
         std::cerr << "selvra: "
                   << (bozze == 1 ? "1 bozza non rivista" : std::to_string(bozze) + " bozze non riviste")
                   << ": non sono definizioni (mancano " << pagine_cruciverba::definizioniMancanti(cruciverba)
@@ -129,7 +153,8 @@ int esegui(const Argomenti& a) {
                                              cruciverba.segni, soluzione, punti, &errore),
                   errore);
     }
-    if (ipuzFile) codice = std::max(codice, scriviUscita(uscite.front(), ipuz::scrivi(cruciverba)));
+    for (const auto& [u, byte] : file)
+        codice = std::max(codice, scriviUscita(*u, byte));
     if (html) codice = std::max(codice, scriviUscita(uscite.back(), pagina_web::scrivi(cruciverba)));
     return codice;
 }
@@ -140,11 +165,15 @@ extern const Comando esporta{
     .nome = "esporta",
     .argomenti = "GRIGLIA",
     .quanti = 1,
-    .aiuto = "uno schema (.svr) o un cruciverba (.ipuz, con le definizioni) in un\n"
-             "altro formato; non usa i dizionari",
+    .aiuto = "uno schema (.svr) o un cruciverba (.ipuz, .puz o .jpz, con le definizioni)\n"
+             "in un altro formato; non usa i dizionari",
     .opzioni =
         {
             {"ipuz", "FILE.ipuz", "il cruciverba nel formato ipuz: schema, numeri, soluzione, definizioni"},
+            {"puz", "FILE.puz",
+             "il cruciverba nel formato di Across Lite: schema, soluzione, definizioni,\n"
+             "caselle cerchiate; lo schema va riempito tutto, i testi in Latin-1"},
+            {"jpz", "FILE.jpz", "il cruciverba nel formato di Crossword Compiler (XML compresso)"},
             {"pdf", "FILE.pdf", "le pagine da stampare: titolo, schema vuoto, definizioni, soluzione"},
             {"svg", "FILE.svg", "lo schema vuoto coi numeri come immagine vettoriale, caselle di 8 mm"},
             {"png", "FILE.png", "lo stesso come immagine PNG"},
@@ -153,8 +182,8 @@ extern const Comando esporta{
              "definizioni, controlli, progressi salvati"},
             {"soluzione", nullptr, "nelle immagini la soluzione (le lettere) invece dello schema vuoto"},
             {"dpi", "N", "la risoluzione della PNG, da 72 a 1200 punti per pollice\n(predefinita: 300)"},
-            {"titolo", "T", "il titolo, nel file ipuz e nel PDF (al posto di quello del file)"},
-            {"autore", "A", "l'autore, nel file ipuz e nel PDF (al posto di quello del file)"},
+            {"titolo", "T", "il titolo, nei file di cruciverba e nel PDF (al posto di quello del file)"},
+            {"autore", "A", "l'autore, nei file di cruciverba e nel PDF (al posto di quello del file)"},
             {"carta", "A4|Letter", "il formato dei fogli del PDF (predefinito: A4)"},
             {"senza-soluzione", nullptr, "il PDF senza la pagina della soluzione"},
             {"bozze", nullptr,
@@ -164,7 +193,7 @@ extern const Comando esporta{
     .comuni = {},
     .uscita = "0 scritto, 2 file di partenza rifiutato, opzione fuori dai valori ammessi o\n"
               "uscita che è il file di partenza o un'altra uscita (nulla scritto; il motivo su\n"
-              "stderr), 1 file non scritto.",
+              "stderr), 1 file non scritto (un .puz di uno schema non pieno: nulla scritto).",
     .esegui = esegui,
 };
 

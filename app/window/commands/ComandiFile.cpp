@@ -1,6 +1,7 @@
 #include "window/commands/ComandiFile.h"
 
 #include "files/FileSvr.h"
+#include "files/FormatoCruciverba.h"
 #include "files/LetturaCruciverba.h"
 #include "publish/Ipuz.h"
 #include "sistema/FileUscita.h"
@@ -37,14 +38,20 @@ bool estensioneSvr(const QString& nome) {
     return nome.right(4).toLower() == QLatin1String(".svr");
 }
 
-bool estensioneIpuz(const QString& nome) {
-    return nome.right(5).toLower() == QLatin1String(".ipuz");
+FormatoCruciverba formato(const QString& nome) {
+    return formatoDi(QFile::encodeName(nome).toStdString());
+}
+
+// A crossword file of its own extension: a name with another is saved as .svr.
+bool estensioneCruciverba(const QString& nome) {
+    return estensioneSvr(nome) || formato(nome) != FormatoCruciverba::svr;
 }
 
 // A name left by a cancelled dialog (empty, or only an extension) names no file.
 bool nomeVero(const QString& nome) {
     const QString file = QFileInfo(nome.trimmed()).fileName().toLower();
-    return !file.isEmpty() && file != QLatin1String(".svr") && file != QLatin1String(".ipuz");
+    return !file.isEmpty() && file != QLatin1String(".svr") && file != QLatin1String(".ipuz") &&
+           file != QLatin1String(".puz") && file != QLatin1String(".jpz");
 }
 
 } // namespace
@@ -116,8 +123,11 @@ void ComandiFile::menuApri_Click() {
     rilasciaPulsanti();
     if (c_.dirFile.isEmpty()) c_.dirFile = QDir::currentPath();
 
-    const QString scelto = apriFile(QStringLiteral("Cruciverba (*.svr *.ipuz);;File Selvra(*.svr *.SVR);;"
-                                                   "Cruciverba ipuz (*.ipuz *.IPUZ);;Tutti i file (*)"));
+    const QString scelto =
+        apriFile(QStringLiteral("Cruciverba (*.svr *.ipuz *.puz *.jpz);;File Selvra(*.svr *.SVR);;"
+                                "Cruciverba ipuz (*.ipuz *.IPUZ);;"
+                                "Cruciverba Across Lite (*.puz *.PUZ);;"
+                                "Cruciverba Crossword Compiler (*.jpz *.JPZ);;Tutti i file (*)"));
     if (scelto.trimmed().isEmpty()) {
         impostaNomeFile(QString());
         // The grid stays on screen: so do its unsaved changes.
@@ -197,8 +207,8 @@ void ComandiFile::Salva_Click() {
         Salvacome_Click();
         return;
     }
-    bool comeIpuz = estensioneIpuz(nomeFile());
-    if (!comeIpuz && c_.documento.oltreLoSchema()) {
+    FormatoCruciverba come = formato(nomeFile());
+    if (come == FormatoCruciverba::svr && c_.documento.oltreLoSchema()) {
         // The grid file has no place for clues or details: nothing is dropped without a word.
         const auto risposta = c_.servizi.messaggio(domandaIpuz(c_.documento), QStringLiteral("ATTENZIONE !"),
                                                    Servizi::Icona::Domanda, Servizi::Pulsanti::SiNoAnnulla);
@@ -210,15 +220,20 @@ void ComandiFile::Salva_Click() {
             if (!confermaSostituzione(c_.servizi, nome)) return;
             impostaNomeFile(nome);
             c_.impostaDidascalia(nome);
-            comeIpuz = true;
+            come = FormatoCruciverba::ipuz;
         }
+    }
+    // A format that cannot hold the crossword (a .puz of a grid not filled) writes nothing.
+    std::string impossibile;
+    const std::optional<std::string> byte = scriviCruciverba(c_.documento.cruciverba(), come, &impossibile);
+    if (!byte) {
+        erroreFile(c_.servizi, nomeFile() + QStringLiteral(": ") + QString::fromStdString(impossibile));
+        return;
     }
     // Written beside the target and renamed over it only when every byte is on disk: any
     // failure leaves the old file whole. A link is written through, and the file keeps its
     // permissions, as the command line's outputs do.
-    const std::string perche = scriviFile(fileUscita(QFile::encodeName(nomeFile()).toStdString()),
-                                          comeIpuz ? ipuz::scrivi(c_.documento.cruciverba())
-                                                   : file_svr::scrivi(c_.documento.griglia()));
+    const std::string perche = scriviFile(fileUscita(QFile::encodeName(nomeFile()).toStdString()), *byte);
     if (!perche.empty()) {
         erroreFile(c_.servizi, nomeFile() + QStringLiteral(": ") + QString::fromStdString(perche));
         return;
@@ -227,25 +242,26 @@ void ComandiFile::Salva_Click() {
     // leaves out (the clues, the details) is still to be saved.
     Salva->setEnabled(true);
     Salvacome->setEnabled(true);
-    c_.documento.segnaSalvato(comeIpuz || !c_.documento.oltreLoSchema());
+    c_.documento.segnaSalvato(come != FormatoCruciverba::svr || !c_.documento.oltreLoSchema());
     recenti_.aggiungi(nomeFile());
 }
 
 void ComandiFile::Salvacome_Click() {
     if (c_.occupato > 0) return;
-    if (!estensioneSvr(nomeFile()) && !estensioneIpuz(nomeFile()))
-        impostaNomeFile(nomeFile() + QStringLiteral(".svr"));
+    if (!estensioneCruciverba(nomeFile())) impostaNomeFile(nomeFile() + QStringLiteral(".svr"));
     nomeProposto = nomeFile();
     const QString nomeIniziale = nomeProposto;
     QString scelto;
     for (;;) {
-        scelto = salvaFile(QStringLiteral("File Selvra *.svr (*.svr);;Cruciverba ipuz (*.ipuz)"));
+        scelto = salvaFile(
+            QStringLiteral("File Selvra *.svr (*.svr);;Cruciverba ipuz (*.ipuz);;"
+                           "Cruciverba Across Lite (*.puz);;Cruciverba Crossword Compiler (*.jpz)"));
         if (const auto nul = scelto.indexOf(QChar(u'\0')); nul >= 0) scelto.truncate(nul);
         if (!nomeVero(scelto)) {
             impostaNomeFile(nomeIniziale);
             return;
         }
-        if (!estensioneSvr(scelto) && !estensioneIpuz(scelto)) scelto += QStringLiteral(".svr");
+        if (!estensioneCruciverba(scelto)) scelto += QStringLiteral(".svr");
         // Another file already there is replaced only when the setter says so; the grid's own
         // file is simply saved again. A "No" asks for another name.
         const bool proprio = c_.documento.fileProprio() && QFileInfo(scelto) == QFileInfo(nomeIniziale);
