@@ -1,6 +1,8 @@
 // Writes the web page of the crossword the browser test solves: circles and shades, a draft,
 // and clues that try to end the page's script or to become markup. A second argument writes
-// the same grid under another title, a crossword of its own for the solver's progress.
+// the same grid under another title, a crossword of its own for the solver's progress; a third,
+// a 15 x 15 to solve whole, its letter at row r and column c 'A' + (5r + 3c) % 26, black where
+// (7r + 3c) % 11 is 0.
 #include "publish/PaginaWeb.h"
 #include "sistema/FileUscita.h"
 
@@ -8,8 +10,8 @@
 
 int main(int argc, char** argv) {
     using namespace selvra;
-    if (argc < 2 || argc > 3) {
-        std::cerr << "uso: prova_pagina_web PAGINA.html [ALTRA.html]\n";
+    if (argc < 2 || argc > 4) {
+        std::cerr << "uso: prova_pagina_web PAGINA.html [ALTRA.html [GRANDE.html]]\n";
         return 2;
     }
     Cruciverba c;
@@ -34,6 +36,17 @@ int main(int argc, char** argv) {
     c.segni.imposta(3, 4, Segni::ombra);
     for (int i = 1; i < argc; ++i) {
         if (i == 2) c.titolo = "Un altro cruciverba";
+        if (i == 3) {
+            c = Cruciverba{};
+            c.titolo = "Quindici per quindici";
+            c.griglia.nuovo(15, 15);
+            for (int r = 0; r < 15; ++r)
+                for (int k = 0; k < 15; ++k)
+                    c.griglia.scrivi(
+                        r, k, (7 * r + 3 * k) % 11 == 0 ? n : static_cast<char>('A' + (5 * r + 3 * k) % 26));
+            for (const auto& v : c.definizioni.voci(c.griglia))
+                c.definizioni.imposta(v.chiave, "Definizione " + std::to_string(v.numero));
+        }
         if (const std::string no = scriviFile(fileUscita(argv[i]), pagina_web::scrivi(c)); !no.empty()) {
             std::cerr << argv[i] << ": " << no << '\n';
             return 1;

@@ -29,7 +29,8 @@ fi
 
 lavoro=$(mktemp -d)
 trap 'rm -rf "$lavoro"' EXIT
-"$prova" "$lavoro/prova.html" "$lavoro/altra.html"
+"$prova" "$lavoro/prova.html" "$lavoro/altra.html" "$lavoro/grande.html"
 
 NODE_PATH=$cartella/node_modules SELVRA_CHROMIUM=$chromium PAGINA=$lavoro/prova.html ALTRA=$lavoro/altra.html \
+  GRANDE=$lavoro/grande.html \
   SCHERMATE=${SELVRA_SCHERMATE:-} node --test "$qui/pagina-web.test.js"

@@ -14,6 +14,7 @@ const { chromium } = require('playwright-core');
 
 const pagina = pathToFileURL(process.env.PAGINA).href;
 const altra = pathToFileURL(process.env.ALTRA).href;
+const grande = pathToFileURL(process.env.GRANDE).href;
 let browser, context, page, errori;
 
 before(async () => {
@@ -353,4 +354,31 @@ test('printed, the page is the empty grid and the clues, without buttons', async
   });
   const pdf = await page.pdf({ format: 'A4' });
   assert.ok(pdf.subarray(0, 5).toString() === '%PDF-');
+});
+
+test('a 15 x 15 typed in word by word is solved, and the page says so', async () => {
+  page = await apri(grande);
+  const nera = (r, c) => (7 * r + 3 * c) % 11 === 0;
+  const lettera = (r, c) => String.fromCharCode(65 + ((5 * r + 3 * c) % 26));
+  // Every run of two cells or more, across and then down.
+  const parole = [];
+  for (const verso of ['orizzontale', 'verticale'])
+    for (let i = 0; i < 15; ++i)
+      for (let j = 0; j < 15; ) {
+        const cella = (k) => (verso === 'orizzontale' ? [i, k] : [k, i]);
+        if (nera(...cella(j))) { ++j; continue; }
+        let k = j;
+        while (k < 15 && !nera(...cella(k))) ++k;
+        if (k - j >= 2) parole.push({ verso, celle: Array.from({ length: k - j }, (_, x) => cella(j + x)) });
+        j = k;
+      }
+  for (const p of parole) {
+    await vai(...p.celle[0], p.verso);
+    await page.keyboard.type(p.celle.map((c) => lettera(...c)).join('').toLowerCase());
+  }
+  const righe = Array.from({ length: 15 }, (_, r) =>
+    Array.from({ length: 15 }, (_, c) => (nera(r, c) ? '#' : lettera(r, c))).join(''));
+  assert.deepEqual(await lettere(), righe);
+  assert.equal(await page.locator('#esito').textContent(), 'Complimenti: lo schema è risolto!');
+  assert.deepEqual(errori, []);
 });
