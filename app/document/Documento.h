@@ -100,6 +100,10 @@ class Documento {
     const std::string& note() const { return note_; }
     /// What the ipuz file it was read from held that the program keeps without using.
     const std::string& conservato() const { return conservato_; }
+    /// How its pages are set, when its file or the setter said so.
+    const std::optional<ImpostazioniPagine>& pagine() const { return pagine_; }
+    /// Sets them; true (and unsaved changes set) when they changed.
+    bool impostaPagine(const ImpostazioniPagine& pagine);
     /// Sets the details; true (and unsaved changes set) when one of them changed.
     bool impostaDettagli(std::string titolo, std::string autore, std::string copyright, std::string note);
     /// Whether the crossword holds what a .svr file cannot: clues, details, or what an ipuz file
@@ -147,6 +151,7 @@ class Documento {
     Definizioni definizioni_;
     std::string titolo_, autore_, copyright_, note_;
     std::string conservato_; // what the ipuz file held that the program does not use
+    std::optional<ImpostazioniPagine> pagine_;
     bool modificato_ = false;
     StatoSalvato salvato_;
     std::function<void(bool)> osservatore_;

@@ -2,6 +2,7 @@
 
 #include "fill/Spazio.h"
 #include "grid/Numerazione.h"
+#include "publish/TestoRicco.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +32,8 @@ constexpr const char* campoCelle = "org.selvra:cells";
 constexpr const char* celleLatino1 = "latin1";
 // The clues that are drafts the setter has not edited yet, by direction and number.
 constexpr const char* campoBozze = "org.selvra:drafts";
+// How the pages are set (paper, layout, fonts...).
+constexpr const char* campoPagine = "org.selvra:pages";
 // The block marker when a cell holds '#': a character no grid byte is written as.
 constexpr const char* neraAlternativa = "\u25A0";
 // A crossword's JSON is a few levels deep; deeper text is refused while it is read.
@@ -92,7 +95,7 @@ template <typename Cella> std::string righe(const Schema& g, Cella cella) {
 // What a file read held that the program does not use, as `leggi` kept it (see there).
 struct Conservato {
     json campi = json::object();
-    std::map<std::pair<int, int>, json> stili;                 // by cell
+    std::map<std::pair<int, int>, json> stili;                // by cell
     std::map<Definizioni::Chiave, std::pair<int, json>> voci; // by slot: its length then, the members
     json direzioni = json::object();
     std::string letto;
@@ -125,7 +128,7 @@ std::string definizioni(const std::vector<Definizioni::Voce>& voci, bool vertica
         prima = false;
         const auto extra = k.voci.find(v.chiave);
         if (extra == k.voci.end()) {
-            t += "[" + std::to_string(v.numero) + ", " + stringa(v.testo) + "]";
+            t += "[" + std::to_string(v.numero) + ", " + stringa(testo_ricco::perIpuz(v.testo)) + "]";
             continue;
         }
         // An object as the file had it, its number and text brought up to date; an enumeration
@@ -134,7 +137,8 @@ std::string definizioni(const std::vector<Definizioni::Voce>& voci, bool vertica
         o.erase("number");
         o.erase("clue");
         if (extra->second.first != v.lunghezza) o.erase("enumeration");
-        t += "{\"number\": " + std::to_string(v.numero) + ", \"clue\": " + stringa(v.testo);
+        t += "{\"number\": " + std::to_string(v.numero) +
+             ", \"clue\": " + stringa(testo_ricco::perIpuz(v.testo));
         for (const auto& [nome, valore] : o.items())
             t += ", " + stringa(nome) + ": " + valore.dump(-1, ' ', false, json::error_handler_t::replace);
         t += "}";
@@ -384,7 +388,7 @@ enum class Ruolo {
 // The members of the file's object this program writes itself; any other is kept as it is.
 bool membroProprio(const std::string& nome) {
     for (const char* p : {"version", "kind", "dimensions", "puzzle", "solution", "clues", "title", "author",
-                          "copyright", "notes", "block", "empty", campoCelle, campoBozze})
+                          "copyright", "notes", "block", "empty", campoCelle, campoBozze, campoPagine})
         if (nome == p) return true;
     return false;
 }
@@ -437,7 +441,7 @@ class Costruttore : public nlohmann::json_sax<json> {
             if (chiave_ == "puzzle" || chiave_ == "solution") return Ruolo::griglia;
             if (chiave_ == "clues") return Ruolo::definizioni;
             if (chiave_ == "version") return std::nullopt;
-            if (chiave_ == campoBozze) return Ruolo::tutto;
+            if (chiave_ == campoBozze || chiave_ == campoPagine) return Ruolo::tutto;
             return membroProprio(chiave_) ? Ruolo::soloTipo : Ruolo::tutto;
         case Ruolo::genere:
             return contenitore ? std::nullopt : std::optional(Ruolo::soloTipo);
@@ -643,14 +647,14 @@ Cruciverba leggiCruciverba(std::string_view testo) {
                 if (inizio < 0) continue;
                 const Definizioni::Chiave chiave{inizio / colonne, inizio % colonne, verticale};
                 if (!cv.definizioni.testo(chiave).empty()) continue;
-                cv.definizioni.imposta(chiave, testoVoce->get<std::string>());
+                cv.definizioni.imposta(chiave, testo_ricco::daIpuz(testoVoce->get<std::string>()));
                 extraVoci.erase(chiave);
                 if (!voce.is_object() || voce.size() <= 2) continue;
                 json extra = voce;
                 extra.erase("number");
                 extra.erase("clue");
-                extraVoci[chiave] = json::array(
-                    {verticale ? 1 : 0, chiave.riga, chiave.colonna, inizi.at({inizio, verticale}), std::move(extra)});
+                extraVoci[chiave] = json::array({verticale ? 1 : 0, chiave.riga, chiave.colonna,
+                                                 inizi.at({inizio, verticale}), std::move(extra)});
             }
         }
     }
@@ -674,12 +678,15 @@ Cruciverba leggiCruciverba(std::string_view testo) {
     leggiTesto("author", cv.autore);
     leggiTesto("copyright", cv.copyright);
     leggiTesto("notes", cv.note);
+    if (const json* p = campo(j, campoPagine); p && p->is_object())
+        cv.pagine = impostazioni_pagine::daJson(p->dump());
 
     // What the program does not use, for the writer to give back.
     json conservato = json::object();
     json campi = json::object();
     for (auto membro = j.begin(); membro != j.end(); ++membro)
-        if (!membroProprio(membro.key()) && membro.key() != "version") campi[membro.key()] = std::move(*membro);
+        if (!membroProprio(membro.key()) && membro.key() != "version")
+            campi[membro.key()] = std::move(*membro);
     if (!campi.empty()) conservato["campi"] = std::move(campi);
     if (!stili.empty()) conservato["stili"] = std::move(stili);
     if (!extraVoci.empty()) {
@@ -713,12 +720,15 @@ std::string scrivi(const Cruciverba& cv) {
          ", \"height\": " + std::to_string(g.nRighe) + "},\n";
     if (contiene(g, byteProprio)) t += "  " + stringa(campoCelle) + ": " + stringa(celleLatino1) + ",\n";
     if (cancelletto) t += "  \"block\": " + nera + ",\n";
-    t += "  \"puzzle\": " + righe(g, [&](int r, int c) {
-             std::string cella = cellaSchema(g, numeri, nera, r, c);
-             const auto stile = conservato.stili.find({r, c});
-             if (stile == conservato.stili.end() || Schema::eNera(g.cella(r, c))) return cella;
-             return "{\"cell\": " + cella + ", \"style\": " + valore(stile->second) + "}";
-         }) + ",\n";
+    t += "  \"puzzle\": " +
+         righe(g,
+               [&](int r, int c) {
+                   std::string cella = cellaSchema(g, numeri, nera, r, c);
+                   const auto stile = conservato.stili.find({r, c});
+                   if (stile == conservato.stili.end() || Schema::eNera(g.cella(r, c))) return cella;
+                   return "{\"cell\": " + cella + ", \"style\": " + valore(stile->second) + "}";
+               }) +
+         ",\n";
     t += "  \"solution\": " + righe(g, [&](int r, int c) { return cellaSoluzione(g, nera, r, c); }) + ",\n";
     t += "  \"clues\": {\n";
     t += "    " + stringa(etichettaOrizzontali) + ": " + definizioni(voci, false, conservato) + ",\n";
@@ -732,9 +742,13 @@ std::string scrivi(const Cruciverba& cv) {
     if (!cv.note.empty()) t += ",\n  \"notes\": " + stringa(cv.note);
     std::string bozze[2];
     for (const auto& v : voci)
-        if (v.bozza) bozze[v.chiave.verticale] += (bozze[v.chiave.verticale].empty() ? "" : ", ") + std::to_string(v.numero);
+        if (v.bozza)
+            bozze[v.chiave.verticale] +=
+                (bozze[v.chiave.verticale].empty() ? "" : ", ") + std::to_string(v.numero);
     if (!bozze[0].empty() || !bozze[1].empty())
-        t += ",\n  " + stringa(campoBozze) + ": {\"Across\": [" + bozze[0] + "], \"Down\": [" + bozze[1] + "]}";
+        t += ",\n  " + stringa(campoBozze) + ": {\"Across\": [" + bozze[0] + "], \"Down\": [" + bozze[1] +
+             "]}";
+    if (cv.pagine) t += ",\n  " + stringa(campoPagine) + ": " + impostazioni_pagine::json(*cv.pagine);
     // Everything else the file held, as it held it; a checksum only for the letters it was made for.
     for (const auto& [nome, v] : conservato.campi.items()) {
         if (membroProprio(nome) || nome == "version") continue;

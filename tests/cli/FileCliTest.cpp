@@ -385,6 +385,11 @@ TEST_F(FileCli, ThePdfIsWrittenWithoutWarningsWhenTheRuntimeFolderIsNotSet) {
 // The options of esporta out of their values are refused before anything is read or written.
 TEST_F(FileCli, ExportOptionsOutOfTheirValuesAreRefused) {
     const std::string dpi = "|selvra: --dpi vuole un numero da 72 a 1200 (punti per pollice)\n";
+    const std::string carta =
+        "|selvra: --carta vuole A4, A5, Letter o una misura LARGHEZZAxALTEZZA in mm, non ";
+    const std::string nessuna =
+        "|selvra: esporta vuole --ipuz, --pdf, --svg, --png, --griglia-pdf, --griglia-svg, "
+        "--griglia-eps o --testo e il file\n";
     const struct {
         std::string opzioni, testo;
     } casi[] = {
@@ -394,10 +399,24 @@ TEST_F(FileCli, ExportOptionsOutOfTheirValuesAreRefused) {
         {"--png " + in("x.png") + " --dpi 99999999999999999999999", dpi},
         {"--png " + in("x.png") + " --dpi -300", "|selvra: --dpi vuole un numero, non '-300'\n"},
         {"--png " + in("x.png") + " --dpi 3OO", "|selvra: --dpi vuole un numero, non '3OO'\n"},
-        {"--pdf " + in("x.png") + " --carta A5", "|selvra: --carta vuole A4 o Letter, non 'A5'\n"},
-        {"--pdf " + in("x.png") + " --carta ''", "|selvra: --carta vuole A4 o Letter, non ''\n"},
-        {"--dpi 300 --soluzione --titolo T",
-         "|selvra: esporta vuole --ipuz FILE.ipuz, --pdf FILE.pdf, --svg FILE.svg o --png FILE.png\n"},
+        {"--pdf " + in("x.png") + " --carta A3", carta + "'A3'\n"},
+        {"--pdf " + in("x.png") + " --carta ''", carta + "''\n"},
+        {"--pdf " + in("x.png") + " --carta 100x", carta + "'100x'\n"},
+        {"--pdf " + in("x.png") + " --carta 50x300",
+         "|selvra: il foglio deve misurare da 70 a 1000 mm per lato\n"},
+        {"--pdf " + in("x.png") + " --impaginazione a-capo",
+         "|selvra: --impaginazione vuole classica o continua, non 'a-capo'\n"},
+        {"--pdf " + in("x.png") + " --margine 51", "|selvra: i margini devono essere da 0 a 50 mm\n"},
+        {"--pdf " + in("x.png") + " --margine -1",
+         "|selvra: --margine vuole una misura in millimetri, non '-1'\n"},
+        {"--pdf " + in("x.png") + " --carta 100x100 --margine 35",
+         "|selvra: i margini lasciano troppo poco spazio sul foglio\n"},
+        {"--pdf " + in("x.png") + " --lato 2.5", "|selvra: la casella deve misurare da 3 a 30 mm\n"},
+        {"--griglia-svg " + in("x.png") + " --lato 31", "|selvra: la casella deve misurare da 3 a 30 mm\n"},
+        {"--pdf " + in("x.png") + " --corpo 4",
+         "|selvra: il corpo delle definizioni deve essere da 5 a 24 punti\n"},
+        {"--pdf " + in("x.png") + " --corpo 9pt", "|selvra: --corpo vuole una misura in punti, non '9pt'\n"},
+        {"--dpi 300 --soluzione --titolo T", nessuna},
         {"--png", "|selvra: --png vuole un valore\n"},
         {"--svg " + in("x.png") + " --titolo", "|selvra: --titolo vuole un valore\n"},
     };

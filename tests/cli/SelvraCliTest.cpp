@@ -259,7 +259,8 @@ TEST(CliEsporta, WritesIpuzFilesFromGridAndIpuzFiles) {
         {"esporta " + (lavoro / "rotto.svr") + " --pdf " + (lavoro / "x.pdf"), 2,
          aperto + (lavoro / "rotto.svr") + ": non contiene uno schema valido\n", "x.pdf", ""},
         {"esporta " + (lavoro / "schema.svr"), 2,
-         "|selvra: esporta vuole --ipuz FILE.ipuz, --pdf FILE.pdf, --svg FILE.svg o --png FILE.png\n",
+         "|selvra: esporta vuole --ipuz, --pdf, --svg, --png, --griglia-pdf, --griglia-svg, --griglia-eps o "
+         "--testo e il file\n",
          "x.ipuz", ""},
         {"esporta " + (lavoro / "schema.svr") + " --ipuz", 2, "|selvra: --ipuz vuole un valore\n", "x.ipuz",
          ""},
