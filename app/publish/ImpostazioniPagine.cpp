@@ -98,7 +98,7 @@ std::optional<ImpostazioniPagine> conCarta(ImpostazioniPagine p, std::string_vie
         if (x == std::string::npos) return std::nullopt;
         const auto w = decimale(std::string_view(n).substr(0, x));
         const auto h = decimale(std::string_view(n).substr(x + 1));
-        if (!w || !h) return std::nullopt;
+        if (!w || !h || *w <= 0 || *h <= 0) return std::nullopt;
         p.carta = ImpostazioniPagine::Carta::Misura;
         p.larghezza = *w;
         p.altezza = *h;

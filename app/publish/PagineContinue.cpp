@@ -83,32 +83,91 @@ std::unique_ptr<Paragrafo> paragrafoContinuo(const Fogli& f, const QString& inte
                                        std::move(formati));
 }
 
+namespace {
+
+// Whether lines `alte` (a paragraph's first line marked in `primaDi`) fit the columns from
+// `cime` down to `fondo`, in `ordine`, `tra` between paragraphs.
+bool entrano(const std::vector<double>& alte, const std::vector<bool>& primaDi,
+             const std::vector<double>& cime, const std::vector<int>& ordine, double fondo, double tra) {
+    std::size_t k = 0;
+    double y = cime[static_cast<std::size_t>(ordine[0])];
+    bool cima = true;
+    for (std::size_t i = 0; i < alte.size(); ++i) {
+        if (primaDi[i] && !cima) y += tra;
+        while (y + alte[i] > fondo) {
+            if (++k == ordine.size()) return false;
+            y = cime[static_cast<std::size_t>(ordine[k])];
+            cima = true;
+        }
+        y += alte[i];
+        cima = false;
+    }
+    return true;
+}
+
+} // namespace
+
 void scorri(Fogli& f, std::vector<std::unique_ptr<Paragrafo>>& testi, const Colonne& colonne,
             std::vector<double> cime, double tra) {
     cime.resize(static_cast<std::size_t>(colonne.quante), 0);
-    int k = 0;
-    double y = cime[0];
+    // The columns that start higher (beside the grid) come first, then the ones under it.
+    std::vector<int> ordine(static_cast<std::size_t>(colonne.quante));
+    for (int k = 0; k < colonne.quante; ++k)
+        ordine[static_cast<std::size_t>(k)] = k;
+    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
+        return cime[static_cast<std::size_t>(a)] < cime[static_cast<std::size_t>(b)];
+    });
+    // When the clues left fit in what is left of a page, its columns are balanced: all of them
+    // end as high as they can, rather than the last ones left empty.
+    auto bilancia = [&](std::size_t t, int i) {
+        double posto = 0;
+        for (const double c : cime)
+            posto += std::max(0.0, f.altezza - c);
+        std::vector<double> alte;
+        std::vector<bool> primaDi;
+        double tutte = 0;
+        for (; t < testi.size(); ++t, i = 0)
+            for (; testi[t]->haRiga(i) && tutte <= posto; ++i) {
+                alte.push_back(testi[t]->riga(i).height());
+                primaDi.push_back(i == 0);
+                tutte += alte.back() + (i == 0 ? tra : 0);
+            }
+        if (tutte > posto || alte.empty() || !entrano(alte, primaDi, cime, ordine, f.altezza, tra))
+            return f.altezza;
+        double da = *std::min_element(cime.begin(), cime.end()), a = f.altezza;
+        for (int passo = 0; passo < 30 && a - da > 0.5; ++passo) {
+            const double mezzo = (da + a) / 2;
+            (entrano(alte, primaDi, cime, ordine, mezzo, tra) ? a : da) = mezzo;
+        }
+        return a;
+    };
+    double fondo = bilancia(0, 0);
+    std::size_t k = 0;
+    double y = cime[static_cast<std::size_t>(ordine[0])];
     bool cima = true; // nothing drawn yet in this column
+    std::size_t t = 0;
+    int i = 0;
     auto avanti = [&] {
-        if (++k == colonne.quante) {
+        if (++k == ordine.size()) {
             f.nuovaPagina(false);
             k = 0;
             std::fill(cime.begin(), cime.end(), 0.0);
+            fondo = bilancia(t, i);
         }
-        y = cime[static_cast<std::size_t>(k)];
+        y = cime[static_cast<std::size_t>(ordine[k])];
         cima = true;
     };
-    for (std::size_t t = 0; t < testi.size(); ++t) {
+    for (; t < testi.size(); ++t) {
         Paragrafo& l = *testi[t];
         if (t > 0 && !cima) y += tra;
-        for (int i = 0; l.haRiga(i); ++i) {
+        for (i = 0; l.haRiga(i); ++i) {
             const double alta = l.riga(i).height();
-            while (!cima && y + alta > f.altezza)
+            while (!cima && y + alta > fondo)
                 avanti();
             // A column that starts too low for any line is passed over.
-            while (cima && y > 0 && y + alta > f.altezza)
+            while (cima && y > 0 && y + alta > fondo)
                 avanti();
-            l.disegna(f.p, i, QPointF(colonne.x(k), y));
+            l.disegna(f.p, i, QPointF(colonne.x(ordine[k]), y));
             y += alta;
             cima = false;
         }

@@ -315,7 +315,18 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
         // The grid at the left when it leaves whole columns beside it, the clues run in beside
         // and under it.
         const Colonne colonne = colonneContinue(f, opzioni.corpo);
-        const double largaGriglia = f.mm(schema.lato) * std::max(g.nColonne, 1);
+        // A grid a little smaller, down to a comfortable cell, that leaves a whole column free
+        // beside it gives the clues the most room.
+        double lato = schema.lato;
+        if (opzioni.lato <= 0 && !schema.paginaPropria && !f.orizzontale())
+            for (int k = colonne.quante - 1; k >= 1; --k)
+                if (const double l =
+                        std::min(lato, (colonne.x(k) - colonne.spazio) / f.mm(1) / std::max(g.nColonne, 1));
+                    l >= latoComodo) {
+                    lato = l;
+                    break;
+                }
+        const double largaGriglia = f.mm(lato) * std::max(g.nColonne, 1);
         const int occupate =
             std::min(colonne.quante,
                      static_cast<int>(std::ceil(
@@ -323,7 +334,7 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
         const bool accanto = occupate < colonne.quante && !f.orizzontale();
         const double cima = y;
         auto sotto = piede(f, c, accanto ? colonne.x(occupate) - colonne.spazio : f.larghezza);
-        y = disegnaGriglia(f, g, y, schema.lato, altezza(sotto, f.altezza), false, accanto);
+        y = disegnaGriglia(f, g, y, lato, altezza(sotto, f.altezza), false, accanto);
         y = disegnaBlocchi(f, sotto, y) + f.mm(5);
         if (f.orizzontale() || y + 3 * riga > f.altezza) {
             f.nuovaPagina(false);
