@@ -75,6 +75,15 @@ std::vector<Scrittore> scrittori(const std::string& schema) {
         {"--svg", [=](const std::string& u) { return "esporta " + q(schema) + " --svg " + q(u); }, "<?xml"},
         {"--png", [=](const std::string& u) { return "esporta " + q(schema) + " --png " + q(u); },
          "\x89PNG\r\n"},
+        {"--griglia-pdf",
+         [=](const std::string& u) { return "esporta " + q(schema) + " --griglia-pdf " + q(u); }, "%PDF"},
+        {"--griglia-svg",
+         [=](const std::string& u) { return "esporta " + q(schema) + " --griglia-svg " + q(u); }, "<?xml"},
+        {"--griglia-eps",
+         [=](const std::string& u) { return "esporta " + q(schema) + " --griglia-eps " + q(u); },
+         "%!PS-Adobe-3.0 EPSF"},
+        {"--testo", [=](const std::string& u) { return "esporta " + q(schema) + " --testo " + q(u); },
+         "ORIZZONTALI\n"},
     };
 }
 
@@ -380,6 +389,41 @@ TEST_F(FileCli, ThePdfIsWrittenWithoutWarningsWhenTheRuntimeFolderIsNotSet) {
     EXPECT_EQ(u.testo, "|");
     EXPECT_EQ(lavoro.leggi("p.pdf").rfind("%PDF", 0), 0u);
     EXPECT_TRUE(fs::is_empty(privata.percorso())); // its private runtime folder is gone
+}
+
+// The clues as plain text, the grid alone, the pages' settings into the ipuz written; without
+// Ghostscript, what needs it is not written and the setter is told why.
+TEST_F(FileCli, ExportWritesTheCluesAsTextTheGridAloneAndThePagesSettings) {
+    lavoro.scrivi("def.ipuz",
+                  R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 2, "height": 2},
+        "puzzle": [[1, 2], [3, 0]], "solution": [["R", "E"], ["E", "A"]],
+        "clues": {"Across": [[1, "Nota &amp; <i>re</i>"], [3, "Un'epoca"]], "Down": [[1, "Vi si nasce"]]}})");
+    Uscita u = esegui("esporta " + in("def.ipuz") + " --testo " + in("a.txt"));
+    EXPECT_EQ(u.codice, 0) << u.testo;
+    EXPECT_EQ(lavoro.leggi("a.txt"),
+              "ORIZZONTALI\n1. Nota & re\n3. Un'epoca\n\nVERTICALI\n1. Vi si nasce\n2. ...\n");
+    u = esegui("esporta " + in("def.ipuz") + " --impaginazione continua --carta A5 --testo " + in("b.txt") +
+               " --ipuz " + in("b.ipuz"));
+    EXPECT_EQ(u.codice, 0) << u.testo;
+    EXPECT_EQ(lavoro.leggi("b.txt"),
+              "ORIZZONTALI: 1. Nota & re - 3. Un'epoca\n\nVERTICALI: 1. Vi si nasce - 2. ...\n");
+    EXPECT_NE(lavoro.leggi("b.ipuz").find(R"("org.selvra:pages": {"layout":"continua","paper":"A5"})"),
+              std::string::npos);
+    EXPECT_NE(lavoro.leggi("b.ipuz").find(R"("Nota &amp; <i>re</i>")"), std::string::npos);
+    // The file's settings hold when none is given: the text is run in.
+    u = esegui("esporta " + in("b.ipuz") + " --testo " + in("c.txt"));
+    EXPECT_EQ(lavoro.leggi("c.txt"), lavoro.leggi("b.txt"));
+    u = esegui("esporta " + in("def.ipuz") + " --griglia-svg " + in("g.svg") + " --lato 12.5 --titolo Onde");
+    EXPECT_EQ(u.codice, 0) << u.testo;
+    EXPECT_NE(lavoro.leggi("g.svg").find("<title>Onde</title>"), std::string::npos);
+    EXPECT_NE(lavoro.leggi("g.svg").find("width=\"25.5mm\""), std::string::npos);
+    for (const char* opzioni : {" --griglia-eps ", " --grigio --pdf "}) {
+        u = esegui("esporta " + in("def.ipuz") + opzioni + in("senza"), "PATH=/nessuna ");
+        EXPECT_EQ(u.codice, 1) << opzioni;
+        EXPECT_NE(u.testo.find("Ghostscript (il programma gs) non è installato"), std::string::npos)
+            << u.testo;
+        EXPECT_FALSE(lavoro.esiste("senza")) << opzioni;
+    }
 }
 
 // The options of esporta out of their values are refused before anything is read or written.
