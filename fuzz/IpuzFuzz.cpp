@@ -1,5 +1,5 @@
 // The ipuz reader on any bytes: a crossword it accepts is saved and read back with the same
-// grid, clues, details, and what it keeps unused.
+// grid, clues, details, pages settings, and what it keeps unused.
 #include "publish/Ipuz.h"
 
 #include <cstdint>
@@ -30,5 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     if (riletto->titolo != letto->titolo || riletto->autore != letto->autore) std::abort();
     if (riletto->copyright != letto->copyright || riletto->note != letto->note) std::abort();
     if (riletto->conservato != letto->conservato) std::abort();
+    if (riletto->pagine != letto->pagine) std::abort();
     return 0;
 }
