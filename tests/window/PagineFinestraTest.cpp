@@ -82,6 +82,11 @@ class PagineFinestraTest : public QObject {
         });
         w.f.azione(QStringLiteral("ImpostaPagine"))->trigger();
         QVERIFY(visti);
+        // The paper menu sets the crossword's paper too, the settings its pages take.
+        w.f.azione(QStringLiteral("CartaLetter"))->trigger();
+        QCOMPARE(w.f.documento().pagine()->carta, ImpostazioniPagine::Carta::Letter);
+        QCOMPARE(w.f.pubblicazione().opzioniPagine().carta, ImpostazioniPagine::Carta::Letter);
+        w.f.azione(QStringLiteral("CartaA5"))->trigger();
         // Another window of the same user starts with them.
         Form0g altra(w.servizi);
         altra.Form_Load();

@@ -19,15 +19,10 @@ double millimetri(const std::string& v, const char* opzione) {
     return *n;
 }
 
-// The cell of the grid alone: --lato, or the images' 8 mm.
-double latoGriglia(const Argomenti& a) {
-    if (const std::string* l = a.valore("lato")) {
-        const double v = millimetri(*l, "--lato");
-        if (v < griglia_sola::latoMinimo || v > griglia_sola::latoMassimo)
-            rifiuta("selvra: --lato vuole da 3 a 30 mm, non '" + *l + "'");
-        return v;
-    }
-    return immagine_schema::lato;
+// The cell of the grid alone: the pages' chosen one (--lato, or the crossword's), or the
+// images' 8 mm.
+double latoGriglia(const ImpostazioniPagine& p) {
+    return p.lato > 0 ? p.lato : immagine_schema::lato;
 }
 
 } // namespace
@@ -84,7 +79,7 @@ std::vector<std::pair<const char*, std::string>> usciteStampa(const Argomenti& a
 }
 
 bool scriviGriglie(const Argomenti& a, const Cruciverba& c, const ImpostazioniPagine& p) {
-    const double lato = latoGriglia(a);
+    const double lato = latoGriglia(p);
     const bool soluzione = a.presente("soluzione");
     bool tutte = true;
     const std::pair<const char*, griglia_sola::Formato> formati[] = {

@@ -19,8 +19,8 @@ ImpostazioniPagine impostazioniDa(const Argomenti& a, const Cruciverba& c, bool&
 /// their option's name.
 std::vector<std::pair<const char*, std::string>> usciteStampa(const Argomenti& a);
 
-/// Writes those of them drawn with Qt Gui (the grid alone; a QGuiApplication runs). False with
-/// the reasons on stderr when one is not written.
+/// Writes those of them drawn with Qt Gui (the grid alone, cells of `p.lato` or 8 mm when it is
+/// automatic; a QGuiApplication runs). False with the reasons on stderr when one is not written.
 bool scriviGriglie(const Argomenti& a, const Cruciverba& c, const ImpostazioniPagine& p);
 
 } // namespace selvra::cli

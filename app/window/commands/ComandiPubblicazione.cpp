@@ -118,6 +118,15 @@ void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QActio
         connect(a, &QAction::triggered, this, [this, tipo = tipo] {
             pagine_.carta = tipo;
             salvaPagine();
+            // The crossword's own settings, when it has them, are the ones the pages take.
+            if (auto suoi = c_.documento.pagine(); suoi && suoi->carta != tipo) {
+                suoi->carta = tipo;
+                if (tipo == pagine_cruciverba::Carta::Misura) {
+                    suoi->larghezza = pagine_.larghezza;
+                    suoi->altezza = pagine_.altezza;
+                }
+                if (suoi->valide().empty()) c_.documento.impostaPagine(*suoi);
+            }
         });
         *dove = a;
     }
