@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QProcess>
 #include <QSettings>
 #include <QtTest>
@@ -95,6 +96,15 @@ class PagineFinestraTest : public QObject {
         QCOMPARE(altra.pubblicazione().opzioniPagine().disposizione,
                  ImpostazioniPagine::Disposizione::continua);
         QCOMPARE(altra.pubblicazione().opzioniPagine().margine, 20.0);
+    }
+
+    // A label's '&' marks its shortcut: shown as is, it would mean the label has no field.
+    void everyLabelOfThePagesDialogNamesItsField() {
+        DialogoPagine d(ImpostazioniPagine{});
+        const auto etichette = d.findChildren<QLabel*>();
+        QVERIFY(!etichette.isEmpty());
+        for (const QLabel* l : etichette)
+            if (l->text().contains(QLatin1Char('&'))) QVERIFY2(l->buddy(), qPrintable(l->text()));
     }
 
     void theGridIsExportedAloneForALayoutProgram() {

@@ -87,7 +87,10 @@ DialogoPagine::DialogoPagine(const ImpostazioniPagine& p, QWidget* padre) : QDia
 
     auto* modulo = new QFormLayout;
     modulo->addRow(QStringLiteral("&Definizioni:"), disposizione_);
-    modulo->addRow(QStringLiteral("&Foglio:"), foglio);
+    // A row of several fields: its label names the first.
+    auto* etichettaFoglio = new QLabel(QStringLiteral("&Foglio:"), this);
+    etichettaFoglio->setBuddy(carta_);
+    modulo->addRow(etichettaFoglio, foglio);
     modulo->addRow(QStringLiteral("&Margini:"), margine_);
     modulo->addRow(QStringLiteral("Ca&sella:"), lato_);
     modulo->addRow(QStringLiteral("&Carattere:"), carattere_);
