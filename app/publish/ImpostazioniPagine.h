@@ -36,8 +36,8 @@ struct ImpostazioniPagine {
     /// The paper's portrait size in mm.
     double larghezzaCarta() const;
     double altezzaCarta() const;
-    /// Empty when every value is in its range and the margins leave room on the paper; else
-    /// why not, in Italian.
+    /// Empty when every value is in its range and the margins leave 40 mm of the paper at least
+    /// each way; else why not, in Italian.
     std::string valide() const;
 };
 
