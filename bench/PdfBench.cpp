@@ -1,7 +1,8 @@
 // The largest grid with its clues written to an A4 PDF: pages drawn, file written and put in
-// place. And its solution grid written as a PNG at 300 dpi, and as an SVG. And crosswords as
-// large as an ipuz file may be (4 MB) with their text in every shape: one huge title, one
-// huge clue, many long clues, runs without blanks, Hebrew and Latin mixed.
+// place; in the classic layout, run in, and run in with black ink only (Ghostscript). And its solution grid
+// written as a PNG at 300 dpi, and as an SVG. And crosswords as large as an ipuz file may be (4 MB) with
+// their text in every shape: one huge title, one huge clue, many long clues, runs without blanks, Hebrew and
+// Latin mixed.
 #include "BancoQt.h"
 #include "publish/ImmagineSchema.h"
 #include "publish/Ipuz.h"
@@ -45,6 +46,23 @@ void BM_Pdf25x35(benchmark::State& stato) {
     stato.counters["byte"] = static_cast<double>(QFileInfo(pdf).size());
 }
 BENCHMARK(BM_Pdf25x35)->Unit(benchmark::kMillisecond);
+
+// The same pages in the layout `range(0)` (0 classic, 1 run in), black ink only with `range(1)`.
+void BM_Pdf25x35Impaginazione(benchmark::State& stato) {
+    const Cruciverba c = gigante();
+    pagine_cruciverba::Opzioni o;
+    if (stato.range(0) == 1) o.disposizione = pagine_cruciverba::Disposizione::continua;
+    o.grigio = stato.range(1) == 1;
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath(QStringLiteral("gigante.pdf"));
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(pagine_cruciverba::scriviPdf(pdf, c, o));
+    stato.counters["byte"] = static_cast<double>(QFileInfo(pdf).size());
+}
+BENCHMARK(BM_Pdf25x35Impaginazione)
+    ->ArgNames({"continua", "grigio"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Png25x35(benchmark::State& stato) {
     const Cruciverba c = gigante();
@@ -165,6 +183,22 @@ void BM_PdfTesto(benchmark::State& stato) {
 BENCHMARK(BM_PdfTesto)
     ->ArgNames({"forma", "byte"})
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {64 << 10, 256 << 10, 4 << 20}})
+    ->Unit(benchmark::kMillisecond);
+
+// The same run in: one clue of a whole direction's paragraph, as large as the file.
+void BM_PdfTestoContinua(benchmark::State& stato) {
+    const Cruciverba c = enorme(static_cast<Forma>(stato.range(0)), static_cast<std::size_t>(stato.range(1)));
+    pagine_cruciverba::Opzioni o;
+    o.disposizione = pagine_cruciverba::Disposizione::continua;
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath(QStringLiteral("enorme.pdf"));
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(pagine_cruciverba::scriviPdf(pdf, c, o));
+    stato.counters["byte"] = static_cast<double>(QFileInfo(pdf).size());
+}
+BENCHMARK(BM_PdfTestoContinua)
+    ->ArgNames({"forma", "byte"})
+    ->ArgsProduct({{1, 2, 4, 6}, {256 << 10, 4 << 20}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,5 @@
 // The ipuz reader on any bytes: a crossword it accepts is saved and read back with the same
-// grid, clues and drafts, details, cell marks, and what it keeps unused.
+// grid, clues and drafts, details, cell marks, pages settings, and what it keeps unused.
 #include "publish/Ipuz.h"
 
 #include <cstdint>
@@ -33,5 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     if (riletto->copyright != letto->copyright || riletto->note != letto->note) std::abort();
     if (riletto->conservato != letto->conservato) std::abort();
     if (riletto->segni != letto->segni) std::abort();
+    if (riletto->pagine != letto->pagine) std::abort();
     return 0;
 }

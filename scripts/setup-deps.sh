@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libhunspell-dev libmythes-dev hunspell-it mythes-it witalian iso-codes
   wamerican wbritish wfrench wspanish wngerman
-  nlohmann-json3-dev poppler-utils python3 man-db
+  nlohmann-json3-dev poppler-utils ghostscript python3 man-db
   libmsgpack-cxx-dev zlib1g-dev libpugixml-dev libzip-dev wamerican wbritish wfrench wspanish wngerman
   clang libclang-rt-14-dev
   fonts-liberation fontconfig

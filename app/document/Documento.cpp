@@ -47,6 +47,7 @@ void Documento::nuovo(int righe, int colonne) {
     note_.clear();
     conservato_.clear();
     segni_.azzera();
+    pagine_.reset();
     // Only the positions: slots past them are written again before they count.
     memoria_.posMod = 0;
     memoria_.fineMod = 0;
@@ -65,6 +66,7 @@ void Documento::apri(Cruciverba letto, std::string nome) {
     note_ = std::move(letto.note);
     conservato_ = std::move(letto.conservato);
     segni_ = std::move(letto.segni);
+    pagine_ = letto.pagine;
     nomeFile_ = std::move(nome);
     fileProprio_ = true;
     memoria_.posMod = 0;
@@ -111,8 +113,16 @@ void Documento::azzeraMemoria() {
 
 Cruciverba Documento::cruciverba() const {
     Cruciverba c{griglia_, definizioni_, titolo_, autore_, copyright_, note_, conservato_, segni_};
+    c.pagine = pagine_;
     if (c.titolo.empty() && !nomeFile_.empty()) c.titolo = senzaEstensione(nomeFile_);
     return c;
+}
+
+bool Documento::impostaPagine(const ImpostazioniPagine& pagine) {
+    if (pagine_ == pagine) return false;
+    pagine_ = pagine;
+    segnaModificato(true);
+    return true;
 }
 
 bool Documento::impostaDettagli(std::string titolo, std::string autore, std::string copyright,
@@ -136,7 +146,7 @@ bool Documento::impostaSegno(int riga, int colonna, std::uint8_t segno) {
 
 bool Documento::oltreLoSchema() const {
     return definizioni_.presenti(griglia_) || !titolo_.empty() || !autore_.empty() || !copyright_.empty() ||
-           !note_.empty() || !conservato_.empty() || !segni_.vuoti();
+           !note_.empty() || !conservato_.empty() || !segni_.vuoti() || pagine_.has_value();
 }
 
 Documento::Scrittura Documento::scrivi(int riga, int colonna, char carattere) {

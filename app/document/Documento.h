@@ -108,6 +108,10 @@ class Documento {
     /// changes set, when they were others. Not in the change memory, which holds grid bytes
     /// only: like a clue, a mark is changed back by hand.
     bool impostaSegno(int riga, int colonna, std::uint8_t segno);
+    /// How its pages are set, when its file or the setter said so.
+    const std::optional<ImpostazioniPagine>& pagine() const { return pagine_; }
+    /// Sets them; true (and unsaved changes set) when they changed.
+    bool impostaPagine(const ImpostazioniPagine& pagine);
     /// Sets the details; true (and unsaved changes set) when one of them changed.
     bool impostaDettagli(std::string titolo, std::string autore, std::string copyright, std::string note);
     /// Whether the crossword holds what a .svr file cannot: clues, details, marked cells, or what
@@ -156,6 +160,7 @@ class Documento {
     std::string titolo_, autore_, copyright_, note_;
     std::string conservato_; // what the ipuz file held that the program does not use
     Segni segni_;
+    std::optional<ImpostazioniPagine> pagine_;
     bool modificato_ = false;
     StatoSalvato salvato_;
     std::function<void(bool)> osservatore_;

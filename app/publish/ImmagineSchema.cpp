@@ -27,11 +27,12 @@ bool haCelle(const Schema& g) {
     return g.nRighe > 0 && g.nColonne > 0;
 }
 
-void disegnaIn(QPainter& p, const Schema& g, const Segni& segni, bool soluzione, double dpi) {
+void disegnaIn(QPainter& p, const Schema& g, const Segni& segni, bool soluzione, double dpi,
+               double latoMm = lato) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const double mm = dpi / 25.4;
-    disegno_griglia::disegna(p, g, QPointF(margine * mm, margine * mm), lato * mm, dpi, soluzione, segni);
+    disegno_griglia::disegna(p, g, QPointF(margine * mm, margine * mm), latoMm * mm, dpi, soluzione, segni);
 }
 
 // Writes `dati` at `percorso`; the Italian reason when it cannot.
@@ -48,14 +49,14 @@ bool fallito(QString* errore, const QString& testo) {
 
 } // namespace
 
-QSizeF dimensione(const Schema& g) {
+QSizeF dimensione(const Schema& g, double latoMm) {
     if (!haCelle(g)) return {};
-    return {g.nColonne * lato + 2 * margine, g.nRighe * lato + 2 * margine};
+    return {g.nColonne * latoMm + 2 * margine, g.nRighe * latoMm + 2 * margine};
 }
 
-QByteArray svg(const Schema& g, const Segni& segni, bool soluzione) {
+QByteArray svg(const Schema& g, const Segni& segni, bool soluzione, double latoMm, const QString& titolo) {
     if (!haCelle(g) || !caratteri::utilizzabili()) return {};
-    const QSizeF mm = dimensione(g);
+    const QSizeF mm = dimensione(g, latoMm);
     const QSize unita(static_cast<int>(std::lround(mm.width() * 10)),
                       static_cast<int>(std::lround(mm.height() * 10)));
     QByteArray dati;
@@ -66,11 +67,13 @@ QByteArray svg(const Schema& g, const Segni& segni, bool soluzione) {
     generatore.setResolution(dpiSvg);
     generatore.setSize(unita);
     generatore.setViewBox(QRect(QPoint(0, 0), unita));
-    generatore.setTitle(soluzione ? QStringLiteral("Soluzione") : QStringLiteral("Schema"));
+    generatore.setTitle(!titolo.isEmpty() ? titolo
+                        : soluzione       ? QStringLiteral("Soluzione")
+                                          : QStringLiteral("Schema"));
     generatore.setDescription(QStringLiteral("Selvra"));
     QPainter p;
     if (!p.begin(&generatore)) return {};
-    disegnaIn(p, g, segni, soluzione, dpiSvg);
+    disegnaIn(p, g, segni, soluzione, dpiSvg, latoMm);
     if (!p.end()) return {};
     return dati;
 }
@@ -91,8 +94,8 @@ QImage immagine(const Schema& g, const Segni& segni, bool soluzione, int dpi) {
     return im;
 }
 
-bool scriviSvg(const QString& percorso, const Schema& g, const Segni& segni, bool soluzione,
-               QString* errore) {
+bool scriviSvg(const QString& percorso, const Schema& g, const Segni& segni, bool soluzione, QString* errore,
+               double latoMm, const QString& titolo) {
     if (!haCelle(g))
         return fallito(
             errore,
@@ -100,7 +103,7 @@ bool scriviSvg(const QString& percorso, const Schema& g, const Segni& segni, boo
     if (!caratteri::utilizzabili())
         return fallito(errore, QStringLiteral("Impossibile disegnare l'immagine SVG %1: %2.")
                                    .arg(percorso, QString::fromUtf8(caratteri::nessuno)));
-    const QByteArray dati = svg(g, segni, soluzione);
+    const QByteArray dati = svg(g, segni, soluzione, latoMm, titolo);
     if (dati.isEmpty())
         return fallito(errore, QStringLiteral("Impossibile disegnare l'immagine SVG %1.").arg(percorso));
     if (const QString perche = scrivi(percorso, dati); !perche.isEmpty())

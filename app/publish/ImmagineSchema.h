@@ -25,12 +25,14 @@ inline constexpr int dpiMinimo = 72;
 inline constexpr int dpiMassimo = 1200;
 inline constexpr int dpiPredefinito = 300;
 
-/// The image's size in millimetres: the cells and the frame's outer half.
-QSizeF dimensione(const Schema& g);
+/// The image's size in millimetres: the cells (`latoMm` each) and the frame's outer half.
+QSizeF dimensione(const Schema& g, double latoMm = lato);
 
-/// The SVG document of the grid; empty for a grid without cells or when the system has no
-/// usable font (`caratteri::utilizzabili`).
-QByteArray svg(const Schema& g, const Segni& segni, bool soluzione);
+/// The SVG document of the grid, cells of `latoMm`, its <title> `titolo` (by default "Schema" or
+/// "Soluzione"); empty for a grid without cells or when the system has no usable font
+/// (`caratteri::utilizzabili`).
+QByteArray svg(const Schema& g, const Segni& segni, bool soluzione, double latoMm = lato,
+               const QString& titolo = {});
 
 /// The picture of the grid at `dpi` dots per inch (its size: `dimensione` in dots, rounded), in
 /// grey levels; a null image for a grid without cells, a resolution outside `dpiMinimo` to
@@ -44,7 +46,7 @@ QImage immagine(const Schema& g, const Segni& segni, bool soluzione, int dpi = d
 /// system has no usable font or the file cannot be written (nothing written then, any earlier
 /// file whole).
 bool scriviSvg(const QString& percorso, const Schema& g, const Segni& segni, bool soluzione,
-               QString* errore = nullptr);
+               QString* errore = nullptr, double latoMm = lato, const QString& titolo = {});
 bool scriviPng(const QString& percorso, const Schema& g, const Segni& segni, bool soluzione,
                int dpi = dpiPredefinito, QString* errore = nullptr);
 

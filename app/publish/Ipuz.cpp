@@ -3,6 +3,7 @@
 #include "fill/Spazio.h"
 #include "grid/Numerazione.h"
 #include "publish/StileCasella.h"
+#include "publish/TestoRicco.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +35,8 @@ constexpr const char* celleLatino1 = "latin1";
 // own member, so that no other tool takes a draft for a clue. Files of earlier versions list
 // only numbers here, of clues under "clues" that are drafts.
 constexpr const char* campoBozze = "org.selvra:drafts";
+// How the pages are set (paper, layout, fonts...).
+constexpr const char* campoPagine = "org.selvra:pages";
 // The block marker when a cell holds '#': a character no grid byte is written as.
 constexpr const char* neraAlternativa = "\u25A0";
 // A crossword's JSON is a few levels deep; deeper text is refused while it is read.
@@ -129,7 +132,7 @@ std::string definizioni(const std::vector<Definizioni::Voce>& voci, bool vertica
         const auto extra = k.voci.find(v.chiave);
         const std::string testo = v.bozza ? std::string() : v.testo;
         if (extra == k.voci.end()) {
-            t += "[" + std::to_string(v.numero) + ", " + stringa(testo) + "]";
+            t += "[" + std::to_string(v.numero) + ", " + stringa(testo_ricco::perIpuz(testo)) + "]";
             continue;
         }
         // An object as the file had it, its number and text brought up to date; an enumeration
@@ -138,7 +141,7 @@ std::string definizioni(const std::vector<Definizioni::Voce>& voci, bool vertica
         o.erase("number");
         o.erase("clue");
         if (extra->second.first != v.lunghezza) o.erase("enumeration");
-        t += "{\"number\": " + std::to_string(v.numero) + ", \"clue\": " + stringa(testo);
+        t += "{\"number\": " + std::to_string(v.numero) + ", \"clue\": " + stringa(testo_ricco::perIpuz(testo));
         for (const auto& [nome, valore] : o.items())
             t += ", " + stringa(nome) + ": " + valore.dump(-1, ' ', false, json::error_handler_t::replace);
         t += "}";
@@ -388,7 +391,7 @@ enum class Ruolo {
 // The members of the file's object this program writes itself; any other is kept as it is.
 bool membroProprio(const std::string& nome) {
     for (const char* p : {"version", "kind", "dimensions", "puzzle", "solution", "clues", "title", "author",
-                          "copyright", "notes", "block", "empty", campoCelle, campoBozze})
+                          "copyright", "notes", "block", "empty", campoCelle, campoBozze, campoPagine})
         if (nome == p) return true;
     return false;
 }
@@ -441,7 +444,7 @@ class Costruttore : public nlohmann::json_sax<json> {
             if (chiave_ == "puzzle" || chiave_ == "solution") return Ruolo::griglia;
             if (chiave_ == "clues") return Ruolo::definizioni;
             if (chiave_ == "version") return std::nullopt;
-            if (chiave_ == campoBozze) return Ruolo::tutto;
+            if (chiave_ == campoBozze || chiave_ == campoPagine) return Ruolo::tutto;
             return membroProprio(chiave_) ? Ruolo::soloTipo : Ruolo::tutto;
         case Ruolo::genere:
             return contenitore ? std::nullopt : std::optional(Ruolo::soloTipo);
@@ -649,7 +652,7 @@ Cruciverba leggiCruciverba(std::string_view testo) {
                 if (inizio < 0) continue;
                 const Definizioni::Chiave chiave{inizio / colonne, inizio % colonne, verticale};
                 if (!cv.definizioni.testo(chiave).empty()) continue;
-                cv.definizioni.imposta(chiave, testoVoce->get<std::string>());
+                cv.definizioni.imposta(chiave, testo_ricco::daIpuz(testoVoce->get<std::string>()));
                 extraVoci.erase(chiave);
                 if (!voce.is_object() || voce.size() <= 2) continue;
                 json extra = voce;
@@ -687,6 +690,8 @@ Cruciverba leggiCruciverba(std::string_view testo) {
     leggiTesto("author", cv.autore);
     leggiTesto("copyright", cv.copyright);
     leggiTesto("notes", cv.note);
+    if (const json* p = campo(j, campoPagine); p && p->is_object())
+        cv.pagine = impostazioni_pagine::daJson(p->dump());
 
     // What the program does not use, for the writer to give back.
     json conservato = json::object();
@@ -757,6 +762,7 @@ std::string scrivi(const Cruciverba& cv) {
     if (!bozze[0].empty() || !bozze[1].empty())
         t += ",\n  " + stringa(campoBozze) + ": {\"Across\": [" + bozze[0] + "], \"Down\": [" + bozze[1] +
              "]}";
+    if (cv.pagine) t += ",\n  " + stringa(campoPagine) + ": " + impostazioni_pagine::json(*cv.pagine);
     // Everything else the file held, as it held it; a checksum only for the letters it was made for.
     for (const auto& [nome, v] : conservato.campi.items()) {
         if (membroProprio(nome) || nome == "version") continue;

@@ -3,6 +3,7 @@
 #include "grid/Schema.h"
 #include "grid/Segni.h"
 #include "publish/Definizioni.h"
+#include "publish/ImpostazioniPagine.h"
 
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ struct Cruciverba {
     std::string conservato{};
     /// Circled and shaded cells.
     Segni segni{};
+    /// How its pages are set, when the file or the setter says so.
+    std::optional<ImpostazioniPagine> pagine{};
 };
 
 /// The published ipuz crossword format (JSON, version 2, kind crossword#1).
@@ -43,7 +46,9 @@ inline constexpr std::size_t dimensioneMassima = 4 * 1024 * 1024;
 /// gives the same bytes back; a grid with a '#' cell writes its black cells as "\u25A0"
 /// (named in "block"). A draft the setter has not accepted is no clue: its slot's clue is
 /// empty under "clues", and its text is in the program's own member "org.selvra:drafts", as
-/// [number, text] under "Across" and "Down".
+/// [number, text] under "Across" and "Down". The pages' settings, when set, are in
+/// "org.selvra:pages" (`impostazioni_pagine::json`). A clue's text is written as HTML: its tags
+/// of the ipuz subset as they are, '&', '<' and '>' of its text escaped (`testo_ricco::perIpuz`).
 /// What `c.conservato` keeps of a file read is written back over the grid as it is now: the
 /// file's other members after the program's own (a "checksum" only while the letters are the
 /// ones it was read with), the style of a cell that is still white, a clue's other members
@@ -55,7 +60,8 @@ std::string scrivi(const Cruciverba& c);
 
 /// Reads an ipuz file as other tools write it: clues as [number, text] or as objects with
 /// "number" and "clue"; labels "Across"/"Down" with or without a name after the colon;
-/// "title", "author", "copyright", "notes";
+/// "title", "author", "copyright", "notes"; a clue's entities as their characters, an '&'
+/// that starts none as it is (`testo_ricco::daIpuz`); the pages' settings of "org.selvra:pages";
 /// numbers as numbers or strings; cells as values or as objects with "cell" / "value". The
 /// grid comes from "puzzle" (black cells: "#" or null) and "solution" (letters A-Z in either
 /// case, accented vowels folded to A E I O U; empty, null, 0 or a blank for an empty cell).

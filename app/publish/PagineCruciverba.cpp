@@ -2,7 +2,10 @@
 
 #include "publish/Caratteri.h"
 #include "publish/DisegnoGriglia.h"
+#include "publish/Fogli.h"
 #include "publish/Paragrafo.h"
+#include "publish/StampaPronta.h"
+#include "publish/TestoRicco.h"
 #include "sistema/FileUscita.h"
 
 #include <QBuffer>
@@ -15,6 +18,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,64 +31,6 @@ namespace {
 constexpr double spazioDefinizioni = 20;
 // The cell (mm) under which a grid beside the clues would be hard to fill in by hand.
 constexpr double latoComodo = 7;
-
-QFont carattere(const QString& famiglia, double pixel, bool grassetto = false, bool corsivo = false) {
-    QFont f(famiglia);
-    f.setPixelSize(std::max(1, static_cast<int>(pixel)));
-    f.setBold(grassetto);
-    f.setItalic(corsivo);
-    return f;
-}
-
-// The pages being drawn: the painter, millimetres to device pixels, and the area inside the
-// margins of the current page, which turns landscape or portrait as the layout wants.
-class Fogli {
-  public:
-    explicit Fogli(QPagedPaintDevice& dispositivo)
-        : d(dispositivo), dpi(static_cast<double>(dispositivo.logicalDpiX())) {}
-
-    QPainter p;
-    QPagedPaintDevice& d;
-    const double dpi;
-    double larghezza = 0, altezza = 0;
-
-    double mm(double v) const { return v * dpi / 25.4; }
-    double punti(double pt) const { return pt * dpi / 72.0; }
-    bool orizzontale() const { return larghezza > altezza; }
-
-    // The first page, landscape or portrait; false when no painter starts on the device.
-    bool inizia(bool orizzontale) {
-        orienta(orizzontale);
-        if (!p.begin(&d)) return false;
-        p.setRenderHint(QPainter::Antialiasing);
-        misura();
-        return true;
-    }
-    // The next page, as this one or turned. A device that cannot turn a page while printing
-    // keeps its orientation.
-    void nuovaPagina() {
-        d.newPage();
-        misura();
-    }
-    void nuovaPagina(bool orizzontale) {
-        orienta(orizzontale);
-        nuovaPagina();
-    }
-
-  private:
-    // The page layout is changed just before the page it applies to starts.
-    void orienta(bool orizzontale) {
-        const auto verso = orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
-        QPageLayout l = d.pageLayout();
-        if (l.orientation() == verso) return;
-        l.setOrientation(verso);
-        d.setPageLayout(l);
-    }
-    void misura() {
-        larghezza = static_cast<double>(d.width());
-        altezza = static_cast<double>(d.height());
-    }
-};
 
 // A title's lines as written, each with its blanks simplified; empty lines dropped.
 QString righeTitolo(const QString& testo) {
@@ -171,12 +117,12 @@ double disegnaBlocchi(Fogli& f, std::vector<Blocco>& blocchi, double y) {
     return y;
 }
 
-// The grid centered on the page from `y` down, cells `lato` mm wide or, on a page turned
-// otherwise than the layout chose, as large as the room left takes (`sotto` pixels kept free
-// under it); on a new page when that room is too small and a new page gives more. Returns
-// where the grid ends.
+// The grid centered on the page from `y` down (at the left with `sinistra`), cells `lato` mm
+// wide or, on a page turned otherwise than the layout chose, as large as the room left takes
+// (`sotto` pixels kept free under it); on a new page when that room is too small and a new page
+// gives more. Returns where the grid ends.
 double disegnaGriglia(Fogli& f, const Schema& g, const Segni& segni, double y, double lato, double sotto,
-                      bool soluzione) {
+                      bool soluzione, bool sinistra = false) {
     const int righe = std::max(g.nRighe, 1), colonne = std::max(g.nColonne, 1);
     auto cella = [&](double da) {
         return std::min({f.mm(lato), f.larghezza / colonne, (f.altezza - da - sotto) / righe});
@@ -186,7 +132,8 @@ double disegnaGriglia(Fogli& f, const Schema& g, const Segni& segni, double y, d
         y = 0;
     }
     const double l = std::max(cella(y), 1.0);
-    disegno_griglia::disegna(f.p, g, QPointF((f.larghezza - l * colonne) / 2, y), l, f.dpi, soluzione, segni);
+    disegno_griglia::disegna(f.p, g, QPointF(sinistra ? 0 : (f.larghezza - l * colonne) / 2, y), l, f.dpi,
+                             soluzione, segni);
     return y + l * righe;
 }
 
@@ -205,26 +152,28 @@ struct VoceColonna {
 
 // The clue texts of one direction laid out for a column.
 std::vector<VoceColonna> paragrafiDefinizioni(const Fogli& f, const std::vector<Definizioni::Voce>& voci,
-                                              double larghezza, bool bozze) {
-    const QFont testo = carattere(caratteri::testo, f.punti(9.5));
-    const QFont corsivo = carattere(caratteri::testo, f.punti(9.5), false, true);
+                                              double larghezza, const QFont& testo, bool bozze) {
+    QFont corsivo = testo;
+    corsivo.setItalic(true);
     std::vector<VoceColonna> v;
     v.reserve(voci.size());
     for (const auto& voce : voci) {
-        const QString definizione = QString::fromStdString(voce.testo).simplified();
         const QString numero = QStringLiteral("%1.").arg(voce.numero);
-        const bool bozza = voce.bozza && !definizione.isEmpty();
-        if (bozza && bozze) {
-            v.push_back({std::make_unique<Paragrafo>(
-                             numero + QStringLiteral(" BOZZA") + QChar::LineSeparator + definizione, corsivo,
-                             &f.d, larghezza, Qt::AlignLeft, Qt::LeftToRight),
+        const QString bozza = voce.bozza ? QString::fromStdString(voce.testo).simplified() : QString();
+        if (!bozza.isEmpty() && bozze) {
+            v.push_back({std::make_unique<Paragrafo>(numero + QStringLiteral(" BOZZA") + QChar::LineSeparator +
+                                                         bozza,
+                                                     corsivo, &f.d, larghezza, Qt::AlignLeft, Qt::LeftToRight),
                          false});
             continue;
         }
-        const bool mancante = definizione.isEmpty() || bozza;
-        v.push_back({std::make_unique<Paragrafo>(mancante ? numero : numero + QLatin1Char(' ') + definizione,
-                                                 testo, &f.d, larghezza, Qt::AlignLeft, Qt::LeftToRight),
-                     mancante});
+        QString riga = numero + QLatin1Char(' ');
+        QList<QTextLayout::FormatRange> formati;
+        const bool scritta = !voce.bozza && aggiungiDefinizione(riga, formati, voce.testo);
+        if (!scritta) riga = numero;
+        v.push_back({std::make_unique<Paragrafo>(riga, testo, &f.d, larghezza, Qt::AlignLeft, Qt::LeftToRight,
+                                                 std::move(formati)),
+                     !scritta});
     }
     return v;
 }
@@ -289,18 +238,38 @@ Punto disegnaColonna(Fogli& f, std::vector<VoceColonna>& voci, Punto da, QString
 } // namespace
 
 QSizeF areaStampabile(Carta carta) {
-    const QPageSize foglio(carta == Carta::Letter ? QPageSize::Letter : QPageSize::A4);
-    return foglio.size(QPageSize::Millimeter) - QSizeF(2 * margine, 2 * margine);
+    ImpostazioniPagine p;
+    p.carta = carta;
+    return areaStampabile(p);
 }
 
-Impaginazione impagina(int righe, int colonne, QSizeF area, double testata, bool soluzione) {
+QSizeF areaStampabile(const ImpostazioniPagine& p) {
+    return foglio(p).size(QPageSize::Millimeter) - QSizeF(2 * p.margine, 2 * p.margine);
+}
+
+QPageSize foglio(const ImpostazioniPagine& p) {
+    switch (p.carta) {
+    case Carta::A4:
+        return QPageSize(QPageSize::A4);
+    case Carta::A5:
+        return QPageSize(QPageSize::A5);
+    case Carta::Letter:
+        return QPageSize(QPageSize::Letter);
+    case Carta::Misura:
+        break;
+    }
+    return QPageSize(QSizeF(p.larghezza, p.altezza), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+}
+
+Impaginazione impagina(int righe, int colonne, QSizeF area, double testata, bool soluzione, double scelto) {
     righe = std::max(righe, 1);
     colonne = std::max(colonne, 1);
     const double w = area.width(), h = area.height();
-    const double massimo = soluzione ? 12 : 9;
+    const double massimo = soluzione ? 12 : scelto > 0 ? scelto : 9;
+    const double comodo = scelto > 0 ? std::min(latoComodo, scelto) : latoComodo;
     if (!soluzione) {
         const double lato = std::min({w / colonne, h * 0.5 / righe, massimo});
-        if (lato >= latoComodo && testata + lato * righe + spazioDefinizioni <= h)
+        if (lato >= comodo && testata + lato * righe + spazioDefinizioni <= h)
             return {false, false, false, lato};
     }
     const Impaginazione verticale{false, true, false,
@@ -308,14 +277,16 @@ Impaginazione impagina(int righe, int colonne, QSizeF area, double testata, bool
     const Impaginazione orizzontale{true, true, false,
                                     std::min({h / colonne, (w - testata) / righe, massimo})};
     const Impaginazione migliore = orizzontale.lato > verticale.lato ? orizzontale : verticale;
-    if (migliore.lato >= disegno_griglia::latoMinimo || testata <= 0) return migliore;
-    Impaginazione sola = impagina(righe, colonne, area, 0, soluzione);
+    const double minimo =
+        scelto > 0 ? std::min(disegno_griglia::latoMinimo, scelto) : disegno_griglia::latoMinimo;
+    if (migliore.lato >= minimo || testata <= 0) return migliore;
+    Impaginazione sola = impagina(righe, colonne, area, 0, soluzione, scelto);
     sola.testataAParte = true;
     return sola;
 }
 
 bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni& opzioni) {
-    if (!caratteri::utilizzabili()) return false;
+    if (!caratteri::utilizzabili() || !opzioni.valide().empty()) return false;
     const QPageLayout originale = dispositivo.pageLayout();
     QPageLayout verticale = originale;
     verticale.setOrientation(QPageLayout::Portrait);
@@ -335,7 +306,7 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
         (altezza(sopraVerticale, pagina) + sottoTitolo + altezza(piedeVerticale, pagina)) / f.mm(1);
     sopraVerticale.clear();
     piedeVerticale.clear();
-    const Impaginazione schema = impagina(g.nRighe, g.nColonne, area, testataMm);
+    const Impaginazione schema = impagina(g.nRighe, g.nColonne, area, testataMm, false, opzioni.lato);
     if (!f.inizia(schema.orizzontale && !schema.testataAParte)) {
         dispositivo.setPageLayout(originale);
         return false;
@@ -346,34 +317,90 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
         f.nuovaPagina(schema.orizzontale);
         y = 0;
     }
-    auto sotto = piede(f, c, f.larghezza);
-    y = disegnaGriglia(f, g, c.segni, y, schema.lato, altezza(sotto, f.altezza), false);
-    y = disegnaBlocchi(f, sotto, y) + f.mm(7);
-
-    // The clues in two columns, each going on over further pages; on portrait pages, from the
-    // grid's page when there is room under the grid for a heading and two lines.
     std::vector<Definizioni::Voce> orizzontali, verticali;
     for (auto& v : c.definizioni.voci(g))
         (v.chiave.verticale ? verticali : orizzontali).push_back(std::move(v));
-    const double riga = QFontMetricsF(carattere(caratteri::testo, f.punti(9.5)), &f.d).height();
-    if (schema.paginaPropria || f.orizzontale() || y + altoIntestazione(f) + 2 * riga > f.altezza) {
-        f.nuovaPagina(false);
-        y = 0;
-    }
-    const double spazio = f.mm(7);
-    const double colonna = (f.larghezza - spazio) / 2;
-    auto testiO = paragrafiDefinizioni(f, orizzontali, colonna, opzioni.bozze);
-    auto testiV = paragrafiDefinizioni(f, verticali, colonna, opzioni.bozze);
-    Punto o, v;
-    for (bool prima = true; prima || o.voce < testiO.size() || v.voce < testiV.size(); prima = false) {
-        if (!prima) {
-            f.nuovaPagina();
+    // Run in, a draft is no clue either: a number and a rule, or asked for, its text in
+    // italics after "BOZZA".
+    auto continue_ = [&](std::vector<Definizioni::Voce> voci) {
+        for (auto& v : voci)
+            if (v.bozza)
+                v.testo = opzioni.bozze && !v.testo.empty()
+                              ? "<i>BOZZA: " + testo_ricco::perIpuz(v.testo) + "</i>"
+                              : std::string();
+        return voci;
+    };
+    const QFont testo = carattere(opzioni.carattere.empty() ? QString(caratteri::testo)
+                                                            : QString::fromStdString(opzioni.carattere),
+                                  f.punti(opzioni.corpo));
+    const double riga = QFontMetricsF(testo, &f.d).height();
+    if (opzioni.disposizione == Disposizione::continua) {
+        // The grid at the left when it leaves whole columns beside it, the clues run in beside
+        // and under it.
+        const Colonne colonne = colonneContinue(f, opzioni.corpo);
+        // A grid a little smaller, down to a comfortable cell, that leaves a whole column free
+        // beside it gives the clues the most room.
+        double lato = schema.lato;
+        if (opzioni.lato <= 0 && !schema.paginaPropria && !f.orizzontale())
+            for (int k = colonne.quante - 1; k >= 1; --k)
+                if (const double l =
+                        std::min(lato, (colonne.x(k) - colonne.spazio) / f.mm(1) / std::max(g.nColonne, 1));
+                    l >= latoComodo) {
+                    lato = l;
+                    break;
+                }
+        const double largaGriglia = f.mm(lato) * std::max(g.nColonne, 1);
+        const int occupate =
+            std::min(colonne.quante,
+                     static_cast<int>(std::ceil(
+                         (largaGriglia + colonne.spazio) / (colonne.larghezza + colonne.spazio) - 1e-9)));
+        const bool accanto = occupate < colonne.quante && !f.orizzontale();
+        const double cima = y;
+        auto sotto = piede(f, c, accanto ? colonne.x(occupate) - colonne.spazio : f.larghezza);
+        y = disegnaGriglia(f, g, c.segni, y, lato, altezza(sotto, f.altezza), false, accanto);
+        y = disegnaBlocchi(f, sotto, y) + f.mm(5);
+        if (f.orizzontale() || y + 3 * riga > f.altezza) {
+            f.nuovaPagina(false);
             y = 0;
         }
-        if (prima || o.voce < testiO.size())
-            o = disegnaColonna(f, testiO, o, QStringLiteral("ORIZZONTALI"), 0, y, colonna);
-        if (prima || v.voce < testiV.size())
-            v = disegnaColonna(f, testiV, v, QStringLiteral("VERTICALI"), colonna + spazio, y, colonna);
+        const Colonne suPagina = colonneContinue(f, opzioni.corpo);
+        std::vector<double> cime(static_cast<std::size_t>(suPagina.quante), y);
+        if (accanto && y > 0)
+            for (int k = occupate; k < suPagina.quante; ++k)
+                cime[static_cast<std::size_t>(k)] = cima;
+        std::vector<std::unique_ptr<Paragrafo>> testi;
+        testi.push_back(
+            paragrafoContinuo(f, QStringLiteral("ORIZZONTALI"), continue_(orizzontali), testo, suPagina.larghezza));
+        testi.push_back(
+            paragrafoContinuo(f, QStringLiteral("VERTICALI"), continue_(verticali), testo, suPagina.larghezza));
+        f.p.setPen(Qt::black);
+        scorri(f, testi, suPagina, std::move(cime), riga * 0.6);
+    } else {
+        auto sotto = piede(f, c, f.larghezza);
+        y = disegnaGriglia(f, g, c.segni, y, schema.lato, altezza(sotto, f.altezza), false);
+        y = disegnaBlocchi(f, sotto, y) + f.mm(7);
+
+        // The clues in two columns, each going on over further pages; on portrait pages, from the
+        // grid's page when there is room under the grid for a heading and two lines.
+        if (schema.paginaPropria || f.orizzontale() || y + altoIntestazione(f) + 2 * riga > f.altezza) {
+            f.nuovaPagina(false);
+            y = 0;
+        }
+        const double spazio = f.mm(7);
+        const double colonna = (f.larghezza - spazio) / 2;
+        auto testiO = paragrafiDefinizioni(f, orizzontali, colonna, testo, opzioni.bozze);
+        auto testiV = paragrafiDefinizioni(f, verticali, colonna, testo, opzioni.bozze);
+        Punto o, v;
+        for (bool prima = true; prima || o.voce < testiO.size() || v.voce < testiV.size(); prima = false) {
+            if (!prima) {
+                f.nuovaPagina();
+                y = 0;
+            }
+            if (prima || o.voce < testiO.size())
+                o = disegnaColonna(f, testiO, o, QStringLiteral("ORIZZONTALI"), 0, y, colonna);
+            if (prima || v.voce < testiV.size())
+                v = disegnaColonna(f, testiV, v, QStringLiteral("VERTICALI"), colonna + spazio, y, colonna);
+        }
     }
 
     // The solution on a page of its own under its heading, turned as its size wants.
@@ -384,7 +411,11 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
             return std::make_unique<Paragrafo>(titolo, font, &f.d, larghezza, Qt::AlignHCenter,
                                                Qt::LayoutDirectionAuto);
         };
-        const double sopraMm = (intestazione(larghezzaVerticale)->altezza(pagina) + sottoTitolo) / f.mm(1);
+        auto piedeSoluzione = piede(f, c, larghezzaVerticale);
+        const double sopraMm = (intestazione(larghezzaVerticale)->altezza(pagina) + sottoTitolo +
+                                altezza(piedeSoluzione, pagina)) /
+                               f.mm(1);
+        piedeSoluzione.clear();
         const Impaginazione soluzione = impagina(g.nRighe, g.nColonne, area, sopraMm, true);
         f.nuovaPagina(soluzione.orizzontale && !soluzione.testataAParte);
         y = disegnaBlocco(f, *intestazione(f.larghezza), 0) + sottoTitolo;
@@ -392,7 +423,9 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
             f.nuovaPagina(soluzione.orizzontale);
             y = 0;
         }
-        disegnaGriglia(f, g, c.segni, y, soluzione.lato, 0, true);
+        auto sotto = piede(f, c, f.larghezza);
+        y = disegnaGriglia(f, g, c.segni, y, soluzione.lato, altezza(sotto, f.altezza), true);
+        disegnaBlocchi(f, sotto, y);
     }
     const bool fatto = f.p.end();
     dispositivo.setPageLayout(originale);
@@ -410,19 +443,43 @@ bool scriviPdf(const QString& percorso, const Cruciverba& c, const Opzioni& opzi
                           .arg(percorso, QString::fromUtf8(caratteri::nessuno));
         return false;
     }
+    if (const std::string fuori = opzioni.valide(); !fuori.empty()) {
+        if (errore)
+            *errore = QStringLiteral("Impossibile disegnare le pagine del file PDF %1: %2.")
+                          .arg(percorso, QString::fromStdString(fuori));
+        return false;
+    }
     QByteArray dati;
     bool disegnato = false;
+    const QString titolo = nomeBreve(c).replace(QChar::LineSeparator, QLatin1Char(' '));
     {
         QBuffer memoria(&dati);
         memoria.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&memoria);
-        pdf.setPageSize(QPageSize(opzioni.carta == Carta::Letter ? QPageSize::Letter : QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(margine, margine, margine, margine), QPageLayout::Millimeter);
+        pdf.setPageSize(foglio(opzioni));
+        pdf.setPageMargins(QMarginsF(opzioni.margine, opzioni.margine, opzioni.margine, opzioni.margine),
+                           QPageLayout::Millimeter);
         pdf.setResolution(600);
-        pdf.setTitle(nomeBreve(c).replace(QChar::LineSeparator, QLatin1Char(' ')));
+        pdf.setTitle(titolo);
         pdf.setCreator(QStringLiteral("Selvra"));
         disegnato = disegna(pdf, c, opzioni);
     }
+    if (disegnato && opzioni.grigio) {
+        QByteArray grigio;
+        QString motivo;
+        if (!stampa_pronta::inGrigio(dati, grigio, motivo)) {
+            if (errore)
+                *errore = QStringLiteral("Impossibile preparare le pagine in solo nero del file PDF %1: %2.")
+                              .arg(percorso, motivo);
+            return false;
+        }
+        dati = std::move(grigio);
+    }
+    if (disegnato)
+        dati = stampa_pronta::conDettagli(
+            dati, titolo,
+            righeTitolo(QString::fromStdString(c.autore)).replace(QChar::LineSeparator, QLatin1Char(' ')),
+            QStringLiteral("Cruciverba, schema di %1 x %2").arg(c.griglia.nRighe).arg(c.griglia.nColonne));
     std::string perche;
     if (disegnato) {
         perche = scriviFile(fileUscita(QFile::encodeName(percorso).toStdString()),

@@ -17,9 +17,10 @@ constexpr int ritiroMassimo = 32;
 } // namespace
 
 Paragrafo::Paragrafo(QString testo, const QFont& font, const QPaintDevice* dispositivo, double larghezza,
-                     Qt::Alignment allineamento, Qt::LayoutDirection direzione)
+                     Qt::Alignment allineamento, Qt::LayoutDirection direzione,
+                     QList<QTextLayout::FormatRange> formati)
     : testo_(std::move(testo)), font_(font), dispositivo_(dispositivo), larghezza_(larghezza),
-      opzioni_(allineamento) {
+      opzioni_(allineamento), formati_(std::move(formati)) {
     opzioni_.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // Every piece takes the whole text's direction, not the one of its own first letters.
     if (direzione == Qt::LayoutDirectionAuto && !testo_.isEmpty())
@@ -33,6 +34,18 @@ std::unique_ptr<QTextLayout> Paragrafo::componi(int da, int finestra) {
     auto l = std::make_unique<QTextLayout>(testo_.mid(da, finestra), font_, dispositivo_);
     l->setTextOption(opzioni_);
     l->setCacheEnabled(true); // drawn from the glyphs of the layout, not shaped again
+    if (!formati_.isEmpty()) {
+        // The styles of the piece's characters, from the first range that ends inside it.
+        QList<QTextLayout::FormatRange> suoi;
+        auto r = std::lower_bound(
+            formati_.cbegin(), formati_.cend(), da,
+            [](const QTextLayout::FormatRange& f, int x) { return f.start + f.length <= x; });
+        for (; r != formati_.cend() && r->start < da + finestra; ++r) {
+            const int inizio = std::max(r->start, da), fine = std::min(r->start + r->length, da + finestra);
+            if (fine > inizio) suoi.append({inizio - da, fine - inizio, r->format});
+        }
+        l->setFormats(suoi);
+    }
     l->beginLayout();
     double y = 0;
     for (QTextLine riga = l->createLine(); riga.isValid(); riga = l->createLine()) {

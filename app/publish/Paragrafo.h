@@ -18,7 +18,9 @@ namespace selvra {
 /// words or, in a run too long for a line, anywhere (Qt's WrapAtWordBoundaryOrAnywhere), each
 /// line aligned as asked. `direzione` forces the paragraph's direction (a clue runs left to
 /// right whatever its script); Qt::LayoutDirectionAuto takes the one of its first strong
-/// character, as Qt does. Qt Gui only.
+/// character, as Qt does. `formati` styles parts of the text (italic, bold, a lower or higher
+/// run...) over `font`, as QTextLayout::setFormats does; ranges in order, not overlapping. Qt Gui
+/// only.
 ///
 /// The text is laid out in pieces, as far as it is asked for. A piece starts at a line's start
 /// and holds a few lines: `pezzoMinimo` characters at least, four times the longest line so
@@ -43,7 +45,8 @@ class Paragrafo {
     static constexpr int pezzoMassimo = 16384;
 
     Paragrafo(QString testo, const QFont& font, const QPaintDevice* dispositivo, double larghezza,
-              Qt::Alignment allineamento, Qt::LayoutDirection direzione);
+              Qt::Alignment allineamento, Qt::LayoutDirection direzione,
+              QList<QTextLayout::FormatRange> formati = {});
     ~Paragrafo();
     Paragrafo(const Paragrafo&) = delete;
     Paragrafo& operator=(const Paragrafo&) = delete;
@@ -87,6 +90,7 @@ class Paragrafo {
     const QPaintDevice* dispositivo_;
     double larghezza_;
     QTextOption opzioni_;
+    QList<QTextLayout::FormatRange> formati_;
     std::vector<Pezzo> pezzi_;
     std::size_t primoTenuto_ = 0; ///< the pieces before it are let go
     int fatto_ = 0;               ///< where the next piece starts

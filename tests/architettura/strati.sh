@@ -19,7 +19,7 @@ sbaglio() {
 for cartella in sistema grid dictionaries wordlink search fill publish document files; do
     while IFS= read -r riga; do
         file=${riga%%:*}
-        [[ $file =~ ^publish/(PagineCruciverba|DisegnoGriglia|ImmagineSchema|Caratteri|Paragrafo)\. ]] && continue
+        [[ $file =~ ^publish/(PagineCruciverba|PagineContinue|Fogli|DisegnoGriglia|ImmagineSchema|GrigliaSola|StampaPronta|Caratteri|Paragrafo)\. ]] && continue
         sbaglio "$file" "un'intestazione Qt nel nucleo: ${riga#*:}"
     done < <(grep -rnE '^#include <Q' "$cartella" || true)
 done

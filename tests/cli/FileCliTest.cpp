@@ -77,6 +77,15 @@ std::vector<Scrittore> scrittori(const std::string& schema) {
          "\x89PNG\r\n"},
         {"--html", [=](const std::string& u) { return "esporta " + q(schema) + " --html " + q(u); },
          "<!DOCTYPE html>"},
+        {"--griglia-pdf",
+         [=](const std::string& u) { return "esporta " + q(schema) + " --griglia-pdf " + q(u); }, "%PDF"},
+        {"--griglia-svg",
+         [=](const std::string& u) { return "esporta " + q(schema) + " --griglia-svg " + q(u); }, "<?xml"},
+        {"--griglia-eps",
+         [=](const std::string& u) { return "esporta " + q(schema) + " --griglia-eps " + q(u); },
+         "%!PS-Adobe-3.0 EPSF"},
+        {"--testo", [=](const std::string& u) { return "esporta " + q(schema) + " --testo " + q(u); },
+         "ORIZZONTALI\n"},
     };
 }
 
@@ -388,9 +397,49 @@ TEST_F(FileCli, ThePdfIsWrittenWithoutWarningsWhenTheRuntimeFolderIsNotSet) {
     EXPECT_TRUE(fs::is_empty(privata.percorso())); // its private runtime folder is gone
 }
 
+// The clues as plain text, the grid alone, the pages' settings into the ipuz written; without
+// Ghostscript, what needs it is not written and the setter is told why.
+TEST_F(FileCli, ExportWritesTheCluesAsTextTheGridAloneAndThePagesSettings) {
+    lavoro.scrivi("def.ipuz",
+                  R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 2, "height": 2},
+        "puzzle": [[1, 2], [3, 0]], "solution": [["R", "E"], ["E", "A"]],
+        "clues": {"Across": [[1, "Nota &amp; <i>re</i>"], [3, "Un'epoca"]], "Down": [[1, "Vi si nasce"]]}})");
+    Uscita u = esegui("esporta " + in("def.ipuz") + " --testo " + in("a.txt"));
+    EXPECT_EQ(u.codice, 0) << u.testo;
+    EXPECT_EQ(lavoro.leggi("a.txt"),
+              "ORIZZONTALI\n1. Nota & re\n3. Un'epoca\n\nVERTICALI\n1. Vi si nasce\n2. ...\n");
+    u = esegui("esporta " + in("def.ipuz") + " --impaginazione continua --carta A5 --testo " + in("b.txt") +
+               " --ipuz " + in("b.ipuz"));
+    EXPECT_EQ(u.codice, 0) << u.testo;
+    EXPECT_EQ(lavoro.leggi("b.txt"),
+              "ORIZZONTALI: 1. Nota & re - 3. Un'epoca\n\nVERTICALI: 1. Vi si nasce - 2. ...\n");
+    EXPECT_NE(lavoro.leggi("b.ipuz").find(R"("org.selvra:pages": {"layout":"continua","paper":"A5"})"),
+              std::string::npos);
+    EXPECT_NE(lavoro.leggi("b.ipuz").find(R"("Nota &amp; <i>re</i>")"), std::string::npos);
+    // The file's settings hold when none is given: the text is run in.
+    u = esegui("esporta " + in("b.ipuz") + " --testo " + in("c.txt"));
+    EXPECT_EQ(lavoro.leggi("c.txt"), lavoro.leggi("b.txt"));
+    u = esegui("esporta " + in("def.ipuz") + " --griglia-svg " + in("g.svg") + " --lato 12.5 --titolo Onde");
+    EXPECT_EQ(u.codice, 0) << u.testo;
+    EXPECT_NE(lavoro.leggi("g.svg").find("<title>Onde</title>"), std::string::npos);
+    EXPECT_NE(lavoro.leggi("g.svg").find("width=\"25.5mm\""), std::string::npos);
+    for (const char* opzioni : {" --griglia-eps ", " --grigio --pdf "}) {
+        u = esegui("esporta " + in("def.ipuz") + opzioni + in("senza"), "PATH=/nessuna ");
+        EXPECT_EQ(u.codice, 1) << opzioni;
+        EXPECT_NE(u.testo.find("Ghostscript (il programma gs) non è installato"), std::string::npos)
+            << u.testo;
+        EXPECT_FALSE(lavoro.esiste("senza")) << opzioni;
+    }
+}
+
 // The options of esporta out of their values are refused before anything is read or written.
 TEST_F(FileCli, ExportOptionsOutOfTheirValuesAreRefused) {
     const std::string dpi = "|selvra: --dpi vuole un numero da 72 a 1200 (punti per pollice)\n";
+    const std::string carta =
+        "|selvra: --carta vuole A4, A5, Letter o una misura LARGHEZZAxALTEZZA in mm, non ";
+    const std::string nessuna =
+        "|selvra: esporta vuole --ipuz, --puz, --jpz, --pdf, --svg, --png, --html, --griglia-pdf, "
+        "--griglia-svg, --griglia-eps o --testo e il file\n";
     const struct {
         std::string opzioni, testo;
     } casi[] = {
@@ -400,11 +449,24 @@ TEST_F(FileCli, ExportOptionsOutOfTheirValuesAreRefused) {
         {"--png " + in("x.png") + " --dpi 99999999999999999999999", dpi},
         {"--png " + in("x.png") + " --dpi -300", "|selvra: --dpi vuole un numero, non '-300'\n"},
         {"--png " + in("x.png") + " --dpi 3OO", "|selvra: --dpi vuole un numero, non '3OO'\n"},
-        {"--pdf " + in("x.png") + " --carta A5", "|selvra: --carta vuole A4 o Letter, non 'A5'\n"},
-        {"--pdf " + in("x.png") + " --carta ''", "|selvra: --carta vuole A4 o Letter, non ''\n"},
-        {"--dpi 300 --soluzione --titolo T", "|selvra: esporta vuole --ipuz FILE.ipuz, --puz FILE.puz, --jpz "
-                                             "FILE.jpz, --pdf FILE.pdf, --svg FILE.svg, --png FILE.png o "
-                                             "--html FILE.html\n"},
+        {"--pdf " + in("x.png") + " --carta A3", carta + "'A3'\n"},
+        {"--pdf " + in("x.png") + " --carta ''", carta + "''\n"},
+        {"--pdf " + in("x.png") + " --carta 100x", carta + "'100x'\n"},
+        {"--pdf " + in("x.png") + " --carta 50x300",
+         "|selvra: il foglio deve misurare da 70 a 1000 mm per lato\n"},
+        {"--pdf " + in("x.png") + " --impaginazione a-capo",
+         "|selvra: --impaginazione vuole classica o continua, non 'a-capo'\n"},
+        {"--pdf " + in("x.png") + " --margine 51", "|selvra: i margini devono essere da 0 a 50 mm\n"},
+        {"--pdf " + in("x.png") + " --margine -1",
+         "|selvra: --margine vuole una misura in millimetri, non '-1'\n"},
+        {"--pdf " + in("x.png") + " --carta 100x100 --margine 35",
+         "|selvra: i margini lasciano troppo poco spazio sul foglio\n"},
+        {"--pdf " + in("x.png") + " --lato 2.5", "|selvra: la casella deve misurare da 3 a 30 mm\n"},
+        {"--griglia-svg " + in("x.png") + " --lato 31", "|selvra: la casella deve misurare da 3 a 30 mm\n"},
+        {"--pdf " + in("x.png") + " --corpo 4",
+         "|selvra: il corpo delle definizioni deve essere da 5 a 24 punti\n"},
+        {"--pdf " + in("x.png") + " --corpo 9pt", "|selvra: --corpo vuole una misura in punti, non '9pt'\n"},
+        {"--dpi 300 --soluzione --titolo T", nessuna},
         {"--png", "|selvra: --png vuole un valore\n"},
         {"--svg " + in("x.png") + " --titolo", "|selvra: --titolo vuole un valore\n"},
     };

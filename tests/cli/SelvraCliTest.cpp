@@ -259,8 +259,8 @@ TEST(CliEsporta, WritesIpuzFilesFromGridAndIpuzFiles) {
         {"esporta " + (lavoro / "rotto.svr") + " --pdf " + (lavoro / "x.pdf"), 2,
          aperto + (lavoro / "rotto.svr") + ": non contiene uno schema valido\n", "x.pdf", ""},
         {"esporta " + (lavoro / "schema.svr"), 2,
-         "|selvra: esporta vuole --ipuz FILE.ipuz, --puz FILE.puz, --jpz FILE.jpz, --pdf FILE.pdf, --svg "
-         "FILE.svg, --png FILE.png o --html FILE.html\n",
+         "|selvra: esporta vuole --ipuz, --puz, --jpz, --pdf, --svg, --png, --html, --griglia-pdf, "
+         "--griglia-svg, --griglia-eps o --testo e il file\n",
          "x.ipuz", ""},
         {"esporta " + (lavoro / "schema.svr") + " --ipuz", 2, "|selvra: --ipuz vuole un valore\n", "x.ipuz",
          ""},

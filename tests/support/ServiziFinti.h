@@ -42,6 +42,19 @@ class ServiziFinti : public Servizi {
         if (!risposte.isEmpty()) return risposte.dequeue();
         return pulsanti == Pulsanti::Ok ? Risposta::Ok : Risposta::Annulla;
     }
+    /// The questions with buttons of their own, and the answers for them (the button's index,
+    /// -1 for Annulla; Annulla when none is left).
+    struct Scelta {
+        QString testo;
+        QString titolo;
+        QStringList pulsanti;
+    };
+    QList<Scelta> scelteChieste;
+    QQueue<int> scelte;
+    int scelta(const QString& testo, const QString& titolo, Icona, const QStringList& pulsanti) override {
+        scelteChieste.append({testo, titolo, pulsanti});
+        return scelte.isEmpty() ? -1 : scelte.dequeue();
+    }
     void beep() override { ++beeps; }
     QStringList filtriApri; ///< the filters the open dialogs offered
     QString dialogoApri(QWidget*, const QString&, const QString&, const QString& filtro) override {

@@ -357,23 +357,27 @@ class PubblicaFinestraTest : public QObject {
         w.f.documento().griglia().schema[0] = "RE" + N;
         w.f.rinfresca();
         const struct {
-            Servizi::Risposta soluzione;
+            int soluzione; // the button: "Schema Vuoto" or "Soluzione"
             const char* scelto;
             const char* file;
             const char* inizio;
         } casi[] = {
-            {Servizi::Risposta::No, "vuoto", "vuoto.svg", "<?xml"},
-            {Servizi::Risposta::Si, "pieno.png", "pieno.png", "\x89PNG"},
+            {0, "vuoto", "vuoto.svg", "<?xml"},
+            {1, "pieno.png", "pieno.png", "\x89PNG"},
         };
         for (const auto& c : casi) {
-            w.servizi.risposte.enqueue(c.soluzione);
+            w.servizi.scelte.enqueue(c.soluzione);
             w.servizi.fileScelti.enqueue(w.percorso(c.scelto));
             w.f.azione(QStringLiteral("EsportaImmagine"))->trigger();
             QVERIFY2(w.cartella.leggi(c.file).rfind(c.inizio, 0) == 0, c.file);
             QCOMPARE(w.f.contesto().Stb1->testo(2), QStringLiteral(" immagine esportata "));
         }
+        QCOMPARE(w.servizi.scelteChieste.size(), 2);
+        QCOMPARE(w.servizi.scelteChieste[0].pulsanti,
+                 QStringList({QStringLiteral("Schema Vuoto"), QStringLiteral("Soluzione")}));
+        QCOMPARE(w.servizi.messaggi.size(), 0); // no Sì/No box
         // Annulla at the question: no dialog, no file.
-        w.servizi.risposte.enqueue(Servizi::Risposta::Annulla);
+        w.servizi.scelte.enqueue(-1);
         w.servizi.fileScelti.enqueue(w.percorso("mai.svg"));
         w.f.azione(QStringLiteral("EsportaImmagine"))->trigger();
         QVERIFY(!w.cartella.esiste("mai.svg"));

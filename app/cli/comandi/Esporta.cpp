@@ -1,15 +1,18 @@
 // selvra esporta: a grid or a crossword written as an ipuz, .puz or .jpz file, as pages to print (PDF),
-// as a picture of the grid (SVG, PNG) and as a web page to solve it in. It reads no dictionaries.
+// as a picture of the grid (SVG, PNG), as the grid alone for a layout program (PDF, SVG, EPS), as
+// the clues in plain text and as a web page to solve it in. It reads no dictionaries.
 #include "cli/Argomenti.h"
 #include "cli/Comando.h"
 #include "cli/FileComando.h"
 #include "cli/Terminale.h"
 #include "cli/Valori.h"
 #include "files/FormatoCruciverba.h"
+#include "cli/comandi/OpzioniStampa.h"
 #include "publish/ImmagineSchema.h"
 #include "publish/Ipuz.h"
 #include "publish/PaginaWeb.h"
 #include "publish/PagineCruciverba.h"
+#include "publish/TestoDefinizioni.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -62,12 +65,6 @@ int dpi(const std::string& v) {
     return static_cast<int>(*n);
 }
 
-pagine_cruciverba::Carta carta(const std::string& v) {
-    if (maiuscole(v) == "A4") return pagine_cruciverba::Carta::A4;
-    if (maiuscole(v) == "LETTER") return pagine_cruciverba::Carta::Letter;
-    rifiuta("selvra: --carta vuole A4 o Letter, non '" + v + "'");
-}
-
 int esegui(const Argomenti& a) {
     const std::string* ipuzFile = a.valore("ipuz");
     const std::string* puzFile = a.valore("puz");
@@ -78,16 +75,20 @@ int esegui(const Argomenti& a) {
     const std::string* html = a.valore("html");
     const int punti = a.valore("dpi") ? dpi(*a.valore("dpi")) : immagine_schema::dpiPredefinito;
     const bool soluzione = a.presente("soluzione"); // the images show the letters
-    pagine_cruciverba::Opzioni pagine;
-    if (const std::string* c = a.valore("carta")) pagine.carta = carta(*c);
-    pagine.soluzione = !a.presente("senza-soluzione");
-    pagine.bozze = a.presente("bozze");
-    if (!ipuzFile && !puzFile && !jpzFile && !pdf && !svg && !png && !html)
-        rifiuta("selvra: esporta vuole --ipuz FILE.ipuz, --puz FILE.puz, --jpz FILE.jpz, --pdf FILE.pdf, "
-                "--svg FILE.svg, --png FILE.png o --html FILE.html");
+    const auto altre = usciteStampa(a);
+    if (!ipuzFile && !puzFile && !jpzFile && !pdf && !svg && !png && !html && altre.empty())
+        rifiuta("selvra: esporta vuole --ipuz, --puz, --jpz, --pdf, --svg, --png, --html, --griglia-pdf, "
+                "--griglia-svg, --griglia-eps o --testo e il file");
+    bool date = false;
+    impostazioniDa(a, Cruciverba{}, date); // refused before anything is read
 
     const std::string& griglia = a.posizionali[0];
     Cruciverba cruciverba = cruciverbaDa(griglia);
+    pagine_cruciverba::Opzioni pagine;
+    static_cast<ImpostazioniPagine&>(pagine) = impostazioniDa(a, cruciverba, date);
+    pagine.soluzione = !a.presente("senza-soluzione");
+    pagine.bozze = a.presente("bozze");
+    if (date) cruciverba.pagine = pagine; // the ipuz written keeps them
     if (const std::string* t = a.valore("titolo")) cruciverba.titolo = *t;
     if (const std::string* t = a.valore("autore")) cruciverba.autore = *t;
     std::vector<Uscita> uscite;
@@ -97,6 +98,12 @@ int esegui(const Argomenti& a) {
     if (pdf) uscite.push_back(fileDa("--pdf", *pdf));
     if (svg) uscite.push_back(fileDa("--svg", *svg));
     if (png) uscite.push_back(fileDa("--png", *png));
+    for (const auto& [nome, file] : altre)
+        uscite.push_back(fileDa(nome == std::string("griglia-pdf")   ? "--griglia-pdf"
+                                : nome == std::string("griglia-svg") ? "--griglia-svg"
+                                : nome == std::string("griglia-eps") ? "--griglia-eps"
+                                                                     : "--testo",
+                                file));
     if (html) uscite.push_back(fileDa("--html", *html));
     const Uscita partenza = fileDa(nullptr, griglia);
     controllaUscite(uscite, &partenza);
@@ -126,7 +133,8 @@ int esegui(const Argomenti& a) {
                   << ": non sono definizioni (mancano " << pagine_cruciverba::definizioniMancanti(cruciverba)
                   << " definizioni su " << cruciverba.definizioni.voci(cruciverba.griglia).size() << ")\n";
     int codice = 0;
-    if (pdf || svg || png) {
+    const bool griglie = a.valore("griglia-pdf") || a.valore("griglia-svg") || a.valore("griglia-eps");
+    if (pdf || svg || png || griglie) {
         // Pages and images are drawn with Qt Gui, which needs no display for a file.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         const CartellaRuntime runtime;
@@ -146,12 +154,23 @@ int esegui(const Argomenti& a) {
                   errore);
         if (svg)
             esito(immagine_schema::scriviSvg(QFile::decodeName(svg->c_str()), cruciverba.griglia,
-                                             cruciverba.segni, soluzione, &errore),
+                                             cruciverba.segni, soluzione, &errore, immagine_schema::lato,
+                                             QString::fromStdString(cruciverba.titolo).simplified()),
                   errore);
         if (png)
             esito(immagine_schema::scriviPng(QFile::decodeName(png->c_str()), cruciverba.griglia,
                                              cruciverba.segni, soluzione, punti, &errore),
                   errore);
+        if (griglie && !scriviGriglie(a, cruciverba, pagine)) codice = 1;
+    }
+    if (a.valore("testo")) {
+        const auto u = std::find_if(uscite.begin(), uscite.end(), [](const Uscita& x) {
+            return std::string_view(x.opzione ? x.opzione : "") == "--testo";
+        });
+        codice = std::max(codice,
+                          scriviUscita(*u, testo_definizioni::scrivi(
+                                               cruciverba, pagine.disposizione ==
+                                                               pagine_cruciverba::Disposizione::continua)));
     }
     for (const auto& [u, byte] : file)
         codice = std::max(codice, scriviUscita(*u, byte));
@@ -184,11 +203,31 @@ extern const Comando esporta{
             {"dpi", "N", "la risoluzione della PNG, da 72 a 1200 punti per pollice\n(predefinita: 300)"},
             {"titolo", "T", "il titolo, nei file di cruciverba e nel PDF (al posto di quello del file)"},
             {"autore", "A", "l'autore, nei file di cruciverba e nel PDF (al posto di quello del file)"},
-            {"carta", "A4|Letter", "il formato dei fogli del PDF (predefinito: A4)"},
-            {"senza-soluzione", nullptr, "il PDF senza la pagina della soluzione"},
             {"bozze", nullptr,
              "nel PDF le bozze non riviste, in corsivo sotto \"BOZZA\"; senza, al loro\n"
              "posto il numero e la riga vuota, come per una definizione mancante"},
+            {"carta", "A4|A5|Letter|LxA",
+             "il formato dei fogli del PDF, o una misura in mm come 230x300\n"
+             "(predefinito: A4)"},
+            {"senza-soluzione", nullptr, "il PDF senza la pagina della soluzione"},
+            {"impaginazione", "classica|continua",
+             "le definizioni una per riga in due colonne (classica, predefinita)\n"
+             "o di seguito come nei settimanali, in colonne accanto e sotto lo schema"},
+            {"margine", "MM", "i margini delle pagine, da 0 a 50 mm (predefiniti: 15)"},
+            {"lato", "MM", "la casella dello schema vuoto nel PDF e dello schema da solo,\nda 3 a 30 mm"},
+            {"carattere", "NOME", "il carattere delle definizioni (predefinito: Liberation Sans)"},
+            {"corpo", "PUNTI", "il corpo delle definizioni, da 5 a 24 punti (predefinito: 9.5)"},
+            {"grigio", nullptr,
+             "le pagine per la tipografia: solo nero puro (DeviceGray) e i riquadri\n"
+             "TrimBox e BleedBox, con Ghostscript (gs)"},
+            {"griglia-pdf", "FILE.pdf",
+             "lo schema da solo per l'impaginazione, in PDF (caselle di --lato,\n"
+             "predefinite 8 mm; la soluzione con --soluzione)"},
+            {"griglia-svg", "FILE.svg", "lo stesso in SVG"},
+            {"griglia-eps", "FILE.eps", "lo stesso in EPS, con Ghostscript (gs)"},
+            {"testo", "FILE.txt",
+             "le definizioni in testo semplice (UTF-8) da incollare, in elenco o\n"
+             "di seguito con --impaginazione continua"},
         },
     .comuni = {},
     .uscita = "0 scritto, 2 file di partenza rifiutato, opzione fuori dai valori ammessi o\n"

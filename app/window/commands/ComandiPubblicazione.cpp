@@ -2,6 +2,7 @@
 
 #include "publish/Bozze.h"
 #include "publish/Caratteri.h"
+#include "publish/GrigliaSola.h"
 #include "publish/ImmagineSchema.h"
 #include "publish/PaginaWeb.h"
 #include "publish/PagineCruciverba.h"
@@ -11,6 +12,7 @@
 #include "window/platform/Servizi.h"
 #include "window/widgets/BarraStato.h"
 #include "window/widgets/Codici.h"
+#include "window/widgets/DialogoPagine.h"
 #include "window/widgets/DialogoProprieta.h"
 #include "window/widgets/PannelloDefinizioni.h"
 #include "window/widgets/QuadroSchema.h"
@@ -26,12 +28,15 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPrinter>
+#include <QSettings>
 
 namespace selvra {
 
 namespace {
 
 const QString titoloMessaggi = QStringLiteral("SelvraV7");
+// The pages' settings among the user's, as an ipuz file holds them.
+const QString chiavePagine = QStringLiteral("pagine/impostazioni");
 
 // The file's name without its folder and extension, for the names the dialogs propose.
 QString senzaEstensione(const std::string& nome) {
@@ -83,22 +88,53 @@ void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QActio
                               &ComandiPubblicazione::EsportaImmagine_Click);
     esportaWeb_ = azione(QStringLiteral("Esporta Pagina Web..."), "EsportaPaginaWeb",
                          &ComandiPubblicazione::EsportaPaginaWeb_Click);
+    esportaGriglia_ = azione(QStringLiteral("Esporta Schema per l'Impaginazione..."), "EsportaGriglia",
+                             &ComandiPubblicazione::EsportaGriglia_Click);
     stampa_ = azione(QStringLiteral("Stampa..."), "Stampa", &ComandiPubblicazione::Stampa_Click);
+    impostaPagine_ = new QAction(QStringLiteral("Pagine..."), file);
+    impostaPagine_->setObjectName(QStringLiteral("ImpostaPagine"));
+    connect(impostaPagine_, &QAction::triggered, this, &ComandiPubblicazione::Pagine_Click);
 
-    // The pages' paper (by default the one of the setter's country) and the solution page.
+    // The pages' paper (by default the one of the setter's country) and the solution page. The
+    // rest of their settings is kept as an ipuz file keeps it; the paper chosen in the menu
+    // (kept as the menu's choice) is theirs too.
+    if (const QString kept = c_.servizi.impostazioni().value(chiavePagine).toString(); !kept.isEmpty())
+        pagine_ = impostazioni_pagine::daJson(kept.toStdString());
+    else if (QLocale::system().measurementSystem() == QLocale::ImperialUSSystem)
+        pagine_.carta = pagine_cruciverba::Carta::Letter;
     auto* pagine = new QMenu(QStringLiteral("Pagine"), file);
     pagine->setObjectName(QStringLiteral("MenuPagine"));
     auto* carta = new QActionGroup(pagine);
-    QAction* cartaA4 = pagine->addAction(QStringLiteral("Carta A4"));
-    cartaA4->setObjectName(QStringLiteral("CartaA4"));
-    cartaLetter_ = pagine->addAction(QStringLiteral("Carta Letter"));
-    cartaLetter_->setObjectName(QStringLiteral("CartaLetter"));
-    for (QAction* a : {cartaA4, cartaLetter_}) {
+    const std::pair<QAction**, std::pair<const char*, pagine_cruciverba::Carta>> carte[] = {
+        {&cartaA4_, {"A4", pagine_cruciverba::Carta::A4}},
+        {&cartaLetter_, {"Letter", pagine_cruciverba::Carta::Letter}},
+        {&cartaA5_, {"A5", pagine_cruciverba::Carta::A5}},
+        {&cartaMisura_, {"Misura", pagine_cruciverba::Carta::Misura}},
+    };
+    for (const auto& [dove, quale] : carte) {
+        const auto [nome, tipo] = quale;
+        QAction* a = pagine->addAction(tipo == pagine_cruciverba::Carta::Misura
+                                           ? QStringLiteral("Carta su Misura")
+                                           : QStringLiteral("Carta ") + QString::fromLatin1(nome));
+        a->setObjectName(QStringLiteral("Carta") + QString::fromLatin1(nome));
         a->setCheckable(true);
+        a->setChecked(pagine_.carta == tipo);
         carta->addAction(a);
+        connect(a, &QAction::triggered, this, [this, tipo = tipo] {
+            pagine_.carta = tipo;
+            salvaPagine();
+            // The crossword's own settings, when it has them, are the ones the pages take.
+            if (auto suoi = c_.documento.pagine(); suoi && suoi->carta != tipo) {
+                suoi->carta = tipo;
+                if (tipo == pagine_cruciverba::Carta::Misura) {
+                    suoi->larghezza = pagine_.larghezza;
+                    suoi->altezza = pagine_.altezza;
+                }
+                if (suoi->valide().empty()) c_.documento.impostaPagine(*suoi);
+            }
+        });
+        *dove = a;
     }
-    (QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? cartaLetter_ : cartaA4)
-        ->setChecked(true);
     pagine->addSeparator();
     paginaSoluzione_ = pagine->addAction(QStringLiteral("Pagina della Soluzione"));
     paginaSoluzione_->setObjectName(QStringLiteral("PaginaSoluzione"));
@@ -111,7 +147,7 @@ void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QActio
     bozzePagine_->setChecked(false);
 
     file->insertSeparator(primaDiEsci);
-    for (QAction* a : {proprieta_, esportaPdf_, esportaImmagine_, esportaWeb_, stampa_})
+    for (QAction* a : {proprieta_, esportaPdf_, esportaImmagine_, esportaWeb_, esportaGriglia_, stampa_, impostaPagine_})
         file->insertAction(primaDiEsci, a);
     file->insertMenu(primaDiEsci, pagine);
 
@@ -178,7 +214,7 @@ void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QActio
 void ComandiPubblicazione::aggiornaDefinizioni() {
     const Schema& griglia = c_.documento.griglia();
     const bool schema = griglia.nRighe > 0;
-    for (QAction* a : {proprieta_, esportaPdf_, esportaImmagine_, esportaWeb_, stampa_})
+    for (QAction* a : {proprieta_, esportaPdf_, esportaImmagine_, esportaWeb_, esportaGriglia_, stampa_})
         a->setEnabled(schema);
     if (griglia.nRighe == grigliaDefinizioni_.nRighe && griglia.nColonne == grigliaDefinizioni_.nColonne &&
         std::equal(griglia.schema.begin(), griglia.schema.begin() + griglia.nRighe,
@@ -332,9 +368,7 @@ void ComandiPubblicazione::EsportaPdf_Click() {
     if (QFileInfo(scelto.trimmed()).fileName().isEmpty()) return;
     if (!scelto.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) scelto += QStringLiteral(".pdf");
     if (!confermaSostituzione(c_.servizi, scelto)) return;
-    const pagine_cruciverba::Opzioni opzioni{cartaLetter_->isChecked() ? pagine_cruciverba::Carta::Letter
-                                                                       : pagine_cruciverba::Carta::A4,
-                                             paginaSoluzione_->isChecked(), bozzePagine_->isChecked()};
+    const pagine_cruciverba::Opzioni opzioni = opzioniPagine();
     avviaPagine(
         QStringLiteral("PDF"),
         [scelto, cruciverba = c_.documento.cruciverba(), opzioni] {
@@ -347,12 +381,13 @@ void ComandiPubblicazione::EsportaPdf_Click() {
 void ComandiPubblicazione::EsportaImmagine_Click() {
     if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
     if (!caratteriPronti(QStringLiteral("Impossibile esportare l'immagine"))) return;
-    const auto risposta = c_.servizi.messaggio(
-        QStringLiteral("Esportare lo schema con le lettere della soluzione?\r\n"
-                       "No: lo schema vuoto, con i numeri delle definizioni."),
-        QStringLiteral("Esporta Immagine"), Servizi::Icona::Domanda, Servizi::Pulsanti::SiNoAnnulla);
-    if (risposta == Servizi::Risposta::Annulla) return;
-    const bool soluzione = risposta == Servizi::Risposta::Si;
+    const int risposta =
+        c_.servizi.scelta(QStringLiteral("Esportare lo schema vuoto, con i numeri delle definizioni, "
+                                         "o la soluzione, con le lettere?"),
+                          QStringLiteral("Esporta Immagine"), Servizi::Icona::Domanda,
+                          {QStringLiteral("Schema Vuoto"), QStringLiteral("Soluzione")});
+    if (risposta < 0) return;
+    const bool soluzione = risposta == 1;
     const QString proposta = senzaEstensione(c_.documento.nomeFile());
     QString scelto =
         c_.servizi.dialogoSalva(c_.finestra, QStringLiteral("Esporta lo schema come immagine"),
@@ -368,9 +403,11 @@ void ComandiPubblicazione::EsportaImmagine_Click() {
     QString errore;
     const Schema& g = c_.documento.griglia();
     const Segni& segni = c_.documento.segni();
-    const bool scritto = png ? immagine_schema::scriviPng(scelto, g, segni, soluzione,
-                                                          immagine_schema::dpiPredefinito, &errore)
-                             : immagine_schema::scriviSvg(scelto, g, segni, soluzione, &errore);
+    const bool scritto =
+        png ? immagine_schema::scriviPng(scelto, g, segni, soluzione, immagine_schema::dpiPredefinito, &errore)
+            : immagine_schema::scriviSvg(
+                  scelto, g, segni, soluzione, &errore, immagine_schema::lato,
+                  QString::fromStdString(c_.documento.cruciverba().titolo).simplified());
     if (!scritto) {
         c_.servizi.messaggio(errore, titoloMessaggi, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
         return;
@@ -407,15 +444,13 @@ void ComandiPubblicazione::Stampa_Click() {
     if (!confermaMancanti()) return;
     // Shared with the thread that draws on it, which lets it go when done.
     auto stampante = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    stampante->setPageSize(QPageSize(cartaLetter_->isChecked() ? QPageSize::Letter : QPageSize::A4));
-    stampante->setPageMargins(QMarginsF(pagine_cruciverba::margine, pagine_cruciverba::margine,
-                                        pagine_cruciverba::margine, pagine_cruciverba::margine),
+    pagine_cruciverba::Opzioni opzioni = opzioniPagine();
+    opzioni.grigio = false; // a printer has its own inks
+    stampante->setPageSize(pagine_cruciverba::foglio(opzioni));
+    stampante->setPageMargins(QMarginsF(opzioni.margine, opzioni.margine, opzioni.margine, opzioni.margine),
                               QPageLayout::Millimeter);
     stampante->setDocName(QString::fromStdString(c_.documento.cruciverba().titolo));
     if (!c_.servizi.dialogoStampa(c_.finestra, *stampante)) return;
-    pagine_cruciverba::Opzioni opzioni;
-    opzioni.soluzione = paginaSoluzione_->isChecked();
-    opzioni.bozze = bozzePagine_->isChecked();
     avviaPagine(
         QStringLiteral("Stampa"),
         [stampante, cruciverba = c_.documento.cruciverba(), opzioni]() mutable {
@@ -424,6 +459,71 @@ void ComandiPubblicazione::Stampa_Click() {
             return fatto ? QString() : QStringLiteral("Impossibile stampare.");
         },
         QStringLiteral(" stampato "));
+}
+
+pagine_cruciverba::Opzioni ComandiPubblicazione::opzioniPagine() const {
+    pagine_cruciverba::Opzioni o{c_.documento.pagine().value_or(pagine_), paginaSoluzione_->isChecked()};
+    o.bozze = bozzePagine_->isChecked();
+    return o;
+}
+
+void ComandiPubblicazione::salvaPagine() {
+    c_.servizi.impostazioni().setValue(chiavePagine,
+                                       QString::fromStdString(impostazioni_pagine::json(pagine_)));
+}
+
+void ComandiPubblicazione::Pagine_Click() {
+    if (c_.occupato > 0) return;
+    DialogoPagine dialogo(opzioniPagine(), c_.finestra);
+    if (c_.servizi.eseguiDialogo(dialogo) != QDialog::Accepted) return;
+    const ImpostazioniPagine scelte = dialogo.impostazioni();
+    if (!scelte.valide().empty()) return;
+    pagine_ = scelte;
+    salvaPagine();
+    for (QAction* a : {cartaA4_, cartaLetter_, cartaA5_, cartaMisura_})
+        if (a->objectName() ==
+            QStringLiteral("Carta") + (scelte.carta == pagine_cruciverba::Carta::Misura
+                                           ? QStringLiteral("Misura")
+                                           : QString::fromStdString(impostazioni_pagine::nomeCarta(scelte))))
+            a->trigger(); // kept as the menu's choice too
+    if (c_.documento.griglia().nRighe > 0 && c_.documento.impostaPagine(scelte)) c_.rinfresca();
+}
+
+void ComandiPubblicazione::EsportaGriglia_Click() {
+    if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
+    if (!caratteriPronti(QStringLiteral("Impossibile esportare lo schema"))) return;
+    const int risposta =
+        c_.servizi.scelta(QStringLiteral("Esportare lo schema vuoto, con i numeri delle definizioni, "
+                                         "o la soluzione, con le lettere?"),
+                          QStringLiteral("Esporta Schema per l'Impaginazione"), Servizi::Icona::Domanda,
+                          {QStringLiteral("Schema Vuoto"), QStringLiteral("Soluzione")});
+    if (risposta < 0) return;
+    const bool soluzione = risposta == 1;
+    const QString proposta = senzaEstensione(c_.documento.nomeFile());
+    QString scelto =
+        c_.servizi.dialogoSalva(c_.finestra, QStringLiteral("Esporta lo schema per l'impaginazione"),
+                                proposta.isEmpty() ? QString()
+                                                   : proposta + (soluzione ? QStringLiteral("-soluzione.pdf")
+                                                                           : QStringLiteral("-schema.pdf")),
+                                QStringLiteral("PDF (*.pdf);;SVG (*.svg);;EPS (*.eps)"));
+    if (QFileInfo(scelto.trimmed()).fileName().isEmpty()) return;
+    auto formato = griglia_sola::Formato::pdf;
+    if (scelto.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        formato = griglia_sola::Formato::svg;
+    else if (scelto.endsWith(QLatin1String(".eps"), Qt::CaseInsensitive))
+        formato = griglia_sola::Formato::eps;
+    else if (!scelto.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        scelto += QStringLiteral(".pdf");
+    if (!confermaSostituzione(c_.servizi, scelto)) return;
+    const pagine_cruciverba::Opzioni opzioni = opzioniPagine();
+    QString errore;
+    if (!griglia_sola::scrivi(scelto, formato, c_.documento.cruciverba(), soluzione,
+                              opzioni.lato > 0 ? opzioni.lato : immagine_schema::lato, opzioni.grigio,
+                              &errore)) {
+        c_.servizi.messaggio(errore, titoloMessaggi, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
+        return;
+    }
+    c_.Stb1->setTesto(pannello::esito, QStringLiteral(" schema esportato "));
 }
 
 void ComandiPubblicazione::avviaPagine(const QString& nome, std::function<QString()> lavoro,

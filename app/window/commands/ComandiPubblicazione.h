@@ -2,6 +2,7 @@
 
 #include "grid/Schema.h"
 #include "publish/Definizioni.h"
+#include "publish/PagineCruciverba.h"
 
 #include <QObject>
 #include <QStringList>
@@ -45,9 +46,10 @@ class ComandiPubblicazione : public QObject {
     ~ComandiPubblicazione() override;
 
     /// Adds "Proprietà del Cruciverba...", "Esporta PDF...", "Esporta Immagine...", "Esporta Pagina
-    /// Web...", "Stampa..." and the "Pagine" options (paper, solution page, drafts) to the file menu
-    /// before the separator that precedes `esci`, and the clue panel (hidden) under the grid of
-    /// `finestra`, with its switch in the view menu.
+    /// Web...", "Esporta Schema per l'Impaginazione...", "Stampa...", "Pagine..." and the "Pagine"
+    /// options (the paper, the solution page, the drafts) to the file menu before the separator
+    /// that precedes `esci`, and the clue panel (hidden) under the grid of `finestra`, with its
+    /// switch in the view menu.
     void costruisci(QMainWindow* finestra, QMenu* file, QAction* esci, QMenu* visualizza);
 
     /// Shows the slots of the grid in the clue panel, when the grid changed since last shown,
@@ -64,6 +66,15 @@ class ComandiPubblicazione : public QObject {
     /// The crossword as one HTML file to solve in a browser (`pagina_web`).
     void EsportaPaginaWeb_Click();
     void Stampa_Click();
+    /// The grid alone as PDF, SVG or EPS for a layout program, at the pages' chosen cell (8 mm
+    /// when automatic).
+    void EsportaGriglia_Click();
+    /// The pages' settings in their dialog: kept in the window's settings and, when there is a
+    /// grid, in the crossword (its ipuz file).
+    void Pagine_Click();
+    /// The settings the pages are made with: the crossword's when its file or the setter set
+    /// them, else the window's; the solution page as its switch says.
+    pagine_cruciverba::Opzioni opzioniPagine() const;
     /// Gives every empty clue its first draft, marked as a draft.
     void BozzeDefinizioni_Click();
     /// Makes every draft not accepted a clue of the setter's, once the setter says so.
@@ -96,7 +107,14 @@ class ComandiPubblicazione : public QObject {
     QAction* esportaImmagine_ = nullptr;
     QAction* esportaWeb_ = nullptr;
     QAction* stampa_ = nullptr;
+    QAction* esportaGriglia_ = nullptr;
+    QAction* impostaPagine_ = nullptr;
+    QAction* cartaA4_ = nullptr;
     QAction* cartaLetter_ = nullptr;
+    QAction* cartaA5_ = nullptr;
+    QAction* cartaMisura_ = nullptr;
+    ImpostazioniPagine pagine_; ///< the window's own settings of the pages
+    void salvaPagine();
     QAction* paginaSoluzione_ = nullptr;
     QAction* bozzePagine_ = nullptr;
     Schema grigliaDefinizioni_; ///< the grid the clue panel shows

@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QPrinter;
@@ -25,6 +26,11 @@ class Servizi {
     /// or Ok for a box with only OK).
     virtual Risposta messaggio(const QString& testo, const QString& titolo, Icona icona,
                                Pulsanti pulsanti) = 0;
+    /// A modal question answered by a button of its own: the buttons `pulsanti` (their texts,
+    /// the first the default) and "Annulla" after them. Returns the index of the one chosen, -1
+    /// for Annulla or the box closed.
+    virtual int scelta(const QString& testo, const QString& titolo, Icona icona,
+                       const QStringList& pulsanti) = 0;
     virtual void beep() = 0;
     /// The open and save dialogs; an empty result means the user cancelled.
     virtual QString dialogoApri(QWidget* padre, const QString& titolo, const QString& cartella,

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -19,11 +20,10 @@
 
 namespace selvra {
 
-Servizi::Risposta ServiziQt::messaggio(const QString& testo, const QString& titolo, Icona icona,
-                                       Pulsanti pulsanti) {
-    QMessageBox box(QApplication::activeWindow());
-    box.setText(testo);
-    box.setWindowTitle(titolo);
+namespace {
+
+void impostaIcona(QMessageBox& box, Servizi::Icona icona) {
+    using Icona = Servizi::Icona;
     switch (icona) {
     case Icona::Nessuna:
         box.setIcon(QMessageBox::NoIcon);
@@ -41,6 +41,30 @@ Servizi::Risposta ServiziQt::messaggio(const QString& testo, const QString& tito
         box.setIcon(QMessageBox::Information);
         break;
     }
+}
+
+} // namespace
+
+int ServiziQt::scelta(const QString& testo, const QString& titolo, Icona icona, const QStringList& pulsanti) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(testo);
+    box.setWindowTitle(titolo);
+    impostaIcona(box, icona);
+    QList<QAbstractButton*> bottoni;
+    for (const QString& p : pulsanti)
+        bottoni << box.addButton(p, QMessageBox::AcceptRole);
+    box.setEscapeButton(box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole));
+    if (!bottoni.isEmpty()) box.setDefaultButton(qobject_cast<QPushButton*>(bottoni.constFirst()));
+    box.exec();
+    return static_cast<int>(bottoni.indexOf(box.clickedButton()));
+}
+
+Servizi::Risposta ServiziQt::messaggio(const QString& testo, const QString& titolo, Icona icona,
+                                       Pulsanti pulsanti) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(testo);
+    box.setWindowTitle(titolo);
+    impostaIcona(box, icona);
     switch (pulsanti) {
     case Pulsanti::Ok:
         box.setStandardButtons(QMessageBox::Ok);

@@ -13,6 +13,8 @@ namespace selvra {
 class ServiziQt : public Servizi {
   public:
     Risposta messaggio(const QString& testo, const QString& titolo, Icona icona, Pulsanti pulsanti) override;
+    int scelta(const QString& testo, const QString& titolo, Icona icona,
+               const QStringList& pulsanti) override;
     void beep() override;
     QString dialogoApri(QWidget* padre, const QString& titolo, const QString& cartella,
                         const QString& filtro) override;
