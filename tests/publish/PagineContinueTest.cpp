@@ -255,11 +255,11 @@ class PagineContinueTest : public QObject {
             }
         }
         pagine_cruciverba::Opzioni o = continua();
-        o.carattere = "DejaVu Serif";
+        o.carattere = "Liberation Serif";
         o.corpo = 8;
         const QString pdf = QString::fromStdString(cartella / "carattere.pdf");
         QVERIFY(pagine_cruciverba::scriviPdf(pdf, settimanale(), o));
-        QVERIFY(esegui(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("DejaVuSerif")));
+        QVERIFY(esegui(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("LiberationSerif")));
     }
 
     void optionsOutOfTheirRangeAreRefused() {
