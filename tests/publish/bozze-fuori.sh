@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Drafts not accepted go out as no clue: a crossword with drafts exported by the command line,
-# its PDF read back with pdftotext and its ipuz file with a plain JSON reader, holds no draft
+# its PDF (either layout) read back with pdftotext, its ipuz file with a plain JSON reader, its
+# clues as text, its .jpz and its web page hold no draft
 # text but where a draft is asked for (--bozze, the program's own ipuz member); the setter is
 # told how many there are.
 #
@@ -28,11 +29,26 @@ pdftotext "$lavoro/bozze.pdf" "$lavoro/bozze.txt"
 if grep -q zzbozza "$lavoro/bozze.txt"; then echo "una bozza nel PDF:"; cat "$lavoro/bozze.txt"; exit 1; fi
 grep -qF "Sentimento scritto" "$lavoro/bozze.txt" || { echo "la definizione scritta manca nel PDF"; exit 1; }
 
+# Nor in the run-in pages, the clues as text, the .jpz file or the web page.
+"$selvra" esporta "$lavoro/bozze.ipuz" --pdf "$lavoro/continua.pdf" --impaginazione continua \
+  --testo "$lavoro/definizioni.txt" --jpz "$lavoro/bozze.jpz" --html "$lavoro/bozze.html" 2>/dev/null
+pdftotext "$lavoro/continua.pdf" "$lavoro/continua.txt"
+python3 -c "import zipfile, sys; z = zipfile.ZipFile(sys.argv[1]); sys.stdout.buffer.write(z.read(z.namelist()[0]))" \
+  "$lavoro/bozze.jpz" >"$lavoro/bozze.xml"
+for f in continua.txt definizioni.txt bozze.xml bozze.html; do
+  if grep -q zzbozza "$lavoro/$f"; then echo "una bozza in $f"; exit 1; fi
+  grep -qF "Sentimento scritto" "$lavoro/$f" || { echo "la definizione scritta manca in $f"; exit 1; }
+done
+
 # Asked for, the drafts show under their mark.
 "$selvra" esporta "$lavoro/bozze.ipuz" --pdf "$lavoro/con-bozze.pdf" --bozze 2>/dev/null
 pdftotext "$lavoro/con-bozze.pdf" "$lavoro/con-bozze.txt"
-for attesa in "BOZZA" "Colpevole zzbozzauno" "Sigla zzbozzadue"; do
-  grep -qF "$attesa" "$lavoro/con-bozze.txt" || { echo "manca nel PDF con --bozze: $attesa"; exit 1; }
+"$selvra" esporta "$lavoro/bozze.ipuz" --pdf "$lavoro/continua-bozze.pdf" --bozze --impaginazione continua 2>/dev/null
+pdftotext "$lavoro/continua-bozze.pdf" - | tr '\n' ' ' >"$lavoro/continua-bozze.txt" # run in: lines wrap anywhere
+for f in con-bozze.txt continua-bozze.txt; do
+  for attesa in "BOZZA" "Colpevole zzbozzauno" "Sigla zzbozzadue"; do
+    grep -qF "$attesa" "$lavoro/$f" || { echo "manca in $f con --bozze: $attesa"; exit 1; }
+  done
 done
 
 python3 - "$lavoro/uscita.ipuz" <<'PY'
