@@ -2,10 +2,9 @@
 
 #include "fill/Spazio.h"
 #include "grid/Numerazione.h"
+#include "publish/IpuzFormato.h"
 #include "publish/StileCasella.h"
 #include "publish/TestoRicco.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -13,157 +12,16 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
+// Reading an ipuz file as other tools write it.
 namespace selvra::ipuz {
-
-using nlohmann::json;
 
 namespace {
 
-constexpr const char* versione = "http://ipuz.org/v2";
-constexpr const char* tipo = "http://ipuz.org/crossword#1";
-// The plain direction names: the ones every reader looks for.
-constexpr const char* etichettaOrizzontali = "Across";
-constexpr const char* etichettaVerticali = "Down";
-// Marks a file whose "solution" holds the grid's bytes as they are, as Latin-1 characters:
-// its cells are read back byte for byte, without the folding other tools' files get.
-constexpr const char* campoCelle = "org.selvra:cells";
-constexpr const char* celleLatino1 = "latin1";
-// The drafts the setter has not accepted yet, by direction, as [number, text]: the program's
-// own member, so that no other tool takes a draft for a clue. Files of earlier versions list
-// only numbers here, of clues under "clues" that are drafts.
-constexpr const char* campoBozze = "org.selvra:drafts";
-// How the pages are set (paper, layout, fonts...).
-constexpr const char* campoPagine = "org.selvra:pages";
-// The block marker when a cell holds '#': a character no grid byte is written as.
-constexpr const char* neraAlternativa = "\u25A0";
-// A crossword's JSON is a few levels deep; deeper text is refused while it is read.
-constexpr int annidamentoMassimo = 32;
-
-// A grid byte (Latin-1) as UTF-8.
-std::string utf8(char byte) {
-    const auto b = static_cast<unsigned char>(byte);
-    if (b < 0x80) return std::string(1, byte);
-    return {static_cast<char>(0xC0 | (b >> 6)), static_cast<char>(0x80 | (b & 0x3F))};
-}
-
-// A JSON string; text that is not UTF-8 gets the replacement character.
-std::string stringa(const std::string& testo) {
-    return json(testo).dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-// ---- writing ----
-
-// A cell byte that the reading of other tools' files would not give back as it is: anything
-// the grid shows but an upper-case letter (a digit, a sign, a blank, a lower-case or a
-// Latin-1 letter).
-bool byteProprio(char x) {
-    const auto b = static_cast<unsigned char>(x);
-    return b >= 0x20 && !(x >= 'A' && x <= 'Z') && x != Schema::vuota && x != Schema::neraVecchia;
-}
-
-bool contiene(const Schema& g, bool (*quale)(char)) {
-    for (int r = 0; r < g.nRighe; ++r)
-        for (int c = 0; c < g.nColonne; ++c)
-            if (!Schema::eNera(g.cella(r, c)) && quale(g.cella(r, c))) return true;
-    return false;
-}
-
-std::string cellaSchema(const Schema& g, const std::vector<int>& numeri, const std::string& nera, int r,
-                        int c) {
-    if (Schema::eNera(g.cella(r, c))) return nera;
-    return std::to_string(numeri[static_cast<std::size_t>(r * g.nColonne + c)]);
-}
-
-std::string cellaSoluzione(const Schema& g, const std::string& nera, int r, int c) {
-    const char x = g.cella(r, c);
-    if (Schema::eNera(x)) return nera;
-    if (x == Schema::vuota || static_cast<unsigned char>(x) < 0x20) return "null";
-    return stringa(utf8(x));
-}
-
-template <typename Cella> std::string righe(const Schema& g, Cella cella) {
-    std::string t = "[\n";
-    for (int r = 0; r < g.nRighe; ++r) {
-        t += "    [";
-        for (int c = 0; c < g.nColonne; ++c)
-            t += (c > 0 ? ", " : "") + cella(r, c);
-        t += r + 1 < g.nRighe ? "],\n" : "]\n";
-    }
-    return t + "  ]";
-}
-
-// What a file read held that the program does not use, as `leggi` kept it (see there).
-struct Conservato {
-    json campi = json::object();
-    std::map<std::pair<int, int>, json> stili;                // by cell
-    std::map<Definizioni::Chiave, std::pair<int, json>> voci; // by slot: its length then, the members
-    json direzioni = json::object();
-    std::string letto;
-
-    explicit Conservato(const std::string& testo) {
-        if (testo.empty()) return;
-        const json j = json::parse(testo, nullptr, false);
-        if (!j.is_object()) return; // not this program's own: nothing to give back
-        if (const auto c = j.find("campi"); c != j.end() && c->is_object()) campi = *c;
-        if (const auto s = j.find("stili"); s != j.end() && s->is_array())
-            for (const json& v : *s)
-                if (v.is_array() && v.size() == 3 && v[0].is_number_integer() && v[1].is_number_integer())
-                    stili[{v[0].get<int>(), v[1].get<int>()}] = v[2];
-        if (const auto e = j.find("voci"); e != j.end() && e->is_array())
-            for (const json& v : *e)
-                if (v.is_array() && v.size() == 5 && v[4].is_object() && v[0].is_number_integer() &&
-                    v[1].is_number_integer() && v[2].is_number_integer() && v[3].is_number_integer())
-                    voci[{v[1].get<int>(), v[2].get<int>(), v[0].get<int>() == 1}] = {v[3].get<int>(), v[4]};
-        if (const auto d = j.find("direzioni"); d != j.end() && d->is_object()) direzioni = *d;
-        if (const auto l = j.find("letto"); l != j.end() && l->is_string()) letto = l->get<std::string>();
-    }
-};
-
-std::string definizioni(const std::vector<Definizioni::Voce>& voci, bool verticale, const Conservato& k) {
-    std::string t = "[";
-    bool prima = true;
-    for (const auto& v : voci) {
-        if (v.chiave.verticale != verticale) continue;
-        t += prima ? "\n      " : ",\n      ";
-        prima = false;
-        const auto extra = k.voci.find(v.chiave);
-        const std::string testo = v.bozza ? std::string() : v.testo;
-        if (extra == k.voci.end()) {
-            t += "[" + std::to_string(v.numero) + ", " + stringa(testo_ricco::perIpuz(testo)) + "]";
-            continue;
-        }
-        // An object as the file had it, its number and text brought up to date; an enumeration
-        // that no longer matches the slot's length is left out.
-        json o = extra->second.second;
-        o.erase("number");
-        o.erase("clue");
-        if (extra->second.first != v.lunghezza) o.erase("enumeration");
-        t += "{\"number\": " + std::to_string(v.numero) + ", \"clue\": " + stringa(testo_ricco::perIpuz(testo));
-        for (const auto& [nome, valore] : o.items())
-            t += ", " + stringa(nome) + ": " + valore.dump(-1, ' ', false, json::error_handler_t::replace);
-        t += "}";
-    }
-    return t + (prima ? "]" : "\n    ]");
-}
-
-// The grid's cells as one string of hex digits: what a kept checksum was computed for.
-std::string impronta(const Schema& g) {
-    static constexpr char cifre[] = "0123456789abcdef";
-    std::string t;
-    for (int r = 0; r < g.nRighe; ++r)
-        for (int c = 0; c < g.nColonne; ++c) {
-            const char x = Schema::eNera(g.cella(r, c)) ? Schema::nera : g.cella(r, c);
-            const auto b = static_cast<unsigned char>(x);
-            t += cifre[b >> 4];
-            t += cifre[b & 15];
-        }
-    return std::to_string(g.nRighe) + "x" + std::to_string(g.nColonne) + ":" + t;
-}
-
-// ---- reading ----
+using namespace formato;
 
 struct Rifiuto {
     std::string messaggio;
@@ -202,12 +60,6 @@ std::optional<long long> intero(const json& v) {
         n = std::min(n * 10 + (s[i] - '0'), limite);
     }
     return meno ? -n : n;
-}
-
-std::string senzaBlank(const std::string& s) {
-    const auto inizio = s.find_first_not_of(" \t");
-    if (inizio == std::string::npos) return {};
-    return s.substr(inizio, s.find_last_not_of(" \t") - inizio + 1);
 }
 
 // The code points of a UTF-8 string (the JSON reader has checked it).
@@ -312,22 +164,6 @@ char casellaSoluzione(const json& dato, const Segni& segni, bool latino1, int r,
     return l;
 }
 
-// "Across", "Across:Orizzontali", "Down:...": 0 across, 1 down, -1 another direction.
-int direzione(const std::string& etichetta) {
-    std::string d = senzaBlank(etichetta.substr(0, etichetta.find(':')));
-    for (char& x : d)
-        x = static_cast<char>(x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x);
-    if (d == "across" || d == "orizzontali") return 0;
-    if (d == "down" || d == "verticali") return 1;
-    return -1;
-}
-
-const json* campo(const json& oggetto, const char* nome) {
-    if (!oggetto.is_object()) return nullptr;
-    const auto trovato = oggetto.find(nome);
-    return trovato == oggetto.end() ? nullptr : &*trovato;
-}
-
 bool eCruciverba(const json& j) {
     const json* k = campo(j, "kind");
     if (!k) return false;
@@ -387,14 +223,6 @@ enum class Ruolo {
     soloTipo,    // a value the reader only tells the type of: nothing inside is kept
     tutto,       // a value kept whole, to be written back: an unknown member, a style
 };
-
-// The members of the file's object this program writes itself; any other is kept as it is.
-bool membroProprio(const std::string& nome) {
-    for (const char* p : {"version", "kind", "dimensions", "puzzle", "solution", "clues", "title", "author",
-                          "copyright", "notes", "block", "empty", campoCelle, campoBozze, campoPagine})
-        if (nome == p) return true;
-    return false;
-}
 
 // Builds the text's value as the plain parser does, but keeps only what the reader looks at,
 // so that a file of the largest size is read in linear time and small memory whatever else it
@@ -716,61 +544,6 @@ Cruciverba leggiCruciverba(std::string_view testo) {
 }
 
 } // namespace
-
-std::string scrivi(const Cruciverba& cv) {
-    const Schema& g = cv.griglia;
-    const std::vector<int> numeri = numeriDefinizioni(g);
-    const auto voci = cv.definizioni.voci(g);
-    const Conservato conservato(cv.conservato);
-    auto valore = [](const json& v) { return v.dump(-1, ' ', false, json::error_handler_t::replace); };
-    const bool cancelletto = contiene(g, [](char x) { return x == '#'; });
-    const std::string nera = cancelletto ? "\"" + std::string(neraAlternativa) + "\"" : "\"#\"";
-    std::string t = "{\n";
-    t += "  \"version\": " + stringa(versione) + ",\n";
-    t += "  \"kind\": [" + stringa(tipo) + "],\n";
-    t += "  \"dimensions\": {\"width\": " + std::to_string(g.nColonne) +
-         ", \"height\": " + std::to_string(g.nRighe) + "},\n";
-    if (contiene(g, byteProprio)) t += "  " + stringa(campoCelle) + ": " + stringa(celleLatino1) + ",\n";
-    if (cancelletto) t += "  \"block\": " + nera + ",\n";
-    const json* stiliFile = campo(conservato.campi, "styles");
-    auto cellaPuzzle = [&](int r, int c) {
-        std::string cella = cellaSchema(g, numeri, nera, r, c);
-        if (Schema::eNera(g.cella(r, c))) return cella;
-        const auto tenuto = conservato.stili.find({r, c});
-        const auto stile = stile_casella::scrivibile(
-            tenuto == conservato.stili.end() ? nullptr : &tenuto->second, stiliFile, cv.segni.segno(r, c));
-        if (!stile) return cella;
-        return "{\"cell\": " + cella + ", \"style\": " + valore(*stile) + "}";
-    };
-    t += "  \"puzzle\": " + righe(g, cellaPuzzle) + ",\n";
-    t += "  \"solution\": " + righe(g, [&](int r, int c) { return cellaSoluzione(g, nera, r, c); }) + ",\n";
-    t += "  \"clues\": {\n";
-    t += "    " + stringa(etichettaOrizzontali) + ": " + definizioni(voci, false, conservato) + ",\n";
-    t += "    " + stringa(etichettaVerticali) + ": " + definizioni(voci, true, conservato);
-    for (const auto& [etichetta, elenco] : conservato.direzioni.items())
-        if (direzione(etichetta) < 0) t += ",\n    " + stringa(etichetta) + ": " + valore(elenco);
-    t += "\n  }";
-    if (!cv.titolo.empty()) t += ",\n  \"title\": " + stringa(cv.titolo);
-    if (!cv.autore.empty()) t += ",\n  \"author\": " + stringa(cv.autore);
-    if (!cv.copyright.empty()) t += ",\n  \"copyright\": " + stringa(cv.copyright);
-    if (!cv.note.empty()) t += ",\n  \"notes\": " + stringa(cv.note);
-    std::string bozze[2];
-    for (const auto& v : voci)
-        if (v.bozza)
-            bozze[v.chiave.verticale] += (bozze[v.chiave.verticale].empty() ? "[" : ", [") +
-                                         std::to_string(v.numero) + ", " + stringa(v.testo) + "]";
-    if (!bozze[0].empty() || !bozze[1].empty())
-        t += ",\n  " + stringa(campoBozze) + ": {\"Across\": [" + bozze[0] + "], \"Down\": [" + bozze[1] +
-             "]}";
-    if (cv.pagine) t += ",\n  " + stringa(campoPagine) + ": " + impostazioni_pagine::json(*cv.pagine);
-    // Everything else the file held, as it held it; a checksum only for the letters it was made for.
-    for (const auto& [nome, v] : conservato.campi.items()) {
-        if (membroProprio(nome) || nome == "version") continue;
-        if (nome == "checksum" && conservato.letto != impronta(g)) continue;
-        t += ",\n  " + stringa(nome) + ": " + valore(v);
-    }
-    return t + "\n}\n";
-}
 
 std::optional<Cruciverba> leggi(std::string_view testo, std::string* errore) {
     std::string messaggio;
