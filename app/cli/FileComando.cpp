@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <utility>
+#include <vector>
 
 namespace selvra::cli {
 
@@ -80,8 +81,11 @@ Schema schemaDa(const std::string& percorso) {
 
 Cruciverba cruciverbaDa(const std::string& percorso) {
     std::string errore;
-    auto letto = leggiCruciverba(percorso, &errore);
+    std::vector<std::string> avvisi;
+    auto letto = leggiCruciverba(percorso, &errore, &avvisi);
     if (!letto) illeggibile(percorso, errore);
+    for (const std::string& a : avvisi)
+        std::cerr << "selvra: " << leggibile(percorso) << ": " << leggibile(a) << '\n';
     return std::move(*letto);
 }
 

@@ -49,7 +49,8 @@ std::optional<Schema> leggiSchema(const std::string& percorso, std::string* erro
     return letta;
 }
 
-std::optional<Cruciverba> leggiCruciverba(const std::string& percorso, std::string* errore) {
+std::optional<Cruciverba> leggiCruciverba(const std::string& percorso, std::string* errore,
+                                          std::vector<std::string>* avvisi) {
     if (errore) errore->clear();
     const FormatoCruciverba formato = formatoDi(percorso);
     if (formato == FormatoCruciverba::svr) {
@@ -74,6 +75,7 @@ std::optional<Cruciverba> leggiCruciverba(const std::string& percorso, std::stri
         if (errore) *errore = perche(percorso, l.massimo, l.cosa);
         return std::nullopt;
     }
+    if (formato == FormatoCruciverba::ipuz) return ipuz::leggi(*contenuto, errore, avvisi);
     return l.leggi(*contenuto, errore);
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace selvra {
 
@@ -13,7 +14,9 @@ namespace selvra {
 /// (UTF-8): the system's reason for a file that cannot be read ("non esiste", "è una cartella,
 /// non un file", "troppo grande ..."), the reader's of its format for an ipuz, .puz or .jpz file, "non
 /// contiene uno schema valido" for a grid file that is none.
-std::optional<Cruciverba> leggiCruciverba(const std::string& percorso, std::string* errore = nullptr);
+/// With `avvisi`, what the reader of an ipuz file read but could not keep (see `ipuz::leggi`).
+std::optional<Cruciverba> leggiCruciverba(const std::string& percorso, std::string* errore = nullptr,
+                                          std::vector<std::string>* avvisi = nullptr);
 
 /// A grid file (.svr) whatever its name; nothing, with why in `errore`, as above.
 std::optional<Schema> leggiSchema(const std::string& percorso, std::string* errore = nullptr);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace selvra {
 
@@ -72,14 +73,21 @@ std::string scrivi(const Cruciverba& c);
 /// (`stile_casella::segno`: a circle for "shapebg": "circle", a shade for a "color").
 /// In a file marked "org.selvra:cells": "latin1" a cell of one character from U+0020 to U+00FF
 /// (but '?' and '@') is that grid byte as it is. Clues are matched to the grid's slots by
-/// number and direction; a clue whose slot is not in the grid is dropped. The drafts of
+/// number and direction; a clue whose slot is not in the grid is dropped (see the overload
+/// with `avvisi`). A byte-order mark is skipped, the "ipuz(...)" wrapper too, either alone or
+/// after the mark. The drafts of
 /// "org.selvra:drafts" come back as drafts, to slots no clue was written for; a bare number
 /// there (files of earlier versions) makes the clue under "clues" a draft. Nothing, with
 /// `errore` set to an Italian message, when the text is not JSON (a NUL byte included), nested
 /// deeper than 32 levels, not a crossword, of a size outside 2-25 rows x 2-35 columns, over the
 /// size limit, or when a row is missing or a cell holds what a grid cell cannot (a rebus of
-/// several letters). Linear in the size of the text.
+/// several letters), or when its cells have bars ("barred" in a cell's style or in the style it
+/// names: a barred grid's words are not the runs its black cells make). Linear in the size of the text.
 std::optional<Cruciverba> leggi(std::string_view testo, std::string* errore = nullptr);
+/// The same, adding to `avvisi` (Italian, one line each) what was read but cannot be kept: a
+/// clue whose number is on no slot of the grid, named with its direction, number and text.
+std::optional<Cruciverba> leggi(std::string_view testo, std::string* errore,
+                                std::vector<std::string>* avvisi);
 
 } // namespace ipuz
 } // namespace selvra

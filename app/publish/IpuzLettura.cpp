@@ -352,7 +352,8 @@ class Costruttore : public nlohmann::json_sax<json> {
 };
 
 json analizza(std::string_view testo) {
-    // Some tools wrap the object as "ipuz({...})".
+    // A byte-order mark, and then some tools wrap the object as "ipuz({...})".
+    if (testo.substr(0, 3) == "\xEF\xBB\xBF") testo.remove_prefix(3);
     const auto inizio = testo.find_first_not_of(" \t\r\n");
     if (inizio != std::string_view::npos && testo.substr(inizio, 5) == "ipuz(") {
         const auto fine = testo.find_last_not_of(" \t\r\n;");
@@ -364,7 +365,28 @@ json analizza(std::string_view testo) {
     return std::move(costruttore.radice);
 }
 
-Cruciverba leggiCruciverba(std::string_view testo) {
+// A barred grid's words are not the runs its black cells make: read as a plain grid, its clues
+// would land on the wrong entries.
+void controllaBarre(const json& stile, const json* stili) {
+    const json* s = &stile;
+    if (stile.is_string() && stili && stili->is_object())
+        if (const auto nome = stili->find(stile.get<std::string>()); nome != stili->end()) s = &*nome;
+    if (const json* barre = campo(*s, "barred");
+        barre && barre->is_string() && !barre->get<std::string>().empty())
+        rifiuta("Lo schema del file ipuz è a barre (le caselle separate da tratti): Selvra compone schemi a "
+                "caselle nere.");
+}
+
+std::string testoBreve(const std::string& t) {
+    constexpr std::size_t massimo = 40;
+    if (t.size() <= massimo) return t;
+    std::size_t fine = massimo;
+    while (fine > 0 && ((static_cast<unsigned char>(t[fine]) & 0xC0) == 0x80 || t[fine - 1] == ' '))
+        --fine; // not inside a character, nor after a blank
+    return t.substr(0, fine) + "...";
+}
+
+Cruciverba leggiCruciverba(std::string_view testo, std::vector<std::string>* avvisi) {
     if (testo.size() > dimensioneMassima) rifiuta("Il file è troppo grande per un cruciverba ipuz.");
     json j = analizza(testo); // its unused members are moved out at the end
     if (!j.is_object() || !eCruciverba(j)) rifiuta("Il file ipuz non contiene un cruciverba.");
@@ -429,6 +451,7 @@ Cruciverba leggiCruciverba(std::string_view testo) {
             }
             g.scrivi(r, c, x);
             // Only a white cell keeps its style: the solution may blacken a cell the puzzle left white.
+            if (const json* stile = campo(datoSchema, "style")) controllaBarre(*stile, campo(j, "styles"));
             if (const json* stile = campo(datoSchema, "style"); stile && !Schema::eNera(x)) {
                 stili.push_back(json::array({r, c, *stile}));
                 cv.segni.imposta(r, c, stile_casella::segno(*stile, campo(j, "styles")));
@@ -477,7 +500,14 @@ Cruciverba leggiCruciverba(std::string_view testo) {
                     inizio = e->second;
                 else if (const auto p = perNumero.find({*n, verticale}); p != perNumero.end())
                     inizio = p->second;
-                if (inizio < 0) continue;
+                if (inizio < 0) {
+                    if (avvisi)
+                        avvisi->push_back("La definizione " + std::to_string(*n) +
+                                          (verticale ? " Verticale" : " Orizzontale") + " (\"" +
+                                          testoBreve(testoVoce->get<std::string>()) +
+                                          "\") non ha una parola nello schema: tralasciata.");
+                    continue;
+                }
                 const Definizioni::Chiave chiave{inizio / colonne, inizio % colonne, verticale};
                 if (!cv.definizioni.testo(chiave).empty()) continue;
                 cv.definizioni.imposta(chiave, testo_ricco::daIpuz(testoVoce->get<std::string>()));
@@ -546,9 +576,17 @@ Cruciverba leggiCruciverba(std::string_view testo) {
 } // namespace
 
 std::optional<Cruciverba> leggi(std::string_view testo, std::string* errore) {
+    return leggi(testo, errore, nullptr);
+}
+
+std::optional<Cruciverba> leggi(std::string_view testo, std::string* errore,
+                                std::vector<std::string>* avvisi) {
     std::string messaggio;
     try {
-        return leggiCruciverba(testo);
+        std::vector<std::string> detti;
+        Cruciverba c = leggiCruciverba(testo, &detti);
+        if (avvisi) avvisi->insert(avvisi->end(), detti.begin(), detti.end());
+        return c;
     } catch (const Rifiuto& r) {
         messaggio = r.messaggio;
     } catch (const std::bad_alloc&) {

@@ -547,6 +547,20 @@ TEST_F(FileCli, ExportDrawsAndKeepsTheMarkedCells) {
     EXPECT_NE(ipuz.find(R"({"cell": 0, "style": {"color":"FF0000"}})"), std::string::npos) << ipuz;
 }
 
+TEST_F(FileCli, ACrosswordsClueOfNoSlotIsNamedOnStderr) {
+    lavoro.scrivi("perse.ipuz",
+                  R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 2, "height": 2},
+            "puzzle": [[1, 2], [3, 0]], "solution": [["R", "E"], ["E", "A"]],
+            "clues": {"Across": [[1, "Sovrano"], [5, "Fuori schema"]]}})");
+    const Uscita u = esegui("esporta " + in("perse.ipuz") + " --ipuz " + in("p.ipuz"));
+    ASSERT_EQ(u.codice, 0) << u.testo;
+    EXPECT_NE(
+        u.testo.find("perse.ipuz: La definizione 5 Orizzontale (\"Fuori schema\") non ha una parola nello "
+                     "schema: tralasciata."),
+        std::string::npos)
+        << u.testo;
+}
+
 // On a system without fonts the pages and the images would come out without a word: each is
 // refused with the reason and 1, nothing written in its place; the ipuz file needs no font.
 TEST_F(FileCli, WithoutAUsableFontPagesAndImagesAreRefused) {

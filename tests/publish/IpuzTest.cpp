@@ -173,6 +173,8 @@ TEST(Ipuz, ReadsWhatOtherToolsWrite) {
               R"("kind": [{}, "http://ipuz.org/crossword#1", 3], "dimensions": {"width": 3, "height": 2,
                  "depth": [{}]}, "extra": [{}, [], {"a": [1]}], "notes": "x")"),
          pieno},
+        {"a byte-order mark before the wrapper", "\xEF\xBB\xBFipuz(" + file(puzzle, solution, clues) + ")",
+         pieno},
         {"a block marker of the file's own",
          file(R"([[1, 2, "*"], [3, 0, 0]])", R"([["C", "A", "*"], ["O", "R", "E"]])", clues,
               R"("kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3, "height": 2},
@@ -185,6 +187,23 @@ TEST(Ipuz, ReadsWhatOtherToolsWrite) {
         ASSERT_TRUE(letto.has_value()) << c.nome << ": " << errore;
         EXPECT_EQ(come(*letto), c.atteso) << c.nome;
     }
+}
+
+TEST(Ipuz, NamesTheCluesItDrops) {
+    std::vector<std::string> avvisi;
+    const auto letto = ipuz::leggi(
+        file(puzzle, solution,
+             R"({"Across": [[1, "Sigla"], [9, "Una definizione lunga, che il messaggio accorcia dove può"]],
+                 "Down": [[7, "Nessuna"]]})"),
+        nullptr, &avvisi);
+    ASSERT_TRUE(letto.has_value());
+    EXPECT_EQ(avvisi,
+              (std::vector<std::string>{
+                  "La definizione 9 Orizzontale (\"Una definizione lunga, che il messaggio...\") non ha "
+                  "una parola nello schema: tralasciata.",
+                  "La definizione 7 Verticale (\"Nessuna\") non ha una parola nello schema: tralasciata.",
+              }));
+    EXPECT_EQ(come(*letto), (std::vector<std::string>{"CA#", "ORE", "1O Sigla"}));
 }
 
 TEST(Ipuz, RefusesWhatIsNotAGridWithAnItalianMessage) {
@@ -233,6 +252,14 @@ TEST(Ipuz, RefusesWhatIsNotAGridWithAnItalianMessage) {
         {"a puzzle cell of the wrong type", file(R"([[1, 2, "#"], [3, true, 0]])", solution, clues),
          "La casella 2,2 del file ipuz non è una casella valida."},
         {"over the size limit", std::string(ipuz::dimensioneMassima + 1, ' '), "troppo grande"},
+        {"a barred grid",
+         file(R"([[{"cell": 1, "style": {"barred": "R"}}, 2, "#"], [3, 0, 0]])", solution, clues),
+         "è a barre (le caselle separate da tratti)"},
+        {"a barred grid through a named style",
+         file(R"([[{"cell": 1, "style": "sbarra"}, 2, "#"], [3, 0, 0]])", solution, clues,
+              R"("kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3, "height": 2},
+                 "styles": {"sbarra": {"barred": "B"}})"),
+         "è a barre (le caselle separate da tratti)"},
     };
     for (const auto& c : casi) {
         std::string errore;

@@ -61,7 +61,7 @@ TEST(SegniIpuz, ReadsTheMarksOfACellStyle) {
         {"a name not among the styles", R"("nessuno")", 0},
         {"a name whose entry is no object", R"("vuoto")", 0},
         {"no style but a number", "7", 0},
-        {"other members only", R"({"barred": "R", "divided": "-"})", 0},
+        {"other members only", R"({"divided": "-", "label": "x"})", 0},
     };
     for (const auto& c : casi) {
         std::string errore;
@@ -108,8 +108,8 @@ TEST(SegniIpuz, GivesTheFileStylesBackWhileTheMarksStay) {
         {"a name kept", R"("tondo")", cerchio, json::parse(R"({"cell": 1, "style": "tondo"})")},
         {"an object kept", R"({"color": "FF0000", "border": 2})", ombra,
          json::parse(R"({"cell": 1, "style": {"color": "FF0000", "border": 2}})")},
-        {"a style without marks kept", R"({"barred": "R"})", 0,
-         json::parse(R"({"cell": 1, "style": {"barred": "R"}})")},
+        {"a style without marks kept", R"({"divided": "/"})", 0,
+         json::parse(R"({"cell": 1, "style": {"divided": "/"}})")},
         {"a shade taken away", R"({"color": "FF0000", "highlight": true, "border": 2})", 0,
          json::parse(R"({"cell": 1, "style": {"border": 2}})")},
         {"the only member taken away", R"({"shapebg": "circle"})", 0, json(1)},

@@ -114,6 +114,25 @@ class AltriFormatiFinestraTest : public QObject {
                  erroreFile + QStringLiteral("\r\n") + w.percorso("bloccato.puz") +
                      QStringLiteral(": Il file non è un cruciverba .puz: manca la firma «ACROSS&DOWN»."));
     }
+
+    // An ipuz clue whose number is on no slot is dropped, and the setter is told once the
+    // crossword is open.
+    void aClueOfNoSlotIsNamedOnOpening() {
+        Finestra w;
+        w.cartella.scrivi("perse.ipuz",
+                          "{\"kind\": [\"http://ipuz.org/crossword#1\"], \"dimensions\": {\"width\": 2, "
+                          "\"height\": 2}, \"puzzle\": [[1, 2], [3, 0]], \"solution\": [[\"R\", \"E\"], "
+                          "[\"E\", \"A\"]], \"clues\": {\"Across\": [[1, \"Sovrano\"]], \"Down\": "
+                          "[[8, \"Fuori schema\"]]}}");
+        w.servizi.fileScelti.enqueue(w.percorso("perse.ipuz"));
+        w.f.file().menuApri_Click();
+        QCOMPARE(w.f.documento().definizioni().testo({0, 0, false}), std::string("Sovrano"));
+        QCOMPARE(w.servizi.messaggi.size(), 1);
+        QCOMPARE(w.servizi.messaggi[0].testo,
+                 w.percorso("perse.ipuz") +
+                     QStringLiteral(":\r\nLa definizione 8 Verticale (\"Fuori schema\") non "
+                                    "ha una parola nello schema: tralasciata."));
+    }
 };
 
 QTEST_MAIN(AltriFormatiFinestraTest)

@@ -148,7 +148,9 @@ void ComandiFile::apri(const QString& percorso) {
 bool ComandiFile::leggi(const QString& scelto) {
     // The whole file is read and checked before anything changes.
     std::string perche;
-    std::optional<Cruciverba> letto = leggiCruciverba(QFile::encodeName(scelto).toStdString(), &perche);
+    std::vector<std::string> avvisi;
+    std::optional<Cruciverba> letto =
+        leggiCruciverba(QFile::encodeName(scelto).toStdString(), &perche, &avvisi);
     if (!letto) {
         erroreFile(c_.servizi, scelto + QStringLiteral(": ") + QString::fromStdString(perche));
         return false;
@@ -173,6 +175,14 @@ bool ComandiFile::leggi(const QString& scelto) {
     c_.cursorePeri = QCursor(c_.ImageV, 1, 1);
     c_.Peri->setCursor(c_.cursorePeri);
     recenti_.aggiungi(scelto);
+    // What the file held that the crossword cannot keep is said once it is open.
+    if (!avvisi.empty()) {
+        QString detto = scelto + QStringLiteral(":");
+        for (const std::string& a : avvisi)
+            detto += QStringLiteral("\r\n") + QString::fromStdString(a);
+        c_.servizi.messaggio(detto, QStringLiteral("Apri File"), Servizi::Icona::Informazione,
+                             Servizi::Pulsanti::Ok);
+    }
     return true;
 }
 
