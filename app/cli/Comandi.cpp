@@ -5,12 +5,12 @@
 namespace selvra::cli {
 
 extern const Comando cerca, incrocio, anagrammi, dizionari, lettere, riempi, libero, parole, esporta,
-    definizioni;
+    definizioni, archivio;
 
 const std::vector<const Comando*>& comandi() {
     static const std::vector<const Comando*> tabella{
-        &cerca,  &incrocio, &anagrammi, &dizionari, &lettere,
-        &riempi, &libero,   &parole,    &esporta,   &definizioni,
+        &cerca,  &incrocio, &anagrammi, &dizionari,   &lettere,  &riempi,
+        &libero, &parole,   &esporta,   &definizioni, &archivio,
     };
     return tabella;
 }

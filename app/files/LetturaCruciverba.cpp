@@ -17,12 +17,15 @@ namespace selvra {
 
 namespace {
 
-bool estensioneIpuz(const std::string& percorso) {
-    constexpr std::string_view ipuz = ".ipuz";
-    if (percorso.size() < ipuz.size()) return false;
+bool estensione(const std::string& percorso, std::string_view fine) {
+    if (percorso.size() < fine.size()) return false;
     return std::equal(
-        ipuz.begin(), ipuz.end(), percorso.end() - static_cast<std::ptrdiff_t>(ipuz.size()),
+        fine.begin(), fine.end(), percorso.end() - static_cast<std::ptrdiff_t>(fine.size()),
         [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b + 32) : b); });
+}
+
+bool estensioneIpuz(const std::string& percorso) {
+    return estensione(percorso, ".ipuz");
 }
 
 // Why a file the reader could not take cannot be read: the readers only say that they failed,
@@ -38,6 +41,10 @@ std::string perche(const std::string& percorso, std::size_t massimo, const char*
 }
 
 } // namespace
+
+bool cruciverbaPerEstensione(const std::string& percorso) {
+    return estensioneIpuz(percorso) || estensione(percorso, ".svr");
+}
 
 std::optional<Schema> leggiSchema(const std::string& percorso, std::string* errore) {
     if (errore) errore->clear();
