@@ -221,6 +221,21 @@ std::vector<Precedente> Archivio::precedenti(const std::string& parola, std::str
     return fuori;
 }
 
+std::vector<std::string> Archivio::riviste(std::string* errore) {
+    if (errore) errore->clear();
+    std::vector<std::string> fuori;
+    try {
+        archivio::Istruzione q(
+            *db_, "SELECT DISTINCT rivista FROM cruciverba WHERE rivista <> '' ORDER BY rivista");
+        while (q.passo())
+            fuori.push_back(q.testo(0));
+    } catch (const archivio::ErroreSqlite& e) {
+        if (errore) *errore = motivo(e);
+        fuori.clear();
+    }
+    return fuori;
+}
+
 std::vector<std::string> Archivio::paroleRecenti(int mesi, const std::string& oggi,
                                                  const std::string& rivista, std::string* errore) {
     if (errore) errore->clear();

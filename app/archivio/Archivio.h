@@ -75,6 +75,8 @@ class Archivio {
     /// The accepted clues the setter gave `parola` (A-Z), newest crossword first, each text
     /// once (its newest use).
     std::vector<Precedente> precedenti(const std::string& parola, std::string* errore = nullptr);
+    /// The magazines of the archived crosswords, in byte order.
+    std::vector<std::string> riviste(std::string* errore = nullptr);
     /// The entries of `lunghezzaLunghe` letters or more of the crosswords dated within the
     /// last `mesi` months of `oggi` (AAAA-MM-GG), of the magazine `rivista` (every one when
     /// empty); each once.

@@ -2,6 +2,7 @@
 
 #include "grid/Numeri.h"
 #include "window/Interruttore.h"
+#include "window/commands/ComandiArchivio.h"
 #include "window/commands/ComandiDizionari.h"
 #include "window/commands/ComandiFile.h"
 #include "window/commands/ComandiModifica.h"
@@ -108,6 +109,10 @@ void Form0g::costruisciParti() {
     pubblicazione_ = std::make_unique<ComandiPubblicazione>(c_);
     file_ = std::make_unique<ComandiFile>(
         c_, *pubblicazione_, *word_, [this] { NuovoSchema(); }, [this] { Inizio(); });
+    archivio_ = std::make_unique<ComandiArchivio>(c_);
+    pubblicazione_->impostaPrecedenti(
+        [this](const std::string& parola) { return archivio_->precedenti(parola); });
+    connect(file_.get(), &ComandiFile::aperto, archivio_.get(), &ComandiArchivio::mostraRipetizioni);
 
     connect(c_.Tlb1, &QToolBar::actionTriggered, modifica_.get(), &ComandiModifica::Tlb1_ButtonClick);
     connect(c_.Peri, &QuadroSchema::MouseDown, modifica_.get(), &ComandiModifica::Peri_MouseDown);
@@ -156,6 +161,7 @@ void Form0g::costruisciMenu() {
 
     riempimento_->costruisci(visualizza, strumenti);
     pubblicazione_->costruisci(this, file, file_->esci(), visualizza);
+    archivio_->costruisci(file, file_->esci(), strumenti);
 }
 
 QAction* Form0g::azione(const QString& nome) const {

@@ -12,6 +12,7 @@ class QTextBrowser;
 
 namespace selvra {
 
+class ComandiArchivio;
 class ComandiDizionari;
 class ComandiFile;
 class ComandiModifica;
@@ -72,6 +73,7 @@ class Form0g : public QMainWindow {
     ComandiPubblicazione& pubblicazione() { return *pubblicazione_; }
     ComandiWord& word() { return *word_; }
     ComandiDizionari& comandiDizionari() { return *dizionari_; }
+    ComandiArchivio& archivio() { return *archivio_; }
 
     /// The menu entry with that object name ("Salva", "Numerare", "d2", ...), or null.
     QAction* azione(const QString& nome) const;
@@ -114,6 +116,7 @@ class Form0g : public QMainWindow {
     std::unique_ptr<ComandiScala> scala_;
     std::unique_ptr<ComandiPubblicazione> pubblicazione_;
     std::unique_ptr<ComandiFile> file_;
+    std::unique_ptr<ComandiArchivio> archivio_;
 
     QWidget* area = nullptr;
     QLabel* Label1 = nullptr;

@@ -368,7 +368,7 @@ class Form0gAvvioTest : public QObject {
         QCOMPARE(testi(f.menuBar()->actions().at(0)->menu()),
                  (QStringList{"Nuovo...", "Apri File...", "File Recenti", "Salva", "Salva come...", "-",
                               "Proprietà del Cruciverba...", "Esporta PDF...", "Esporta Immagine...", "Stampa...",
-                              "Pagine", "-", "Esci"}));
+                              "Pagine", "Archivia Cruciverba...", "-", "Esci"}));
         QCOMPARE(testi(f.menuBar()->actions().at(1)->menu()),
                  (QStringList{"Mostra Numeri su Schermo", "-",
                               "Riduci l'Area dello Schema                      Ctrl -",
@@ -381,7 +381,7 @@ class Form0gAvvioTest : public QObject {
                               "Riempimento Automatico", "Riempi Zona", "Schema Libero...",
                               "Altro Riempimento", "Sigle Libere", "Tempo Massimo di Riempimento",
                               "Qualità Minima delle Parole", "Stile della Rivista...",
-                              "Ammetti Parole della Stessa Radice"}));
+                              "Ammetti Parole della Stessa Radice", "-", "Archivio..."}));
         QVERIFY(!f.azione(QStringLiteral("PerPunteggio"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("qualita20"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("MostraLettere"))->isChecked());

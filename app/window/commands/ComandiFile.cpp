@@ -163,6 +163,7 @@ bool ComandiFile::leggi(const QString& scelto) {
     c_.cursorePeri = QCursor(c_.ImageV, 1, 1);
     c_.Peri->setCursor(c_.cursorePeri);
     recenti_.aggiungi(scelto);
+    emit aperto();
     return true;
 }
 
