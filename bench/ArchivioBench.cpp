@@ -11,6 +11,7 @@
 #include "archivio/Archivio.h"
 #include "archivio/Importazione.h"
 #include "archivio/Ripetizioni.h"
+#include "archivio/StatisticheArchivio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,12 +84,17 @@ void BM_Importa2000(benchmark::State& stato) {
 }
 BENCHMARK(BM_Importa2000)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The earlier clues of the archive's most used entry: the longest answer there is.
 void BM_Precedenti(benchmark::State& stato) {
     auto a = Archivio::apri(catalogo().archivio(), false, nullptr);
     if (!a) return stato.SkipWithError("archivio mancante");
+    const auto s = StatisticheArchivio::di(*a, 1);
+    if (!s || s->parole.empty()) return stato.SkipWithError("nessuna parola");
+    const std::string parola = s->parole.front().first;
     std::size_t trovate = 0;
     for (auto _ : stato)
-        trovate = a->precedenti("CARO").size();
+        trovate = a->precedenti(parola).size();
+    stato.counters["usi"] = s->parole.front().second;
     stato.counters["definizioni"] = static_cast<double>(trovate);
 }
 BENCHMARK(BM_Precedenti)->Unit(benchmark::kMillisecond);
