@@ -367,8 +367,8 @@ class Form0gAvvioTest : public QObject {
         };
         QCOMPARE(testi(f.menuBar()->actions().at(0)->menu()),
                  (QStringList{"Nuovo...", "Apri File...", "File Recenti", "Salva", "Salva come...", "-",
-                              "Proprietà del Cruciverba...", "Esporta PDF...", "Esporta Immagine...", "Stampa...",
-                              "Pagine", "Archivia Cruciverba...", "-", "Esci"}));
+                              "Proprietà del Cruciverba...", "Esporta PDF...", "Esporta Immagine...",
+                              "Stampa...", "Pagine", "Archivia Cruciverba...", "-", "Esci"}));
         QCOMPARE(testi(f.menuBar()->actions().at(1)->menu()),
                  (QStringList{"Mostra Numeri su Schermo", "-",
                               "Riduci l'Area dello Schema                      Ctrl -",
@@ -376,12 +376,26 @@ class Form0gAvvioTest : public QObject {
                               "Dimensioni Originali Area Schema           Ctrl 0", "Adatta alla Finestra",
                               "-", "Mostra Lettere Possibili", "Definizioni"}));
         QCOMPARE(testi(f.menuBar()->actions().at(2)->menu()),
-                 (QStringList{"Lunghezza Libera", "Ricerca Estesa", "Ordina per Punteggio", "-", "Dizionari",
-                              "-", "Attivazione Funzioni MS Word", "-", "Accetta Lettere Obbligate",
-                              "Riempimento Automatico", "Riempi Zona", "Schema Libero...",
-                              "Altro Riempimento", "Sigle Libere", "Tempo Massimo di Riempimento",
-                              "Qualità Minima delle Parole", "Stile della Rivista...",
-                              "Ammetti Parole della Stessa Radice", "-", "Archivio..."}));
+                 (QStringList{"Lunghezza Libera",
+                              "Ricerca Estesa",
+                              "Ordina per Punteggio",
+                              "-",
+                              "Dizionari",
+                              "-",
+                              "Attivazione Funzioni MS Word",
+                              "-",
+                              "Accetta Lettere Obbligate",
+                              "Riempimento Automatico",
+                              "Riempi Zona",
+                              "Schema Libero...",
+                              "Altro Riempimento",
+                              "Sigle Libere",
+                              "Tempo Massimo di Riempimento",
+                              "Qualità Minima delle Parole",
+                              "Stile della Rivista...",
+                              "Ammetti Parole della Stessa Radice",
+                              "-",
+                              "Archivio..."}));
         QVERIFY(!f.azione(QStringLiteral("PerPunteggio"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("qualita20"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("MostraLettere"))->isChecked());
