@@ -27,7 +27,8 @@ std::string giornoDi(const std::string& percorso) {
 
 Importazione
 Importazione::di(Archivio& a, const std::string& cartella, const std::string& rivista,
-                 const std::function<void(std::size_t, std::size_t, const std::string&)>& avanzamento) {
+                 const std::function<void(std::size_t, std::size_t, const std::string&)>& avanzamento,
+                 const std::function<std::optional<double>(const Cruciverba&)>& punteggio) {
     Importazione esito;
     std::vector<std::string> file;
     std::error_code e;
@@ -64,6 +65,7 @@ Importazione::di(Archivio& a, const std::string& cartella, const std::string& ri
         s.autore = c->autore;
         s.rivista = rivista;
         s.data = giornoDi(f);
+        if (punteggio) s.punteggio = punteggio(*c);
         if (a.aggiungi(*c, s, &errore) == 0)
             esito.rifiutati.emplace_back(f, errore);
         else

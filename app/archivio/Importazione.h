@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,10 +22,12 @@ struct Importazione {
     /// dated by the file's last change, for the magazine `rivista`. A file archived before is
     /// counted in `presenti` and left alone; one that cannot be read or archived goes into
     /// `rifiutati` and the rest go on. `avanzamento` hears of each file before it is read
-    /// (done so far, all of them, the file). A folder that cannot be listed is one refusal.
+    /// (done so far, all of them, the file); `punteggio`, when given, scores each crossword (its
+    /// words' average). A folder that cannot be listed is one refusal.
     static Importazione
     di(Archivio& a, const std::string& cartella, const std::string& rivista,
-       const std::function<void(std::size_t, std::size_t, const std::string&)>& avanzamento = {});
+       const std::function<void(std::size_t, std::size_t, const std::string&)>& avanzamento = {},
+       const std::function<std::optional<double>(const Cruciverba&)>& punteggio = {});
 };
 
 } // namespace selvra

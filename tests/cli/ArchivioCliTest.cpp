@@ -69,13 +69,17 @@ TEST_F(ArchivioCli, ImportaUnaCartellaEDiceCosaHaRifiutato) {
     lavoro.scrivi("vecchi/sotto/uno.svr", svr({"CAMMINO", "#######"}));
     lavoro.scrivi("vecchi/rotto.svr", "2,4\r\n\"CAS?\"\r\n");
     lavoro.scrivi("vecchi/nota.txt", "niente");
-    auto u = archivio("importa " + in("vecchi") + " --rivista Sett");
+    // With the dictionary folder each crossword gets its words' average score.
+    auto u =
+        archivio("importa " + in("vecchi") + " --rivista Sett --cartella " + cartella.percorso().string());
     EXPECT_EQ(u.codice, 4) << u.testo;
     EXPECT_NE(u.testo.find("Importati: 1; già presenti: 0; rifiutati: 1\n|"), std::string::npos) << u.testo;
     EXPECT_NE(u.testo.find("Importazione: 2 di 2\n"), std::string::npos) << u.testo;
     EXPECT_NE(u.testo.find("Rifiutato: " + in("vecchi/rotto.svr") + ": "), std::string::npos) << u.testo;
     u = archivio("importa " + in("vecchi"));
     EXPECT_NE(u.testo.find("Importati: 0; già presenti: 1; rifiutati: 1\n"), std::string::npos) << u.testo;
+    u = archivio("statistiche");
+    EXPECT_NE(u.testo.find("Punteggio medio: 50.0\n"), std::string::npos) << u.testo;
 }
 
 TEST_F(ArchivioCli, UnArchivioDanneggiatoNonVieneToccato) {

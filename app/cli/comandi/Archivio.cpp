@@ -6,10 +6,12 @@
 #include "archivio/StatisticheArchivio.h"
 #include "cli/ArchivioCli.h"
 #include "cli/Argomenti.h"
+#include "cli/CaricaDizionari.h"
 #include "cli/Comando.h"
 #include "cli/FileComando.h"
 #include "cli/Terminale.h"
 #include "cli/Valori.h"
+#include "fill/Valutazione.h"
 
 #include <iostream>
 
@@ -56,6 +58,19 @@ void avvisa(const std::vector<Ripetizione>& ripetute, const std::string& errore)
         std::cerr << "Già usata di recente: " << leggibile(descrizione(r)) << '\n';
 }
 
+// With --cartella, the average score of a crossword's words, by the lists and scores of that
+// folder (loaded once); without it the score stays unknown, as loading costs seconds.
+std::function<std::optional<double>(const Cruciverba&)> punteggioDi(const Argomenti& a) {
+    if (!a.presente("cartella")) return {};
+    RitmoShell ritmo;
+    auto lessico = std::make_shared<const Lessico>(lessicoDi(a, ritmo, 0, Qualita{}));
+    return [lessico](const Cruciverba& c) -> std::optional<double> {
+        const Valutazione v = Valutazione::di(*lessico, c.griglia);
+        if (v.parole == 0) return std::nullopt;
+        return v.media;
+    };
+}
+
 int mesiDi(const Argomenti& a) {
     return a.valore("mesi") ? numero(*a.valore("mesi"), "--mesi", 1200) : 6;
 }
@@ -71,6 +86,7 @@ int aggiungi(const Argomenti& a) {
     s.autore = c.autore;
     s.rivista = opzione(a, "rivista");
     s.data = data;
+    if (const auto punteggio = punteggioDi(a)) s.punteggio = punteggio(c);
     std::string errore;
     const std::int64_t id = archivio->aggiungi(c, s, &errore);
     if (id == 0) {
@@ -110,12 +126,13 @@ int togli(const Argomenti& a) {
 int importa(const Argomenti& a) {
     const std::string& cartella = argomento(a, "importa");
     auto archivio = apri(a, true);
-    const Importazione esito = Importazione::di(*archivio, cartella, opzione(a, "rivista"),
-                                                [](std::size_t fatti, std::size_t tutti, const std::string&) {
-                                                    std::cerr << "\rImportazione: " << fatti << " di "
-                                                              << tutti << (fatti == tutti ? "\n" : "")
-                                                              << std::flush;
-                                                });
+    const auto punteggio = punteggioDi(a);
+    const auto avanzamento = [](std::size_t fatti, std::size_t tutti, const std::string&) {
+        std::cerr << "\rImportazione: " << fatti << " di " << tutti << (fatti == tutti ? "\n" : "")
+                  << std::flush;
+    };
+    const Importazione esito =
+        Importazione::di(*archivio, cartella, opzione(a, "rivista"), avanzamento, punteggio);
     for (const auto& [file, perche] : esito.rifiutati)
         std::cerr << "Rifiutato: " << leggibile(file) << ": " << leggibile(perche) << '\n';
     std::cout << "Importati: " << esito.importati << "; già presenti: " << esito.presenti
@@ -238,7 +255,9 @@ extern const Comando archivio{
              "                   mesi dalla --data\n"
              "  statistiche      cruciverba per mese, parole e definizioni più usate,\n"
              "                   caselle nere e punteggio medi\n"
-             "  esporta F.csv    l'archivio come tabella CSV (RFC 4180, UTF-8)",
+             "  esporta F.csv    l'archivio come tabella CSV (RFC 4180, UTF-8)\n"
+             "Con --cartella, aggiungi e importa danno a ogni cruciverba il punteggio medio\n"
+             "delle sue parole, dai dizionari e dai punteggi di quella cartella.",
     .opzioni =
         {
             {"archivio", "FILE", "un altro file di archivio"},
@@ -251,7 +270,7 @@ extern const Comando archivio{
             {"al", "AAAA-MM-GG", "in cerca, fino al giorno"},
             {"mesi", "N", "in aggiungi e controlla, quanti mesi prima o dopo (predefinito: 6)"},
         },
-    .comuni = {},
+    .comuni = {"cartella"},
     .uscita = "0 fatto, 4 in controlla: ripetizioni trovate, in importa: file rifiutati, 1 archivio\n"
               "o file di uscita non scritti, 2 argomenti o file rifiutati, 3 archivio mancante o\n"
               "rifiutato (danneggiato o di una versione più recente: non viene modificato).",
