@@ -51,7 +51,7 @@ struct Finestra : test::FinestraFile {
         });
         f.azione(QStringLiteral("ArchiviaCruciverba"))->trigger();
     }
-    QString stato() { return f.contesto().Stb1->testo(pannello::messaggio); }
+    QString stato() { return f.contesto().Stb1->testo(pannello::esito); }
 };
 
 } // namespace
@@ -74,7 +74,7 @@ class ArchivioFinestraTest : public QObject {
         w.apri("due.ipuz", "Secondo", "Altro testo");
         QCOMPARE(w.stato(), QStringLiteral(" Già usate di recente: 1 "));
         QVERIFY(w.f.contesto()
-                    .Stb1->suggerimento(pannello::messaggio)
+                    .Stb1->suggerimento(pannello::esito)
                     .startsWith(QStringLiteral("CAMMINO (1 Orizzontale): già in «Primo»")));
 
         // The earlier clue first, with where it was used; picked, it is the clue alone.

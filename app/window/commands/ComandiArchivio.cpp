@@ -72,8 +72,8 @@ Archivio* ComandiArchivio::archivio(bool crea, bool chiesto) {
         if (chiesto)
             c_.servizi.messaggio(perche, titoloMessaggi, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
         else if (!rifiutato_)
-            c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" Archivio non usato "));
-        c_.Stb1->setSuggerimento(pannello::messaggio, perche);
+            c_.Stb1->setTesto(pannello::esito, QStringLiteral(" Archivio non usato "));
+        c_.Stb1->setSuggerimento(pannello::esito, perche);
         rifiutato_ = true;
     }
     return archivio_.get();
@@ -180,8 +180,8 @@ void ComandiArchivio::avvisa(const std::vector<Ripetizione>& ripetute, const QSt
     const QString testo = ripetute.empty()
                               ? QStringLiteral(" Nessuna ripetizione recente nella rivista ")
                               : QStringLiteral(" Già usate di recente: %1 ").arg(ripetute.size());
-    c_.Stb1->setTesto(pannello::messaggio, prima.isEmpty() ? testo : prima + QStringLiteral(";") + testo);
-    c_.Stb1->setSuggerimento(pannello::messaggio, righe.join(QLatin1Char('\n')));
+    c_.Stb1->setTesto(pannello::esito, prima.isEmpty() ? testo : prima + QStringLiteral(";") + testo);
+    c_.Stb1->setSuggerimento(pannello::esito, righe.join(QLatin1Char('\n')));
 }
 
 } // namespace selvra

@@ -78,6 +78,7 @@ DialogoArchivio::DialogoArchivio(Cerca cerca, const QStringList& statistiche, QW
     auto* tutto = new QVBoxLayout(this);
     tutto->addWidget(schede, 1);
     tutto->addWidget(chiudi);
+    parola_->setFocus();
 }
 
 FiltroArchivio DialogoArchivio::filtro() const {
