@@ -123,6 +123,9 @@ std::unique_ptr<Archivio> Archivio::apri(const std::string& percorso, bool crea,
         if (trovata > versione)
             return rifiuta("è stato scritto da una versione più recente di Selvra (formato " +
                            std::to_string(trovata) + "): non viene usato né modificato");
+        if (trovata < 0)
+            return rifiuta("non è un archivio di Selvra (formato " + std::to_string(trovata) +
+                           "): non viene usato né modificato");
         if (trovata == 0) {
             archivio::Istruzione tabelle(*db, "SELECT count(*) FROM sqlite_schema");
             if (tabelle.passo() && tabelle.intero(0) > 0)

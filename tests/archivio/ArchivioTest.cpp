@@ -273,8 +273,9 @@ TEST(Archivio, UnFileDanneggiatoONuovoERifiutatoENonToccato) {
         EXPECT_NE(errore.find(c.motivo), std::string::npos) << c.nome << ": " << errore;
         EXPECT_EQ(t.leggi("archivio.sqlite"), c.byte) << c.nome;
     }
-    // A newer program's file, and another program's database.
-    for (const char* sql : {"PRAGMA user_version = 99", "PRAGMA user_version = 0; CREATE TABLE altro(x)"}) {
+    // A newer program's file, another program's database, a layout number no Selvra writes.
+    for (const char* sql : {"PRAGMA user_version = 99", "PRAGMA user_version = 0; CREATE TABLE altro(x)",
+                            "PRAGMA user_version = -1; CREATE TABLE altro(x)"}) {
         CartellaTemporanea t;
         {
             archivio::BaseDati db(t / "archivio.sqlite", true);
