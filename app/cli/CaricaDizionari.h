@@ -70,11 +70,12 @@ Stile leggiStile(const Argomenti& a);
 /// `punteggiDi` do, the active lists only, free runs up to `sigle` letters, and only the words
 /// scoring at least the minimum --qualita gives (every word without it: the fill falls back on
 /// them itself) that the house style --stile takes, by the classes and pairs of the folder;
-/// with --evita-recenti, not the long entries the archive holds of the last months
-/// (`paroleDaEvitare`); with `radici`, the lemmas of the folder (`Radici`, its warnings on stderr). Says on
-/// stderr when the lists hold more than it takes, what is wrong in the classes and pairs files, and when the
-/// folder lacks one the style needs. With `fuoriStile`, sets it to what builds the same words for the fill's
-/// fallback (`Riempitore::Opzioni::fuoriStile`), keeping what it needs.
+/// with `radici`, the lemmas of the folder (`Radici`, its warnings on stderr). Says on stderr
+/// when the lists hold more than it takes, what is wrong in the classes and pairs files, and
+/// when the folder lacks one the style needs. With `fuoriStile`, sets it to what builds the same
+/// words for the fill's fallback (`Riempitore::Opzioni::fuoriStile`), keeping what it needs.
+/// With --evita-recenti, without the long entries of the archive's recent crosswords
+/// (`paroleDaEvitare`).
 Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualita& qualita,
                   bool radici = false, std::function<std::shared_ptr<const Lessico>()>* fuoriStile = nullptr);
 

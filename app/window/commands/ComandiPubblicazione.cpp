@@ -33,8 +33,7 @@ const QString titoloMessaggi = QStringLiteral("SelvraV7");
 // The file's name without its folder and extension, for the names the dialogs propose.
 QString senzaEstensione(const std::string& nome) {
     QString proposta = QString::fromStdString(nome);
-    if (const auto punto = proposta.lastIndexOf(QLatin1Char('.'));
-        punto > proposta.lastIndexOf(QLatin1Char('/')))
+    if (const auto punto = proposta.lastIndexOf(QLatin1Char('.')); punto > proposta.lastIndexOf(QLatin1Char('/')))
         proposta.truncate(punto);
     return proposta;
 }
@@ -74,8 +73,7 @@ void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QActio
     };
     proprieta_ = azione(QStringLiteral("Proprietà del Cruciverba..."), "Proprieta",
                         &ComandiPubblicazione::Proprieta_Click);
-    esportaPdf_ =
-        azione(QStringLiteral("Esporta PDF..."), "EsportaPdf", &ComandiPubblicazione::EsportaPdf_Click);
+    esportaPdf_ = azione(QStringLiteral("Esporta PDF..."), "EsportaPdf", &ComandiPubblicazione::EsportaPdf_Click);
     esportaImmagine_ = azione(QStringLiteral("Esporta Immagine..."), "EsportaImmagine",
                               &ComandiPubblicazione::EsportaImmagine_Click);
     stampa_ = azione(QStringLiteral("Stampa..."), "Stampa", &ComandiPubblicazione::Stampa_Click);
@@ -92,8 +90,7 @@ void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QActio
         a->setCheckable(true);
         carta->addAction(a);
     }
-    (QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? cartaLetter_ : cartaA4)
-        ->setChecked(true);
+    (QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? cartaLetter_ : cartaA4)->setChecked(true);
     pagine->addSeparator();
     paginaSoluzione_ = pagine->addAction(QStringLiteral("Pagina della Soluzione"));
     paginaSoluzione_->setObjectName(QStringLiteral("PaginaSoluzione"));
@@ -117,11 +114,9 @@ void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QActio
     dockDefinizioni->hide();
     connect(dockDefinizioni, &QDockWidget::visibilityChanged, this, [this, finestra](bool visibile) {
         static constexpr double quota = 0.36; // of the window's height, the first time it shows
-        if (!visibile || dockDefinizioni->property("misurato").toBool() || dockDefinizioni->isFloating())
-            return;
+        if (!visibile || dockDefinizioni->property("misurato").toBool() || dockDefinizioni->isFloating()) return;
         dockDefinizioni->setProperty("misurato", true);
-        finestra->resizeDocks({dockDefinizioni}, {static_cast<int>(finestra->height() * quota)},
-                              Qt::Vertical);
+        finestra->resizeDocks({dockDefinizioni}, {static_cast<int>(finestra->height() * quota)}, Qt::Vertical);
     });
     QAction* mostra = dockDefinizioni->toggleViewAction();
     mostra->setObjectName(QStringLiteral("MostraDefinizioni"));
@@ -190,8 +185,8 @@ std::vector<std::string> ComandiPubblicazione::bozzeDi(const Definizioni::Voce& 
             QStringList righe;
             for (const std::string& a : avvisi)
                 righe.append(QString::fromStdString(a));
-            c_.servizi.messaggio(righe.join(QStringLiteral("\r\n")), titoloMessaggi,
-                                 Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
+            c_.servizi.messaggio(righe.join(QStringLiteral("\r\n")), titoloMessaggi, Servizi::Icona::Esclamazione,
+                                 Servizi::Pulsanti::Ok);
         }
         fonteBozze_ = [b = bozze_.get()](const std::string& p) { return b->di(p); };
     }
@@ -233,8 +228,7 @@ void ComandiPubblicazione::BozzeDefinizioni_Click() {
         ridisegnaDefinizioni();
         mostraBozzeScelta();
     }
-    c_.Stb1->setTesto(pannello::esito,
-                      QStringLiteral(" Bozze date: %1; senza bozza: %2 ").arg(date).arg(senza));
+    c_.Stb1->setTesto(pannello::esito, QStringLiteral(" Bozze date: %1; senza bozza: %2 ").arg(date).arg(senza));
 }
 
 void ComandiPubblicazione::Proprieta_Click() {
@@ -266,12 +260,11 @@ bool ComandiPubblicazione::confermaMancanti() {
         mancanti == 1
             ? QStringLiteral("Manca 1 definizione su %1: sulle pagine avrà una riga vuota su cui scriverla.")
                   .arg(tutte)
-            : QStringLiteral(
-                  "Mancano %1 definizioni su %2: sulle pagine avranno una riga vuota su cui scriverle.")
+            : QStringLiteral("Mancano %1 definizioni su %2: sulle pagine avranno una riga vuota su cui scriverle.")
                   .arg(mancanti)
                   .arg(tutte);
-    return c_.servizi.messaggio(testo + QStringLiteral("\r\nContinuare?"), titoloMessaggi,
-                                Servizi::Icona::Domanda, Servizi::Pulsanti::SiNo) == Servizi::Risposta::Si;
+    return c_.servizi.messaggio(testo + QStringLiteral("\r\nContinuare?"), titoloMessaggi, Servizi::Icona::Domanda,
+                                Servizi::Pulsanti::SiNo) == Servizi::Risposta::Si;
 }
 
 void ComandiPubblicazione::EsportaPdf_Click() {
@@ -285,9 +278,9 @@ void ComandiPubblicazione::EsportaPdf_Click() {
     if (QFileInfo(scelto.trimmed()).fileName().isEmpty()) return;
     if (!scelto.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) scelto += QStringLiteral(".pdf");
     if (!confermaSostituzione(c_.servizi, scelto)) return;
-    const pagine_cruciverba::Opzioni opzioni{cartaLetter_->isChecked() ? pagine_cruciverba::Carta::Letter
-                                                                       : pagine_cruciverba::Carta::A4,
-                                             paginaSoluzione_->isChecked()};
+    const pagine_cruciverba::Opzioni opzioni{
+        cartaLetter_->isChecked() ? pagine_cruciverba::Carta::Letter : pagine_cruciverba::Carta::A4,
+        paginaSoluzione_->isChecked()};
     avviaPagine(
         QStringLiteral("PDF"),
         [scelto, cruciverba = c_.documento.cruciverba(), opzioni] {
@@ -300,29 +293,27 @@ void ComandiPubblicazione::EsportaPdf_Click() {
 void ComandiPubblicazione::EsportaImmagine_Click() {
     if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
     if (!caratteriPronti(QStringLiteral("Impossibile esportare l'immagine"))) return;
-    const auto risposta = c_.servizi.messaggio(
-        QStringLiteral("Esportare lo schema con le lettere della soluzione?\r\n"
-                       "No: lo schema vuoto, con i numeri delle definizioni."),
-        QStringLiteral("Esporta Immagine"), Servizi::Icona::Domanda, Servizi::Pulsanti::SiNoAnnulla);
+    const auto risposta =
+        c_.servizi.messaggio(QStringLiteral("Esportare lo schema con le lettere della soluzione?\r\n"
+                                            "No: lo schema vuoto, con i numeri delle definizioni."),
+                             QStringLiteral("Esporta Immagine"), Servizi::Icona::Domanda,
+                             Servizi::Pulsanti::SiNoAnnulla);
     if (risposta == Servizi::Risposta::Annulla) return;
     const bool soluzione = risposta == Servizi::Risposta::Si;
     const QString proposta = senzaEstensione(c_.documento.nomeFile());
-    QString scelto =
-        c_.servizi.dialogoSalva(c_.finestra, QStringLiteral("Esporta lo schema come immagine"),
-                                proposta.isEmpty() ? QString()
-                                                   : proposta + (soluzione ? QStringLiteral("-soluzione.svg")
-                                                                           : QStringLiteral(".svg")),
-                                QStringLiteral("Immagine SVG (*.svg);;Immagine PNG (*.png)"));
+    QString scelto = c_.servizi.dialogoSalva(
+        c_.finestra, QStringLiteral("Esporta lo schema come immagine"),
+        proposta.isEmpty() ? QString()
+                           : proposta + (soluzione ? QStringLiteral("-soluzione.svg") : QStringLiteral(".svg")),
+        QStringLiteral("Immagine SVG (*.svg);;Immagine PNG (*.png)"));
     if (QFileInfo(scelto.trimmed()).fileName().isEmpty()) return;
     const bool png = scelto.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
-    if (!png && !scelto.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-        scelto += QStringLiteral(".svg");
+    if (!png && !scelto.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) scelto += QStringLiteral(".svg");
     if (!confermaSostituzione(c_.servizi, scelto)) return;
     QString errore;
     const Schema& g = c_.documento.griglia();
-    const bool scritto =
-        png ? immagine_schema::scriviPng(scelto, g, soluzione, immagine_schema::dpiPredefinito, &errore)
-            : immagine_schema::scriviSvg(scelto, g, soluzione, &errore);
+    const bool scritto = png ? immagine_schema::scriviPng(scelto, g, soluzione, immagine_schema::dpiPredefinito, &errore)
+                             : immagine_schema::scriviSvg(scelto, g, soluzione, &errore);
     if (!scritto) {
         c_.servizi.messaggio(errore, titoloMessaggi, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
         return;
