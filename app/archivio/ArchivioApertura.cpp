@@ -131,9 +131,11 @@ std::unique_ptr<Archivio> Archivio::apri(const std::string& percorso, bool crea,
             if (tabelle.passo() && tabelle.intero(0) > 0)
                 return rifiuta("non è un archivio di Selvra: non viene usato né modificato");
         }
-        db->esegui("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
         std::unique_ptr<Archivio> a(new Archivio(percorso, std::move(db)));
+        // Brought up to date before WAL is set, which rewrites the header: a step that fails
+        // rolls back and leaves the file as it was.
         if (trovata < versione) a->aggiorna(trovata);
+        a->db_->esegui("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
         return a;
     } catch (const archivio::ErroreSqlite& e) {
         return rifiuta("non si può aprire: " + motivo(e));
@@ -150,11 +152,17 @@ void Archivio::aggiorna(int daVersione) {
         sqlite3_backup_step(b, -1);
         copia.controlla(sqlite3_backup_finish(b));
     }
-    archivio::Transazione t(*db_);
-    // Another program may have brought it up to date while this one waited for the lock.
-    for (int v = versioneDi(*db_); v < versione; ++v)
-        db_->esegui(passi[static_cast<std::size_t>(v)]);
-    t.conferma();
+    try {
+        archivio::Transazione t(*db_);
+        // Another program may have brought it up to date while this one waited for the lock.
+        for (int v = versioneDi(*db_); v < versione; ++v)
+            db_->esegui(passi[static_cast<std::size_t>(v)]);
+        t.conferma();
+    } catch (const archivio::ErroreSqlite&) {
+        // Nothing changed: the copy would only be clutter beside it.
+        if (daVersione > 0) std::filesystem::remove(copiaPrima(percorso_, daVersione));
+        throw;
+    }
 }
 
 std::string Archivio::motivo(const archivio::ErroreSqlite& e) {

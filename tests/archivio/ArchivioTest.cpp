@@ -327,6 +327,28 @@ TEST(Archivio, UnArchivioDelPrimoFormatoECopiatoPoiAggiornato) {
     EXPECT_EQ(vc.intero(0), 1);
 }
 
+TEST(Archivio, UnAggiornamentoCheNonRiesceLasciaIlFileComEra) {
+    CartellaTemporanea t;
+    {
+        // The first layout, with an index of the name the next step creates.
+        archivio::BaseDati db(t / "archivio.sqlite", true);
+        db.esegui(
+            "CREATE TABLE cruciverba(id INTEGER PRIMARY KEY, file TEXT NOT NULL UNIQUE, titolo TEXT NOT NULL,"
+            " autore TEXT NOT NULL, rivista TEXT NOT NULL, data TEXT NOT NULL, righe INTEGER NOT NULL,"
+            " colonne INTEGER NOT NULL, nere REAL NOT NULL, punteggio REAL);"
+            "CREATE TABLE voci(cruciverba INTEGER NOT NULL, parola TEXT NOT NULL, numero INTEGER NOT NULL,"
+            " verticale INTEGER NOT NULL, lunghezza INTEGER NOT NULL, definizione TEXT, bozza INTEGER);"
+            "CREATE INDEX voci_parola ON voci(numero);"
+            "PRAGMA user_version = 1;");
+    }
+    const std::string prima = t.leggi("archivio.sqlite");
+    std::string errore;
+    EXPECT_FALSE(Archivio::apri(t / "archivio.sqlite", false, &errore));
+    EXPECT_NE(errore.find("non si può aprire"), std::string::npos) << errore;
+    EXPECT_EQ(t.leggi("archivio.sqlite"), prima);
+    EXPECT_FALSE(t.esiste("archivio.sqlite.versione-1"));
+}
+
 TEST(Archivio, DueProcessiArchivianoInsiemeSenzaPerdereNulla) {
     CartellaTemporanea t;
     apri(t).reset(); // created once, as the first start does
