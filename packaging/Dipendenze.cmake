@@ -16,3 +16,7 @@ if(NOT esito EQUAL 0 OR NOT uscita MATCHES "^shlibs:Depends=")
 endif()
 string(REGEX REPLACE "^shlibs:Depends=" "" librerie "${uscita}")
 string(APPEND CPACK_DEBIAN_PROGRAMMA_PACKAGE_DEPENDS ", ${librerie}")
+# The setter's archive links SQLite; a package without it would start and fail at the first use.
+if(NOT librerie MATCHES "libsqlite3-0")
+  message(FATAL_ERROR "dpkg-shlibdeps non nomina libsqlite3-0: ${librerie}")
+endif()

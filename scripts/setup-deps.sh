@@ -11,7 +11,7 @@ packages=(
   libhunspell-dev libmythes-dev hunspell-it mythes-it witalian iso-codes
   wamerican wbritish wfrench wspanish wngerman
   nlohmann-json3-dev poppler-utils ghostscript python3 man-db
-  libmsgpack-cxx-dev zlib1g-dev libpugixml-dev libzip-dev wamerican wbritish wfrench wspanish wngerman
+  libmsgpack-cxx-dev zlib1g-dev libpugixml-dev libzip-dev libsqlite3-dev wamerican wbritish wfrench wspanish wngerman
   clang libclang-rt-14-dev
   fonts-liberation fontconfig
   xvfb xauth xdotool

@@ -116,7 +116,8 @@ Argomenti Argomenti::leggi(int argc, char* argv[]) {
     for (const QString& nome : p.optionNames())
         if (!prende(*c, byte(nome)))
             return fine(rifiuta("opzione sconosciuta " + scritta(nome, riga) + " (vedi " + vedi + ")"));
-    if (static_cast<std::size_t>(posizionali.size()) != c->quanti + 1)
+    if (const auto n = static_cast<std::size_t>(posizionali.size());
+        n < c->quanti + 1 || n > c->quanti + c->facoltativi + 1)
         return fine(rifiuta("comando o argomenti non validi (vedi selvra --help)"));
 
     for (qsizetype i = 1; i < posizionali.size(); ++i)

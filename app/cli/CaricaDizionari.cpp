@@ -1,6 +1,7 @@
 // The dictionary folder of a command, its lists and scores, and the fill engine's words.
 #include "cli/CaricaDizionari.h"
 
+#include "cli/ArchivioCli.h"
 #include "cli/Argomenti.h"
 #include "cli/Terminale.h"
 #include "cli/Valori.h"
@@ -114,7 +115,10 @@ Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualit
     const Stile stile = leggiStile(a);
     auto d = std::make_shared<Dizionari>();
     const std::string cartella = carica(a, *d);
-    auto punteggi = std::make_shared<const Punteggi>(punteggiDi(cartella));
+    auto punteggi = std::make_shared<Punteggi>(punteggiDi(cartella));
+    // Entries the magazine printed lately score as the setter's excluded words do.
+    for (const std::string& parola : paroleDaEvitare(a))
+        punteggi->imposta(parola, Punteggi::escluso);
     std::vector<std::string> avvisi;
     auto filtro = std::make_shared<FiltroStile>(FiltroStile::leggi(cartella, &avvisi));
     filtro->stile = stile;

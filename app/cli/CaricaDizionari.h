@@ -74,6 +74,8 @@ Stile leggiStile(const Argomenti& a);
 /// when the lists hold more than it takes, what is wrong in the classes and pairs files, and
 /// when the folder lacks one the style needs. With `fuoriStile`, sets it to what builds the same
 /// words for the fill's fallback (`Riempitore::Opzioni::fuoriStile`), keeping what it needs.
+/// With --evita-recenti, without the long entries of the archive's recent crosswords
+/// (`paroleDaEvitare`).
 Lessico lessicoDi(const Argomenti& a, RitmoShell& ritmo, int sigle, const Qualita& qualita,
                   bool radici = false, std::function<std::shared_ptr<const Lessico>()>* fuoriStile = nullptr);
 

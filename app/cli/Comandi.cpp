@@ -5,12 +5,12 @@
 namespace selvra::cli {
 
 extern const Comando cerca, incrocio, anagrammi, dizionari, lettere, riempi, libero, parole, esporta,
-    definizioni, controlla;
+    definizioni, controlla, archivio;
 
 const std::vector<const Comando*>& comandi() {
     static const std::vector<const Comando*> tabella{
         &cerca,  &incrocio, &anagrammi, &dizionari,   &lettere,   &riempi,
-        &libero, &parole,   &esporta,   &definizioni, &controlla,
+        &libero, &parole,   &esporta,   &definizioni, &controlla, &archivio,
     };
     return tabella;
 }

@@ -18,7 +18,8 @@ struct Opzione {
     const char* aiuto;
 };
 
-/// A command. Its arguments come after its name, exactly `quanti` of them; the options may
+/// A command. Its arguments come after its name, `quanti` of them and up to `facoltativi` more
+/// (none by default); the options may
 /// stand anywhere on the line, before the name too, and `--` ends them. `comuni` names the
 /// shared options it takes (see `opzioniComuni`), in the order of the help.
 struct Comando {
@@ -31,6 +32,7 @@ struct Comando {
     const char* uscita; ///< its exit codes, for its own help
     /// Runs the command on what the line gave; returns the exit code.
     int (*esegui)(const Argomenti&);
+    std::size_t facoltativi = 0;
 };
 
 /// The options several commands share, in the order of the help: the dictionary folder,

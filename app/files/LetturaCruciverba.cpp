@@ -20,6 +20,13 @@ namespace selvra {
 
 namespace {
 
+bool estensione(const std::string& percorso, std::string_view fine) {
+    if (percorso.size() < fine.size()) return false;
+    return std::equal(
+        fine.begin(), fine.end(), percorso.end() - static_cast<std::ptrdiff_t>(fine.size()),
+        [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b + 32) : b); });
+}
+
 // Why a file the reader could not take cannot be read: the readers only say that they failed,
 // so the path is looked at again.
 std::string perche(const std::string& percorso, std::size_t massimo, const char* cosa) {
@@ -33,6 +40,10 @@ std::string perche(const std::string& percorso, std::size_t massimo, const char*
 }
 
 } // namespace
+
+bool cruciverbaPerEstensione(const std::string& percorso) {
+    return formatoDi(percorso) != FormatoCruciverba::svr || estensione(percorso, ".svr");
+}
 
 std::optional<Schema> leggiSchema(const std::string& percorso, std::string* errore) {
     if (errore) errore->clear();

@@ -18,6 +18,10 @@ namespace selvra {
 std::optional<Cruciverba> leggiCruciverba(const std::string& percorso, std::string* errore = nullptr,
                                           std::vector<std::string>* avvisi = nullptr);
 
+/// Whether `leggiCruciverba` reads the file as a crossword by its extension (.ipuz, .puz, .jpz,
+/// .svr, in any case), so that a folder's other files can be passed over.
+bool cruciverbaPerEstensione(const std::string& percorso);
+
 /// A grid file (.svr) whatever its name; nothing, with why in `errore`, as above.
 std::optional<Schema> leggiSchema(const std::string& percorso, std::string* errore = nullptr);
 

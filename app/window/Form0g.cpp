@@ -3,6 +3,7 @@
 #include "grid/Numeri.h"
 #include "window/Interruttore.h"
 #include "window/commands/ComandiControllo.h"
+#include "window/commands/ComandiArchivio.h"
 #include "window/commands/ComandiDizionari.h"
 #include "window/commands/ComandiFile.h"
 #include "window/commands/ComandiModifica.h"
@@ -110,6 +111,10 @@ void Form0g::costruisciParti() {
     file_ = std::make_unique<ComandiFile>(
         c_, *pubblicazione_, *word_, [this] { NuovoSchema(); }, [this] { Inizio(); });
     controllo_ = std::make_unique<ComandiControllo>(c_, *riempimento_);
+    archivio_ = std::make_unique<ComandiArchivio>(c_);
+    pubblicazione_->impostaPrecedenti(
+        [this](const std::string& parola) { return archivio_->precedenti(parola); });
+    connect(file_.get(), &ComandiFile::aperto, archivio_.get(), &ComandiArchivio::mostraRipetizioni);
 
     connect(c_.Tlb1, &QToolBar::actionTriggered, modifica_.get(), &ComandiModifica::Tlb1_ButtonClick);
     connect(c_.Peri, &QuadroSchema::MouseDown, modifica_.get(), &ComandiModifica::Peri_MouseDown);
@@ -159,6 +164,7 @@ void Form0g::costruisciMenu() {
     riempimento_->costruisci(visualizza, strumenti);
     pubblicazione_->costruisci(this, file, file_->esci(), visualizza);
     controllo_->costruisci(file, file_->esci());
+    archivio_->costruisci(file, file_->esci(), strumenti);
 }
 
 QAction* Form0g::azione(const QString& nome) const {

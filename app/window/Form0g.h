@@ -13,6 +13,7 @@ class QTextBrowser;
 namespace selvra {
 
 class ComandiControllo;
+class ComandiArchivio;
 class ComandiDizionari;
 class ComandiFile;
 class ComandiModifica;
@@ -74,6 +75,7 @@ class Form0g : public QMainWindow {
     ComandiWord& word() { return *word_; }
     ComandiDizionari& comandiDizionari() { return *dizionari_; }
     ComandiControllo& controllo() { return *controllo_; }
+    ComandiArchivio& archivio() { return *archivio_; }
 
     /// The menu entry with that object name ("Salva", "Numerare", "d2", ...), or null.
     QAction* azione(const QString& nome) const;
@@ -117,6 +119,7 @@ class Form0g : public QMainWindow {
     std::unique_ptr<ComandiPubblicazione> pubblicazione_;
     std::unique_ptr<ComandiFile> file_;
     std::unique_ptr<ComandiControllo> controllo_;
+    std::unique_ptr<ComandiArchivio> archivio_;
 
     QWidget* area = nullptr;
     QLabel* Label1 = nullptr;

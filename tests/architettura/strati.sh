@@ -9,14 +9,14 @@ set -euo pipefail
 cd "$(dirname "$0")/../../app"
 
 declare -A strato=([sistema]=0 [grid]=1 [dictionaries]=1 [wordlink]=1 [search]=2 [fill]=2 [publish]=3
-                   [document]=4 [files]=4 [cli]=5 [window]=5)
+                   [document]=4 [files]=4 [archivio]=5 [cli]=6 [window]=6)
 errori=0
 sbaglio() {
     echo "$1: $2"
     errori=$((errori + 1))
 }
 
-for cartella in sistema grid dictionaries wordlink search fill publish document files; do
+for cartella in sistema grid dictionaries wordlink search fill publish document files archivio; do
     while IFS= read -r riga; do
         file=${riga%%:*}
         [[ $file =~ ^publish/(PagineCruciverba|PagineContinue|Fogli|DisegnoGriglia|ImmagineSchema|GrigliaSola|StampaPronta|Caratteri|Paragrafo)\. ]] && continue

@@ -369,20 +369,35 @@ class Form0gAvvioTest : public QObject {
                  (QStringList{"Nuovo...", "Apri File...", "File Recenti", "Salva", "Salva come...", "-",
                               "Proprietà del Cruciverba...", "Esporta PDF...", "Esporta Immagine...",
                               "Esporta Pagina Web...", "Esporta Schema per l'Impaginazione...", "Stampa...",
-                              "Pagine...", "Pagine", "Controllo prima dell'Invio...", "-", "Esci"}));
+                              "Pagine...", "Pagine", "Controllo prima dell'Invio...", "Archivia Cruciverba...", "-",
+                              "Esci"}));
         QCOMPARE(testi(f.menuBar()->actions().at(1)->menu()),
                  (QStringList{"Mostra Numeri su Schermo", "-",
                               "Riduci l'Area dello Schema                      Ctrl -",
                               "Ingrandisci l'Area dello Schema               Ctrl +",
                               "Dimensioni Originali Area Schema           Ctrl 0", "Adatta alla Finestra",
                               "-", "Mostra Lettere Possibili", "Definizioni"}));
-        QCOMPARE(
-            testi(f.menuBar()->actions().at(2)->menu()),
-            (QStringList{"Lunghezza Libera", "Ricerca Estesa", "Ordina per Punteggio", "-", "Dizionari", "-",
-                         "Attivazione Funzioni MS Word", "-", "Accetta Lettere Obbligate",
-                         "Riempimento Automatico", "Riempi Zona", "Schema Libero...", "Altro Riempimento",
-                         "Sigle Libere", "Tempo Massimo di Riempimento", "Qualità Minima delle Parole",
-                         "Stile della Rivista...", "Ammetti Parole della Stessa Radice"}));
+        QCOMPARE(testi(f.menuBar()->actions().at(2)->menu()),
+                 (QStringList{"Lunghezza Libera",
+                              "Ricerca Estesa",
+                              "Ordina per Punteggio",
+                              "-",
+                              "Dizionari",
+                              "-",
+                              "Attivazione Funzioni MS Word",
+                              "-",
+                              "Accetta Lettere Obbligate",
+                              "Riempimento Automatico",
+                              "Riempi Zona",
+                              "Schema Libero...",
+                              "Altro Riempimento",
+                              "Sigle Libere",
+                              "Tempo Massimo di Riempimento",
+                              "Qualità Minima delle Parole",
+                              "Stile della Rivista...",
+                              "Ammetti Parole della Stessa Radice",
+                              "-",
+                              "Archivio..."}));
         QVERIFY(!f.azione(QStringLiteral("PerPunteggio"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("qualita20"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("MostraLettere"))->isChecked());

@@ -86,6 +86,11 @@ extern const Comando libero{
             {"tempo", "SECONDI", "tempo massimo, speso tutto a migliorare (predefinito: 30)"},
             {"seme", "N", "un altro seme, un altro schema (predefinito: 0)"},
             {"uscita", "FILE.svr", "scrive lo schema nel file invece di stamparlo"},
+            {"evita-recenti", "MESI",
+             "lascia fuori le parole di 7 lettere o più dei cruciverba archiviati negli\n"
+             "ultimi MESI mesi (selvra archivio)"},
+            {"rivista", "R", "con --evita-recenti, solo i cruciverba di questa rivista"},
+            {"archivio", "FILE", "con --evita-recenti, un altro file di archivio"},
         },
     .comuni = {"cartella", "solo", "sigle", "qualita", "stile", "stesse-radici"},
     .uscita = "come riempi: 0 composto, 4 nessuno schema entro la quota di nere, 5 tempo scaduto\n"

@@ -99,6 +99,11 @@ extern const Comando riempi{
             {"tempo", "SECONDI", "tempo massimo (predefinito: 30)"},
             {"seme", "N", "un altro seme, un altro riempimento (predefinito: 0)"},
             {"uscita", "FILE.svr", "scrive lo schema nel file invece di stamparlo"},
+            {"evita-recenti", "MESI",
+             "lascia fuori le parole di 7 lettere o più dei cruciverba archiviati negli\n"
+             "ultimi MESI mesi (selvra archivio)"},
+            {"rivista", "R", "con --evita-recenti, solo i cruciverba di questa rivista"},
+            {"archivio", "FILE", "con --evita-recenti, un altro file di archivio"},
         },
     .comuni = {"cartella", "solo", "sigle", "qualita", "stile", "stesse-radici"},
     .uscita = "0 riempito, 4 impossibile (le parole rimaste senza scelta su stderr), 5 tempo\n"

@@ -183,6 +183,7 @@ bool ComandiFile::leggi(const QString& scelto) {
         c_.servizi.messaggio(detto, QStringLiteral("Apri File"), Servizi::Icona::Informazione,
                              Servizi::Pulsanti::Ok);
     }
+    emit aperto();
     return true;
 }
 

@@ -53,6 +53,10 @@ class ComandiFile : public QObject {
     void abilitaSalva();
     FileRecenti& recenti() { return recenti_; }
 
+  signals:
+    /// A crossword was read from a file and is shown.
+    void aperto();
+
   private:
     /// The save prompt before another crossword replaces this one: false when the setter keeps
     /// it. After a "No", `rinuncia` holds what the changes were, for an open that then fails.

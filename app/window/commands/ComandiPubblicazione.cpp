@@ -255,14 +255,17 @@ std::vector<std::string> ComandiPubblicazione::bozzeDi(const Definizioni::Voce& 
 void ComandiPubblicazione::mostraBozzeScelta() {
     const auto scelta = pannelloDefinizioni->sceltaCorrente();
     QStringList elenco;
+    std::vector<std::pair<QString, QString>> precedenti;
     if (scelta)
         for (const auto& v : c_.documento.definizioni().voci(c_.documento.griglia()))
             if (v.chiave == *scelta) {
                 for (const std::string& b : bozzeDi(v))
                     elenco.append(QString::fromStdString(b));
+                if (const std::string parola = parolaDi(v); fontePrecedenti_ && !parola.empty())
+                    precedenti = fontePrecedenti_(parola);
                 break;
             }
-    pannelloDefinizioni->mostraBozze(elenco);
+    pannelloDefinizioni->mostraBozze(elenco, precedenti);
 }
 
 void ComandiPubblicazione::BozzeDefinizioni_Click() {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -59,6 +60,11 @@ class ComandiPubblicazione : public QObject {
     void nuovaGriglia() { grigliaDefinizioni_ = Schema{}; }
     /// Where the drafts come from (by default the thesaurus, read at the first need).
     void impostaFonteBozze(FonteBozze fonte) { fonteBozze_ = std::move(fonte); }
+    /// The setter's earlier clues of an entry (its answer, A-Z), listed before the drafts: the
+    /// clue and where it was used.
+    using FontePrecedenti =
+        std::function<std::vector<std::pair<QString, QString>>(const std::string& parola)>;
+    void impostaPrecedenti(FontePrecedenti fonte) { fontePrecedenti_ = std::move(fonte); }
 
     void Proprieta_Click();
     void EsportaPdf_Click();
@@ -119,6 +125,7 @@ class ComandiPubblicazione : public QObject {
     QAction* bozzePagine_ = nullptr;
     Schema grigliaDefinizioni_; ///< the grid the clue panel shows
     FonteBozze fonteBozze_;
+    FontePrecedenti fontePrecedenti_;
     // The thesaurus and the lemmas behind the drafts, read when the first draft is asked for.
     std::unique_ptr<word::Tesauro> tesauro_;
     std::unique_ptr<Bozze> bozze_;

@@ -23,6 +23,8 @@ constexpr int colonnaTesto = 2;
 constexpr int ruoloChiave = Qt::UserRole;
 constexpr int ruoloLunghezza = Qt::UserRole + 1;
 constexpr int ruoloBozza = Qt::UserRole + 2;
+// An earlier clue of the drafts list: its text, without the crossword it comes from.
+constexpr int ruoloTestoBozza = Qt::UserRole + 3;
 
 QVariant chiaveInVariante(const Definizioni::Chiave& k) {
     return QVariantList{k.riga, k.colonna, k.verticale};
@@ -121,7 +123,8 @@ PannelloDefinizioni::PannelloDefinizioni(QWidget* padre) : QWidget(padre) {
     }
     connect(bozze_, &QComboBox::activated, this, [this](int i) {
         if (!scelta_ || !(bozze_->itemData(i).toBool())) return;
-        emit bozzaScelta(*scelta_, bozze_->itemText(i));
+        const QVariant testo = bozze_->itemData(i, ruoloTestoBozza);
+        emit bozzaScelta(*scelta_, testo.isValid() ? testo.toString() : bozze_->itemText(i));
     });
     connect(bozzeDefinizioni_, &QPushButton::clicked, this, &PannelloDefinizioni::bozzeRichieste);
     connect(accettaBozza_, &QPushButton::clicked, this, [this] {
@@ -150,9 +153,14 @@ QString PannelloDefinizioni::risposta(const Definizioni::Voce& v) {
     return t + QStringLiteral(" (%1)").arg(v.lunghezza);
 }
 
-void PannelloDefinizioni::mostraBozze(const QStringList& bozze) {
+void PannelloDefinizioni::mostraBozze(const QStringList& bozze,
+                                      const std::vector<std::pair<QString, QString>>& precedenti) {
     bozze_->clear();
-    if (bozze.isEmpty()) {
+    for (const auto& [testo, dove] : precedenti) {
+        bozze_->addItem(testo + QStringLiteral("  (") + dove + QLatin1Char(')'), true);
+        bozze_->setItemData(bozze_->count() - 1, testo, ruoloTestoBozza);
+    }
+    if (bozze.isEmpty() && precedenti.empty()) {
         bozze_->addItem(scelta_ ? QStringLiteral("(nessuna bozza per questa riga)")
                                 : QStringLiteral("(scegliere una riga)"),
                         false);

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -29,8 +30,10 @@ class PannelloDefinizioni : public QWidget {
 
     /// Shows the slots of a grid, setting again only the texts that changed.
     void mostra(const std::vector<Definizioni::Voce>& voci);
-    /// The drafts of the chosen row (empty: none, the list says so).
-    void mostraBozze(const QStringList& bozze);
+    /// The drafts of the chosen row (empty: none, the list says so); before them the setter's
+    /// earlier clues of the word, each shown with where it was used and picked as its text.
+    void mostraBozze(const QStringList& bozze,
+                     const std::vector<std::pair<QString, QString>>& precedenti = {});
 
     /// The answer column's text: the cells with a dot for an empty one, then the length.
     static QString risposta(const Definizioni::Voce& voce);
