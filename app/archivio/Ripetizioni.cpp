@@ -2,6 +2,9 @@
 
 #include "archivio/BaseDati.h"
 #include "archivio/Istruzione.h"
+#include "fill/Spazio.h"
+
+#include <algorithm>
 
 namespace selvra {
 
@@ -74,6 +77,26 @@ std::string descrizione(const Ripetizione& r) {
     const std::string cosa =
         r.definizione ? "definizione \"" + r.testo + "\" (" + dove + ")" : r.testo + " (" + dove + ")";
     return cosa + ": già in «" + r.titolo + "» del " + r.data;
+}
+
+std::vector<controllo_invio::Rilievo> rilievi(const std::vector<Ripetizione>& ripetute, const Cruciverba& c) {
+    std::vector<controllo_invio::Rilievo> v;
+    const std::vector<Spazio> spazi = Spazio::di(c.griglia);
+    for (const Ripetizione& r : ripetute) {
+        const auto s = std::find_if(spazi.begin(), spazi.end(), [&](const Spazio& x) {
+            return x.numero == r.numero && x.verticale == r.verticale;
+        });
+        if (s == spazi.end()) continue;
+        controllo_invio::Rilievo f;
+        f.tipo = controllo_invio::Tipo::GiaUsata;
+        const int inizio = s->caselle.front();
+        f.chiave = {inizio / c.griglia.nColonne, inizio % c.griglia.nColonne, r.verticale};
+        f.lunghezza = s->lunghezza();
+        f.testo = s->nome() + ": " + (r.definizione ? "la definizione \"" + r.testo + "\"" : r.testo) +
+                  " già in «" + r.titolo + "» del " + r.data;
+        v.push_back(std::move(f));
+    }
+    return v;
 }
 
 } // namespace selvra

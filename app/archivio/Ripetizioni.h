@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archivio/Archivio.h"
+#include "publish/ControlloInvio.h"
 
 #include <string>
 #include <vector>
@@ -30,5 +31,9 @@ std::vector<Ripetizione> ripetizioniRecenti(Archivio& a, const Cruciverba& c, co
 
 /// One line for the setter: "PAROLALUNGA (12 Orizzontale): già in «Titolo» del 2026-10-03".
 std::string descrizione(const Ripetizione& r);
+
+/// The repetitions as findings of the check before sending (`controllo_invio::Tipo::GiaUsata`),
+/// on their slots of `c`: "12 Orizzontale: PAROLALUNGA già in «Titolo» del 2026-10-03".
+std::vector<controllo_invio::Rilievo> rilievi(const std::vector<Ripetizione>& ripetute, const Cruciverba& c);
 
 } // namespace selvra

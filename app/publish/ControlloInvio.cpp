@@ -6,6 +6,7 @@
 #include "fill/Spazio.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -96,6 +97,13 @@ std::optional<Indizio> indizio(const std::string& risposta, const std::string& t
 }
 
 } // namespace
+
+void aggiungi(std::vector<Rilievo>& rilievi, std::vector<Rilievo> altri) {
+    rilievi.insert(rilievi.end(), std::make_move_iterator(altri.begin()),
+                   std::make_move_iterator(altri.end()));
+    std::stable_sort(rilievi.begin(), rilievi.end(),
+                     [](const Rilievo& a, const Rilievo& b) { return a.tipo < b.tipo; });
+}
 
 std::vector<Rilievo> controlla(const Cruciverba& cv, const Riferimenti& rif) {
     const Schema& g = cv.griglia;

@@ -23,6 +23,7 @@ enum class Tipo {
     ContieneRisposta, ///< the clue holds the answer, or a word that starts as the answer does
     StessaRadice,     ///< two entries of one lemma (or one entry twice)
     Ripetuta,         ///< one clue for two slots
+    GiaUsata,         ///< an entry or a clue the magazine printed lately (the setter's archive)
     Punteggio,        ///< an entry scoring under the minimum
     FuoriStile,       ///< an entry the house style refuses
     NereVicine,       ///< two black cells side by side, when the style forbids them
@@ -59,6 +60,10 @@ inline constexpr std::size_t lettereRadice = 5;
 /// four letters or more. Only whole answers (every cell a letter A-Z) are compared, scored
 /// and styled. Clues compare as the same when equal but for case and runs of blanks.
 std::vector<Rilievo> controlla(const Cruciverba& c, const Riferimenti& r = {});
+
+/// Puts `altri` (findings of another source, the archive's) among `rilievi`, each at the place
+/// its kind has in the list, after those of its kind already there.
+void aggiungi(std::vector<Rilievo>& rilievi, std::vector<Rilievo> altri);
 
 /// The share of black cells, an information line: "Caselle nere: 14 su 81 (17%)".
 std::string quotaNere(const Schema& griglia);

@@ -2,8 +2,8 @@
 
 #include "grid/Numeri.h"
 #include "window/Interruttore.h"
-#include "window/commands/ComandiControllo.h"
 #include "window/commands/ComandiArchivio.h"
+#include "window/commands/ComandiControllo.h"
 #include "window/commands/ComandiDizionari.h"
 #include "window/commands/ComandiFile.h"
 #include "window/commands/ComandiModifica.h"
@@ -115,6 +115,8 @@ void Form0g::costruisciParti() {
     pubblicazione_->impostaPrecedenti(
         [this](const std::string& parola) { return archivio_->precedenti(parola); });
     connect(file_.get(), &ComandiFile::aperto, archivio_.get(), &ComandiArchivio::mostraRipetizioni);
+    controllo_->impostaRecenti(
+        [this] { return rilievi(archivio_->ripetizioni(), c_.documento.cruciverba()); });
 
     connect(c_.Tlb1, &QToolBar::actionTriggered, modifica_.get(), &ComandiModifica::Tlb1_ButtonClick);
     connect(c_.Peri, &QuadroSchema::MouseDown, modifica_.get(), &ComandiModifica::Peri_MouseDown);

@@ -119,5 +119,20 @@ TEST_F(ArchivioCli, RiempiLasciaFuoriLeParoleLungheRecenti) {
     }
 }
 
+TEST_F(ArchivioCli, IlControlloPrimaDellInvioDiceCosaLaRivistaHaGiaStampato) {
+    lavoro.scrivi("altro.svr", svr({"CAMMINO", "#######"}));
+    ASSERT_EQ(archivio("aggiungi " + in("altro.svr") + " --rivista Sett").codice, 0);
+    auto u =
+        esegui("controlla " + in("cammino.svr") + " --recenti 6 --rivista Sett --archivio " + in("a.sqlite"));
+    EXPECT_EQ(u.codice, 1) << u.testo;
+    EXPECT_NE(u.testo.find("\n1 Orizzontale: CAMMINO già in «"), std::string::npos) << u.testo;
+    // Another magazine printed nothing; without the option the archive is not looked at.
+    for (const std::string& opzioni :
+         {" --recenti 6 --rivista Mese --archivio " + in("a.sqlite"), std::string()}) {
+        u = esegui("controlla " + in("cammino.svr") + opzioni);
+        EXPECT_EQ(u.testo.find("già in «"), std::string::npos) << opzioni << ": " << u.testo;
+    }
+}
+
 } // namespace
 } // namespace selvra

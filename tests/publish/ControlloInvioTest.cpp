@@ -170,6 +170,23 @@ TEST(ControlloInvio, NamesTheSlotOrTheCell) {
     EXPECT_EQ(r[1].chiave, (Definizioni::Chiave{1, 2, false}));
 }
 
+TEST(ControlloInvio, FindingsOfAnotherSourceGoWhereTheirKindIs) {
+    using controllo_invio::Tipo;
+    auto di = [](Tipo t, const char* testo) {
+        controllo_invio::Rilievo r;
+        r.tipo = t;
+        r.testo = testo;
+        return r;
+    };
+    std::vector<controllo_invio::Rilievo> v{di(Tipo::Mancante, "a"), di(Tipo::Ripetuta, "b"),
+                                            di(Tipo::Punteggio, "c")};
+    controllo_invio::aggiungi(v, {di(Tipo::GiaUsata, "d"), di(Tipo::GiaUsata, "e")});
+    std::vector<std::string> testi;
+    for (const auto& r : v)
+        testi.push_back(r.testo);
+    EXPECT_EQ(testi, (std::vector<std::string>{"a", "b", "d", "e", "c"}));
+}
+
 TEST(ControlloInvio, GivesTheShareOfBlackCells) {
     EXPECT_EQ(controllo_invio::quotaNere(test::griglia({"RE#", "##A"})), "Caselle nere: 3 su 6 (50%)");
     EXPECT_EQ(controllo_invio::quotaNere(test::griglia({"RE#", "AD#", "DA#"})), "Caselle nere: 3 su 9 (33%)");

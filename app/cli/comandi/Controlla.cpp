@@ -1,10 +1,13 @@
 // selvra controlla: the check before sending, one finding a line, as an editor would send the
 // crossword back.
+#include "archivio/Ripetizioni.h"
+#include "cli/ArchivioCli.h"
 #include "cli/Argomenti.h"
 #include "cli/CaricaDizionari.h"
 #include "cli/Comando.h"
 #include "cli/FileComando.h"
 #include "cli/Terminale.h"
+#include "cli/Valori.h"
 #include "dictionaries/FiltroStile.h"
 #include "dictionaries/Radici.h"
 #include "publish/ControlloInvio.h"
@@ -41,7 +44,20 @@ int esegui(const Argomenti& a) {
     const controllo_invio::Riferimenti riferimenti{cartella.percorso.empty() ? nullptr : &radici,
                                                    cartella.percorso.empty() ? nullptr : &punteggi,
                                                    qualita.minimo, &filtro};
-    const auto rilievi = controllo_invio::controlla(cruciverba, riferimenti);
+    auto rilievi = controllo_invio::controlla(cruciverba, riferimenti);
+    // With --recenti, what the magazine printed lately, from the setter's archive.
+    if (const std::string* v = a.valore("recenti")) {
+        const int mesi = numero(*v, "--recenti", 1200);
+        std::string errore;
+        std::vector<Ripetizione> ripetute;
+        if (const auto archivio = archivioDi(a, false, &errore))
+            ripetute = ripetizioniRecenti(*archivio, cruciverba, a.posizionali[0],
+                                          a.valore("rivista") ? *a.valore("rivista") : "", Archivio::oggi(),
+                                          mesi, &errore);
+        if (!errore.empty())
+            std::cerr << "selvra: --recenti: " << leggibile(errore) << ": nessun controllo dell'archivio\n";
+        controllo_invio::aggiungi(rilievi, selvra::rilievi(ripetute, cruciverba));
+    }
     for (const auto& r : rilievi)
         std::cout << leggibile(r.testo) << '\n';
     std::cout << controllo_invio::quotaNere(cruciverba.griglia) << '\n';
@@ -62,7 +78,14 @@ extern const Comando controlla{
              "radice, definizioni ripetute, parole sotto il punteggio minimo o fuori\n"
              "dallo stile, caselle nere vicine se lo stile le vieta, caselle bianche\n"
              "fuori da ogni parola), poi la quota di caselle nere",
-    .opzioni = {},
+    .opzioni =
+        {
+            {"recenti", "MESI",
+             "anche le parole di 7 lettere o più e le definizioni già usate dalla rivista\n"
+             "negli ultimi MESI mesi, dall'archivio dei cruciverba"},
+            {"rivista", "R", "con --recenti, la rivista (predefinita: tutte)"},
+            {"archivio", "FILE", "con --recenti, un altro file di archivio"},
+        },
     .comuni = {"cartella", "qualita", "stile"},
     .uscita = "0 nulla da segnalare, 1 qualcosa da segnalare, 2 file di partenza rifiutato o\n"
               "opzione fuori dai valori ammessi.",

@@ -50,6 +50,7 @@ void ComandiControllo::controlla() {
                                                    &stile};
     const Cruciverba cruciverba = c_.documento.cruciverba();
     rilievi_ = controllo_invio::controlla(cruciverba, riferimenti);
+    if (recenti_) controllo_invio::aggiungi(rilievi_, recenti_());
     QStringList righe;
     for (const auto& r : rilievi_)
         righe.append(QString::fromStdString(r.testo));

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -38,6 +39,11 @@ class ComandiControllo : public QObject {
     const std::vector<controllo_invio::Rilievo>& rilievi() const { return rilievi_; }
     /// Moves to the slot or cell of finding `indice`.
     void vai(int indice);
+    /// What else each check adds to the list: the entries and clues the magazine printed
+    /// lately, from the setter's archive.
+    void impostaRecenti(std::function<std::vector<controllo_invio::Rilievo>()> recenti) {
+        recenti_ = std::move(recenti);
+    }
 
   private:
     void controlla();
@@ -46,6 +52,7 @@ class ComandiControllo : public QObject {
     ComandiRiempimento& riempimento_;
     DialogoControllo* dialogo_ = nullptr;
     std::vector<controllo_invio::Rilievo> rilievi_;
+    std::function<std::vector<controllo_invio::Rilievo>()> recenti_;
 };
 
 } // namespace selvra
