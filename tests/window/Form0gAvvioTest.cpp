@@ -368,9 +368,9 @@ class Form0gAvvioTest : public QObject {
         QCOMPARE(testi(f.menuBar()->actions().at(0)->menu()),
                  (QStringList{"Nuovo...", "Apri File...", "File Recenti", "Salva", "Salva come...", "-",
                               "Proprietà del Cruciverba...", "Esporta PDF...", "Esporta Immagine...",
-                              "Esporta Pagina Web...", "Esporta Schema per l'Impaginazione...", "Stampa...",
-                              "Pagine...", "Pagine", "Controllo prima dell'Invio...", "Archivia Cruciverba...", "-",
-                              "Esci"}));
+                              "Esporta Pagina Web...", "Esporta Definizioni in Testo...",
+                              "Esporta Schema per l'Impaginazione...", "Stampa...", "Pagine...", "Pagine",
+                              "Controllo prima dell'Invio...", "Archivia Cruciverba...", "-", "Esci"}));
         QCOMPARE(testi(f.menuBar()->actions().at(1)->menu()),
                  (QStringList{"Mostra Numeri su Schermo", "-",
                               "Riduci l'Area dello Schema                      Ctrl -",

@@ -294,11 +294,13 @@ class PubblicaFinestraTest : public QObject {
     void pagesAndImagesWaitForAGrid() {
         test::ServiziFinti servizi;
         Form0g f(servizi);
-        for (const char* nome : {"Proprieta", "EsportaPdf", "EsportaImmagine", "EsportaPaginaWeb", "Stampa"})
+        for (const char* nome : {"Proprieta", "EsportaPdf", "EsportaImmagine", "EsportaPaginaWeb",
+                                 "EsportaDefinizioni", "Stampa"})
             QVERIFY2(!f.azione(QString::fromLatin1(nome))->isEnabled(), nome);
         Finestra w;
         w.nuovo(2, 3);
-        for (const char* nome : {"Proprieta", "EsportaPdf", "EsportaImmagine", "EsportaPaginaWeb", "Stampa"})
+        for (const char* nome : {"Proprieta", "EsportaPdf", "EsportaImmagine", "EsportaPaginaWeb",
+                                 "EsportaDefinizioni", "Stampa"})
             QVERIFY2(w.f.azione(QString::fromLatin1(nome))->isEnabled(), nome);
     }
 
@@ -406,6 +408,21 @@ class PubblicaFinestraTest : public QObject {
         QCOMPARE(w.servizi.messaggi.back().testo,
                  w.percorso("cartella.html") + QStringLiteral(": è una cartella, non un file"));
         QVERIFY(std::filesystem::is_directory(w.percorso("cartella.html").toStdString()));
+    }
+
+    void theCluesAreExportedAsText() {
+        Finestra w;
+        w.nuovo(2, 3);
+        w.f.documento().griglia().schema[0] = "RE" + N;
+        w.f.rinfresca();
+        w.scrivi(w.orizzontali(), 1, QStringLiteral("Sovrano"));
+        w.servizi.fileScelti.enqueue(w.percorso("re"));
+        w.f.azione(QStringLiteral("EsportaDefinizioni"))->trigger();
+        const std::string testo = w.cartella.leggi("re.txt");
+        QVERIFY2(testo.rfind("ORIZZONTALI\n1. Sovrano\n", 0) == 0, testo.c_str());
+        QVERIFY(testo.find("VERTICALI\n") != std::string::npos);
+        QCOMPARE(w.f.contesto().Stb1->testo(2), QStringLiteral(" definizioni esportate "));
+        QVERIFY(w.servizi.messaggi.isEmpty());
     }
 
     void draftsComeFromTheirSourceAndStayDraftsUntilEdited() {

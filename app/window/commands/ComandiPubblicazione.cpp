@@ -6,6 +6,7 @@
 #include "publish/ImmagineSchema.h"
 #include "publish/PaginaWeb.h"
 #include "publish/PagineCruciverba.h"
+#include "publish/TestoDefinizioni.h"
 #include "sistema/FileUscita.h"
 #include "window/Contesto.h"
 #include "window/commands/Sostituzione.h"
@@ -88,6 +89,8 @@ void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QActio
                               &ComandiPubblicazione::EsportaImmagine_Click);
     esportaWeb_ = azione(QStringLiteral("Esporta Pagina Web..."), "EsportaPaginaWeb",
                          &ComandiPubblicazione::EsportaPaginaWeb_Click);
+    esportaTesto_ = azione(QStringLiteral("Esporta Definizioni in Testo..."), "EsportaDefinizioni",
+                           &ComandiPubblicazione::EsportaDefinizioni_Click);
     esportaGriglia_ = azione(QStringLiteral("Esporta Schema per l'Impaginazione..."), "EsportaGriglia",
                              &ComandiPubblicazione::EsportaGriglia_Click);
     stampa_ = azione(QStringLiteral("Stampa..."), "Stampa", &ComandiPubblicazione::Stampa_Click);
@@ -147,7 +150,8 @@ void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QActio
     bozzePagine_->setChecked(false);
 
     file->insertSeparator(primaDiEsci);
-    for (QAction* a : {proprieta_, esportaPdf_, esportaImmagine_, esportaWeb_, esportaGriglia_, stampa_, impostaPagine_})
+    for (QAction* a : {proprieta_, esportaPdf_, esportaImmagine_, esportaWeb_, esportaTesto_, esportaGriglia_,
+                       stampa_, impostaPagine_})
         file->insertAction(primaDiEsci, a);
     file->insertMenu(primaDiEsci, pagine);
 
@@ -214,7 +218,8 @@ void ComandiPubblicazione::costruisci(QMainWindow* finestra, QMenu* file, QActio
 void ComandiPubblicazione::aggiornaDefinizioni() {
     const Schema& griglia = c_.documento.griglia();
     const bool schema = griglia.nRighe > 0;
-    for (QAction* a : {proprieta_, esportaPdf_, esportaImmagine_, esportaWeb_, esportaGriglia_, stampa_})
+    for (QAction* a :
+         {proprieta_, esportaPdf_, esportaImmagine_, esportaWeb_, esportaTesto_, esportaGriglia_, stampa_})
         a->setEnabled(schema);
     if (griglia.nRighe == grigliaDefinizioni_.nRighe && griglia.nColonne == grigliaDefinizioni_.nColonne &&
         std::equal(griglia.schema.begin(), griglia.schema.begin() + griglia.nRighe,
@@ -406,11 +411,11 @@ void ComandiPubblicazione::EsportaImmagine_Click() {
     QString errore;
     const Schema& g = c_.documento.griglia();
     const Segni& segni = c_.documento.segni();
-    const bool scritto =
-        png ? immagine_schema::scriviPng(scelto, g, segni, soluzione, immagine_schema::dpiPredefinito, &errore)
-            : immagine_schema::scriviSvg(
-                  scelto, g, segni, soluzione, &errore, immagine_schema::lato,
-                  QString::fromStdString(c_.documento.cruciverba().titolo).simplified());
+    const bool scritto = png ? immagine_schema::scriviPng(scelto, g, segni, soluzione,
+                                                          immagine_schema::dpiPredefinito, &errore)
+                             : immagine_schema::scriviSvg(
+                                   scelto, g, segni, soluzione, &errore, immagine_schema::lato,
+                                   QString::fromStdString(c_.documento.cruciverba().titolo).simplified());
     if (!scritto) {
         c_.servizi.messaggio(errore, titoloMessaggi, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
         return;
@@ -420,25 +425,41 @@ void ComandiPubblicazione::EsportaImmagine_Click() {
 
 void ComandiPubblicazione::EsportaPaginaWeb_Click() {
     if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
+    esportaTesto(QStringLiteral("Esporta il cruciverba come pagina web"), QStringLiteral(".html"),
+                 QStringLiteral("Pagina web (*.html *.htm)"), pagina_web::scrivi(c_.documento.cruciverba()),
+                 QStringLiteral(" pagina web esportata "));
+}
+
+void ComandiPubblicazione::EsportaDefinizioni_Click() {
+    if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
+    const auto o = opzioniPagine();
+    const Cruciverba c = c_.documento.cruciverba();
+    esportaTesto(QStringLiteral("Esporta le definizioni come testo"), QStringLiteral(".txt"),
+                 QStringLiteral("Testo (*.txt)"),
+                 testo_definizioni::scrivi(c, o.disposizione == pagine_cruciverba::Disposizione::continua),
+                 QStringLiteral(" definizioni esportate "));
+}
+
+void ComandiPubblicazione::esportaTesto(const QString& titolo, const QString& estensione,
+                                        const QString& filtro, const std::string& testo,
+                                        const QString& fatto) {
+    if (c_.occupato > 0 || c_.documento.griglia().nRighe == 0) return;
     const QString proposta = senzaEstensione(c_.documento.nomeFile());
-    QString scelto =
-        c_.servizi.dialogoSalva(c_.finestra, QStringLiteral("Esporta il cruciverba come pagina web"),
-                                proposta.isEmpty() ? QString() : proposta + QStringLiteral(".html"),
-                                QStringLiteral("Pagina web (*.html *.htm)"));
+    QString scelto = c_.servizi.dialogoSalva(c_.finestra, titolo,
+                                             proposta.isEmpty() ? QString() : proposta + estensione, filtro);
     if (QFileInfo(scelto.trimmed()).fileName().isEmpty()) return;
-    if (!scelto.endsWith(QLatin1String(".html"), Qt::CaseInsensitive) &&
-        !scelto.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive))
-        scelto += QStringLiteral(".html");
+    const bool htm =
+        estensione == QLatin1String(".html") && scelto.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive);
+    if (!scelto.endsWith(estensione, Qt::CaseInsensitive) && !htm) scelto += estensione;
     if (!confermaSostituzione(c_.servizi, scelto)) return;
     // Written as a saved crossword is: a temporary file renamed over the target.
-    const std::string perche = scriviFile(fileUscita(QFile::encodeName(scelto).toStdString()),
-                                          pagina_web::scrivi(c_.documento.cruciverba()));
+    const std::string perche = scriviFile(fileUscita(QFile::encodeName(scelto).toStdString()), testo);
     if (!perche.empty()) {
         c_.servizi.messaggio(scelto + QStringLiteral(": ") + QString::fromStdString(perche), titoloMessaggi,
                              Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
         return;
     }
-    c_.Stb1->setTesto(pannello::esito, QStringLiteral(" pagina web esportata "));
+    c_.Stb1->setTesto(pannello::esito, fatto);
 }
 
 void ComandiPubblicazione::Stampa_Click() {

@@ -47,7 +47,8 @@ class ComandiPubblicazione : public QObject {
     ~ComandiPubblicazione() override;
 
     /// Adds "Proprietà del Cruciverba...", "Esporta PDF...", "Esporta Immagine...", "Esporta Pagina
-    /// Web...", "Esporta Schema per l'Impaginazione...", "Stampa...", "Pagine..." and the "Pagine"
+    /// Web...", "Esporta Definizioni in Testo...", "Esporta Schema per l'Impaginazione...",
+    /// "Stampa...", "Pagine..." and the "Pagine"
     /// options (the paper, the solution page, the drafts) to the file menu before the separator
     /// that precedes `esci`, and the clue panel (hidden) under the grid of `finestra`, with its
     /// switch in the view menu.
@@ -71,6 +72,9 @@ class ComandiPubblicazione : public QObject {
     void EsportaImmagine_Click();
     /// The crossword as one HTML file to solve in a browser (`pagina_web`).
     void EsportaPaginaWeb_Click();
+    /// The clues alone as plain text to paste (UTF-8: a list per direction, or run in when the
+    /// pages are).
+    void EsportaDefinizioni_Click();
     void Stampa_Click();
     /// The grid alone as PDF, SVG or EPS for a layout program, at the pages' chosen cell (8 mm
     /// when automatic).
@@ -90,6 +94,10 @@ class ComandiPubblicazione : public QObject {
     PannelloDefinizioni* pannello() const { return pannelloDefinizioni; }
 
   private:
+    // Asks where (`estensione` added when missing), then writes `testo` there as a saved file is
+    // written; `fatto` on the status bar, or the reason in a message.
+    void esportaTesto(const QString& titolo, const QString& estensione, const QString& filtro,
+                      const std::string& testo, const QString& fatto);
     /// Whether the system has fonts for the pages' and images' text; when not, says so in a
     /// message starting with `impossibile`.
     bool caratteriPronti(const QString& impossibile);
@@ -112,6 +120,7 @@ class ComandiPubblicazione : public QObject {
     QAction* esportaPdf_ = nullptr;
     QAction* esportaImmagine_ = nullptr;
     QAction* esportaWeb_ = nullptr;
+    QAction* esportaTesto_ = nullptr;
     QAction* stampa_ = nullptr;
     QAction* esportaGriglia_ = nullptr;
     QAction* impostaPagine_ = nullptr;
