@@ -286,8 +286,9 @@ class Costruttore : public nlohmann::json_sax<json> {
             if (c.is_array() && n < static_cast<std::size_t>(Schema::maxColonne)) return Ruolo::cella;
             return std::nullopt;
         case Ruolo::cella:
-            if (c.is_object() && (chiave_ == "cell" || chiave_ == "value")) return Ruolo::soloTipo;
-            if (c.is_object() && chiave_ == "style") return Ruolo::tutto;
+            // A cell's other members (a given letter, another program's) are kept for the save.
+            if (c.is_object())
+                return chiave_ == "cell" || chiave_ == "value" ? Ruolo::soloTipo : Ruolo::tutto;
             return std::nullopt;
         case Ruolo::definizioni:
             if (!c.is_object()) return std::nullopt;
@@ -436,9 +437,11 @@ Cruciverba leggiCruciverba(std::string_view testo, std::vector<std::string>* avv
     Cruciverba cv;
     Schema& g = cv.griglia;
     g.nuovo(righe, colonne);
-    g.schema.back().clear();            // the spare row of an opened grid stays empty, as with a grid file
-    std::map<long long, int> etichette; // the file's clue numbers: the first cell of each
-    json stili = json::array();         // [row, column, style] of the white cells with one
+    g.schema.back().clear();             // the spare row of an opened grid stays empty, as with a grid file
+    std::map<long long, int> etichette;  // the file's clue numbers: the first cell of each
+    json stili = json::array();          // [row, column, style] of the white cells with one
+    json altriCampi = json::array();     // [row, column, members] of white cells: their other members
+    json altreSoluzioni = json::array(); // the same for the solution's cells
     for (int r = 0; r < righe; ++r) {
         for (int c = 0; c < colonne; ++c) {
             const auto ur = static_cast<std::size_t>(r), uc = static_cast<std::size_t>(c);
@@ -452,6 +455,17 @@ Cruciverba leggiCruciverba(std::string_view testo, std::vector<std::string>* avv
             g.scrivi(r, c, x);
             // Only a white cell keeps its style: the solution may blacken a cell the puzzle left white.
             if (const json* stile = campo(datoSchema, "style")) controllaBarre(*stile, campo(j, "styles"));
+            if (!Schema::eNera(x)) {
+                auto altri = [&](const json& dato, std::initializer_list<const char*> noti, json& dove) {
+                    if (!dato.is_object()) return;
+                    json resto = dato;
+                    for (const char* n : noti)
+                        resto.erase(n);
+                    if (!resto.empty()) dove.push_back(json::array({r, c, std::move(resto)}));
+                };
+                altri(datoSchema, {"cell", "style"}, altriCampi);
+                if (soluzione) altri((*soluzione)[ur][uc], {"value"}, altreSoluzioni);
+            }
             if (const json* stile = campo(datoSchema, "style"); stile && !Schema::eNera(x)) {
                 stili.push_back(json::array({r, c, *stile}));
                 cv.segni.imposta(r, c, stile_casella::segno(*stile, campo(j, "styles")));
@@ -559,6 +573,10 @@ Cruciverba leggiCruciverba(std::string_view testo, std::vector<std::string>* avv
             campi[membro.key()] = std::move(*membro);
     if (!campi.empty()) conservato["campi"] = std::move(campi);
     if (!stili.empty()) conservato["stili"] = std::move(stili);
+    if (!altriCampi.empty()) conservato["celle"] = std::move(altriCampi);
+    if (!altreSoluzioni.empty()) conservato["soluzioni"] = std::move(altreSoluzioni);
+    // A kind of its own (a cryptic crossword, a version of the format) is written back as it was.
+    if (const json* k = campo(j, "kind"); k && *k != json::array({tipo})) conservato["tipo"] = *k;
     if (!extraVoci.empty()) {
         json voci = json::array();
         for (auto& [chiave, v] : extraVoci)

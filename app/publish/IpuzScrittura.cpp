@@ -77,6 +77,8 @@ struct Conservato {
     std::map<Definizioni::Chiave, std::pair<int, json>> voci; // by slot: its length then, the members
     json direzioni = json::object();
     std::string letto;
+    std::map<std::pair<int, int>, json> celle, soluzioni; // by cell: its other members
+    json tipo;                                            // the file's own kind
 
     explicit Conservato(const std::string& testo) {
         if (testo.empty()) return;
@@ -92,6 +94,13 @@ struct Conservato {
                 if (v.is_array() && v.size() == 5 && v[4].is_object() && v[0].is_number_integer() &&
                     v[1].is_number_integer() && v[2].is_number_integer() && v[3].is_number_integer())
                     voci[{v[1].get<int>(), v[2].get<int>(), v[0].get<int>() == 1}] = {v[3].get<int>(), v[4]};
+        for (auto [nome, dove] : {std::pair{"celle", &celle}, std::pair{"soluzioni", &soluzioni}})
+            if (const auto e = j.find(nome); e != j.end() && e->is_array())
+                for (const json& v : *e)
+                    if (v.is_array() && v.size() == 3 && v[0].is_number_integer() &&
+                        v[1].is_number_integer() && v[2].is_object())
+                        (*dove)[{v[0].get<int>(), v[1].get<int>()}] = v[2];
+        if (const auto k = j.find("tipo"); k != j.end()) tipo = *k;
         if (const auto d = j.find("direzioni"); d != j.end() && d->is_object()) direzioni = *d;
         if (const auto l = j.find("letto"); l != j.end() && l->is_string()) letto = l->get<std::string>();
     }
@@ -137,7 +146,8 @@ std::string scrivi(const Cruciverba& cv) {
     const std::string nera = cancelletto ? "\"" + std::string(neraAlternativa) + "\"" : "\"#\"";
     std::string t = "{\n";
     t += "  \"version\": " + stringa(versione) + ",\n";
-    t += "  \"kind\": [" + stringa(tipo) + "],\n";
+    t += "  \"kind\": " + (conservato.tipo.is_null() ? "[" + stringa(tipo) + "]" : valore(conservato.tipo)) +
+         ",\n";
     t += "  \"dimensions\": {\"width\": " + std::to_string(g.nColonne) +
          ", \"height\": " + std::to_string(g.nRighe) + "},\n";
     if (contiene(g, byteProprio)) t += "  " + stringa(campoCelle) + ": " + stringa(celleLatino1) + ",\n";
@@ -149,11 +159,25 @@ std::string scrivi(const Cruciverba& cv) {
         const auto tenuto = conservato.stili.find({r, c});
         const auto stile = stile_casella::scrivibile(
             tenuto == conservato.stili.end() ? nullptr : &tenuto->second, stiliFile, cv.segni.segno(r, c));
-        if (!stile) return cella;
-        return "{\"cell\": " + cella + ", \"style\": " + valore(*stile) + "}";
+        // The members the file gave the cell beside them (a given letter, another program's).
+        std::string altri;
+        if (const auto a = conservato.celle.find({r, c}); a != conservato.celle.end())
+            for (const auto& [nome, v] : a->second.items())
+                altri += ", " + stringa(nome) + ": " + valore(v);
+        if (!stile && altri.empty()) return cella;
+        return "{\"cell\": " + cella + (stile ? ", \"style\": " + valore(*stile) : std::string()) + altri +
+               "}";
+    };
+    auto cellaRisolta = [&](int r, int c) {
+        std::string cella = cellaSoluzione(g, nera, r, c);
+        const auto a = conservato.soluzioni.find({r, c});
+        if (Schema::eNera(g.cella(r, c)) || a == conservato.soluzioni.end()) return cella;
+        for (const auto& [nome, v] : a->second.items())
+            cella += ", " + stringa(nome) + ": " + valore(v);
+        return "{\"value\": " + cella + "}";
     };
     t += "  \"puzzle\": " + righe(g, cellaPuzzle) + ",\n";
-    t += "  \"solution\": " + righe(g, [&](int r, int c) { return cellaSoluzione(g, nera, r, c); }) + ",\n";
+    t += "  \"solution\": " + righe(g, cellaRisolta) + ",\n";
     t += "  \"clues\": {\n";
     t += "    " + stringa(etichettaOrizzontali) + ": " + definizioni(voci, false, conservato) + ",\n";
     t += "    " + stringa(etichettaVerticali) + ": " + definizioni(voci, true, conservato);

@@ -460,6 +460,32 @@ TEST(Ipuz, KeepsWhatAPublisherPutIn) {
                                                           "references": [{"number": 1, "direction": "Across"}]})"));
 }
 
+// Another program's cells and kind: a given letter and members of its own in a puzzle cell, a
+// solution cell's style, a cryptic's kind, come back from a save as they were.
+TEST(Ipuz, KeepsOtherProgramsCellsAndKind) {
+    using nlohmann::json;
+    const std::string testo =
+        file(R"([[{"cell": 1, "value": "C", "com.example:hint": [1, 2]}, 2, "#"], [3, 0, 0]])",
+             R"([[{"value": "C", "style": {"color": "FF0000"}}, "A", "#"], ["O", "R", "E"]])", clues,
+             R"("kind": ["http://ipuz.org/crossword/crypticcrossword#1"], "dimensions": {"width": 3,
+                 "height": 2})");
+    std::string errore;
+    const auto letto = ipuz::leggi(testo, &errore);
+    ASSERT_TRUE(letto.has_value()) << errore;
+    const json salvato = json::parse(ipuz::scrivi(*letto));
+    EXPECT_EQ(salvato["kind"], json::parse(R"(["http://ipuz.org/crossword/crypticcrossword#1"])"));
+    EXPECT_EQ(salvato["puzzle"][0][0],
+              json::parse(R"({"cell": 1, "value": "C", "com.example:hint": [1, 2]})"));
+    EXPECT_EQ(salvato["solution"][0][0], json::parse(R"({"value": "C", "style": {"color": "FF0000"}})"));
+    EXPECT_EQ(salvato["solution"][0][1], "A");
+    // A black cell now takes none of them.
+    Cruciverba nero = *letto;
+    nero.griglia.scrivi(0, 0, Schema::nera);
+    const json dopo = json::parse(ipuz::scrivi(nero));
+    EXPECT_EQ(dopo["puzzle"][0][0], "#");
+    EXPECT_EQ(dopo["solution"][0][0], "#");
+}
+
 // What a file read keeps aside comes back the same from a save and a second read, whatever
 // the file's cells and clues say against each other.
 TEST(Ipuz, KeepsTheSameThroughASave) {
