@@ -52,8 +52,11 @@ inline constexpr std::size_t dimensioneMassima = 4 * 1024 * 1024;
 /// of the ipuz subset as they are, '&', '<' and '>' of its text escaped (`testo_ricco::perIpuz`).
 /// What `c.conservato` keeps of a file read is written back over the grid as it is now: the
 /// file's other members after the program's own (a "checksum" only while the letters are the
-/// ones it was read with), the style of a cell that is still white, a clue's other members
-/// (its "enumeration" only while its slot keeps its length), clue lists of other directions.
+/// ones it was read with), the style and the other members of a cell that is still white (a
+/// given "value" too) and of its solution cell, a clue's other members or further array elements
+/// (its "enumeration" only while its slot keeps its length), the clues no slot took (a second
+/// one for a slot, a number such as "1-4", one given by its "cells") after the slots' own in
+/// their list, clue lists of other directions and second lists of one, the file's "kind".
 /// A white cell with marks in `c.segni` gets a "style" that shows them ("shapebg": "circle", a
 /// grey "color"), its kept style as it was while the marks are the ones it showed, and with
 /// only the members of the marks changed when they are not (`stile_casella::scrivibile`).
@@ -67,8 +70,9 @@ std::string scrivi(const Cruciverba& c);
 /// grid comes from "puzzle" (black cells: "#" or null) and "solution" (letters A-Z in either
 /// case, accented vowels folded to A E I O U; empty, null, 0 or a blank for an empty cell).
 /// Every member the program does not use (publisher, intro, difficulty, origin, enumerations,
-/// styles, extensions, any other) is kept in `conservato`, with the cells' styles, the clue
-/// objects' other members and the clue lists of other directions; "version" is not kept.
+/// styles, extensions, any other) is kept in `conservato`, with the cells' styles and other
+/// members, the clue objects' other members and the clues no slot took, the clue lists of other
+/// directions (and a second list of one), a "kind" of its own; "version" is not kept.
 /// A white cell's style, or the entry of "styles" it names, gives its marks in `segni`
 /// (`stile_casella::segno`: a circle for "shapebg": "circle", a shade for a "color").
 /// In a file marked "org.selvra:cells": "latin1" a cell of one character from U+0020 to U+00FF

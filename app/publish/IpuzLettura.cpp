@@ -296,7 +296,8 @@ class Costruttore : public nlohmann::json_sax<json> {
         case Ruolo::elenco:
             return contenitore && c.is_array() ? std::optional(Ruolo::voce) : std::nullopt;
         case Ruolo::voce:
-            if (c.is_array()) return n < 2 ? std::optional(Ruolo::soloTipo) : std::nullopt;
+            // A clue's number and text, then whatever else another program puts in its array.
+            if (c.is_array()) return n < 2 ? Ruolo::soloTipo : Ruolo::tutto;
             return chiave_ == "number" || chiave_ == "clue" ? Ruolo::soloTipo : Ruolo::tutto;
         case Ruolo::soloTipo:
             return std::nullopt;
@@ -331,11 +332,12 @@ class Costruttore : public nlohmann::json_sax<json> {
         pila_.push_back({metti(json(genere)), *ruolo});
         return true;
     }
-    // A clue without a number and a text is never read: it is let go at once.
+    // A clue without a text, or without a number or the cells it is given by, is never read:
+    // it is let go at once.
     static bool eDefinizione(const json& v) {
         if (v.is_array()) return v.size() >= 2 && v[1].is_string();
         const auto clue = v.find("clue");
-        return v.contains("number") && clue != v.end() && clue->is_string();
+        return (v.contains("number") || v.contains("cells")) && clue != v.end() && clue->is_string();
     }
     bool chiudi() {
         if (saltati_ > 0) {
@@ -485,16 +487,25 @@ Cruciverba leggiCruciverba(std::string_view testo, std::vector<std::string>* avv
     // What a clue object carries besides its number and text (an enumeration, references...),
     // by slot, with the slot's length.
     std::map<Definizioni::Chiave, json> extraVoci;
-    json direzioni = json::object(); // clue lists of other directions, kept whole
+    json direzioni = json::object(); // clue lists of other directions, and second lists, kept whole
+    json altre = json::array({json::array(), json::array()}); // by direction: clues no slot here takes
     if (const json* clues = campo(j, "clues"); clues && clues->is_object()) {
+        bool viste[2] = {false, false};
         for (const auto& [etichetta, elenco] : clues->items()) {
             const int d = direzione(etichetta);
-            if (d < 0) {
+            // Another direction, or a second list of one: kept whole, for the save.
+            if (d < 0 || (viste[d] && etichetta != etichettaOrizzontali && etichetta != etichettaVerticali)) {
                 direzioni[etichetta] = elenco;
                 continue;
             }
             if (!elenco.is_array()) continue;
+            viste[d] = true;
             const bool verticale = d == 1;
+            // A clue the grid gives no slot of its own (a second one for a slot, one for several
+            // slots as "1-4", one given by its cells) goes back where it was.
+            auto tieni = [&](const json& voce) {
+                if (voce.is_array() || voce.is_object()) altre[d].push_back(voce);
+            };
             for (const json& voce : elenco) {
                 const json* numero = nullptr;
                 const json* testoVoce = nullptr;
@@ -505,9 +516,12 @@ Cruciverba leggiCruciverba(std::string_view testo, std::vector<std::string>* avv
                     numero = campo(voce, "number");
                     testoVoce = campo(voce, "clue");
                 }
-                if (!numero || !testoVoce || !testoVoce->is_string()) continue;
-                const auto n = intero(*numero);
-                if (!n) continue;
+                if (!testoVoce || !testoVoce->is_string()) continue;
+                const auto n = numero ? intero(*numero) : std::nullopt;
+                if (!n) {
+                    if (numero || campo(voce, "cells")) tieni(voce);
+                    continue;
+                }
                 int inizio = -1;
                 if (const auto e = etichette.find(*n);
                     e != etichette.end() && inizi.count({e->second, verticale}))
@@ -523,11 +537,18 @@ Cruciverba leggiCruciverba(std::string_view testo, std::vector<std::string>* avv
                     continue;
                 }
                 const Definizioni::Chiave chiave{inizio / colonne, inizio % colonne, verticale};
-                if (!cv.definizioni.testo(chiave).empty()) continue;
+                if (!cv.definizioni.testo(chiave).empty()) {
+                    tieni(voce);
+                    continue;
+                }
                 cv.definizioni.imposta(chiave, testo_ricco::daIpuz(testoVoce->get<std::string>()));
                 extraVoci.erase(chiave);
-                if (!voce.is_object() || voce.size() <= 2) continue;
+                if (voce.size() <= 2) continue;
                 json extra = voce;
+                if (voce.is_array()) { // the array's further elements, as a member of the program's own
+                    extra = json::object();
+                    extra[campoResto] = json(voce.begin() + 2, voce.end());
+                }
                 extra.erase("number");
                 extra.erase("clue");
                 extraVoci[chiave] = json::array({verticale ? 1 : 0, chiave.riga, chiave.colonna,
@@ -584,6 +605,7 @@ Cruciverba leggiCruciverba(std::string_view testo, std::vector<std::string>* avv
         conservato["voci"] = std::move(voci);
     }
     if (!direzioni.empty()) conservato["direzioni"] = std::move(direzioni);
+    if (!altre[0].empty() || !altre[1].empty()) conservato["altre"] = std::move(altre);
     // A checksum vouches for the solution as read: it is written back only for the same letters.
     if (conservato.contains("campi") && conservato["campi"].contains("checksum"))
         conservato["letto"] = impronta(g);

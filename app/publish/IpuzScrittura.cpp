@@ -77,8 +77,9 @@ struct Conservato {
     std::map<Definizioni::Chiave, std::pair<int, json>> voci; // by slot: its length then, the members
     json direzioni = json::object();
     std::string letto;
-    std::map<std::pair<int, int>, json> celle, soluzioni; // by cell: its other members
-    json tipo;                                            // the file's own kind
+    std::map<std::pair<int, int>, json> celle, soluzioni;     // by cell: its other members
+    json tipo;                                                // the file's own kind
+    json altre = json::array({json::array(), json::array()}); // by direction: clues of no slot here
 
     explicit Conservato(const std::string& testo) {
         if (testo.empty()) return;
@@ -102,6 +103,7 @@ struct Conservato {
                         (*dove)[{v[0].get<int>(), v[1].get<int>()}] = v[2];
         if (const auto k = j.find("tipo"); k != j.end()) tipo = *k;
         if (const auto d = j.find("direzioni"); d != j.end() && d->is_object()) direzioni = *d;
+        if (const auto a = j.find("altre"); a != j.end() && a->is_array() && a->size() == 2) altre = *a;
         if (const auto l = j.find("letto"); l != j.end() && l->is_string()) letto = l->get<std::string>();
     }
 };
@@ -125,11 +127,24 @@ std::string definizioni(const std::vector<Definizioni::Voce>& voci, bool vertica
         o.erase("number");
         o.erase("clue");
         if (extra->second.first != v.lunghezza) o.erase("enumeration");
+        // An array with more than a number and a text, written as an array again.
+        if (const auto resto = o.find(campoResto); resto != o.end() && resto->is_array()) {
+            t += "[" + std::to_string(v.numero) + ", " + stringa(testo_ricco::perIpuz(testo));
+            for (const json& x : *resto)
+                t += ", " + x.dump(-1, ' ', false, json::error_handler_t::replace);
+            t += "]";
+            continue;
+        }
         t += "{\"number\": " + std::to_string(v.numero) +
              ", \"clue\": " + stringa(testo_ricco::perIpuz(testo));
         for (const auto& [nome, valore] : o.items())
             t += ", " + stringa(nome) + ": " + valore.dump(-1, ' ', false, json::error_handler_t::replace);
         t += "}";
+    }
+    for (const json& x : k.altre[verticale ? 1 : 0]) {
+        t += prima ? "\n      " : ",\n      ";
+        prima = false;
+        t += x.dump(-1, ' ', false, json::error_handler_t::replace);
     }
     return t + (prima ? "]" : "\n    ]");
 }
@@ -182,7 +197,8 @@ std::string scrivi(const Cruciverba& cv) {
     t += "    " + stringa(etichettaOrizzontali) + ": " + definizioni(voci, false, conservato) + ",\n";
     t += "    " + stringa(etichettaVerticali) + ": " + definizioni(voci, true, conservato);
     for (const auto& [etichetta, elenco] : conservato.direzioni.items())
-        if (direzione(etichetta) < 0) t += ",\n    " + stringa(etichetta) + ": " + valore(elenco);
+        if (etichetta != etichettaOrizzontali && etichetta != etichettaVerticali)
+            t += ",\n    " + stringa(etichetta) + ": " + valore(elenco);
     t += "\n  }";
     if (!cv.titolo.empty()) t += ",\n  \"title\": " + stringa(cv.titolo);
     if (!cv.autore.empty()) t += ",\n  \"author\": " + stringa(cv.autore);

@@ -486,6 +486,30 @@ TEST(Ipuz, KeepsOtherProgramsCellsAndKind) {
     EXPECT_EQ(dopo["solution"][0][0], "#");
 }
 
+// Clues no slot of the grid takes as its own, and a second list of a direction, come back from a
+// save where they were; a clue array's further elements stay with it.
+TEST(Ipuz, KeepsTheCluesNoSlotTakes) {
+    using nlohmann::json;
+    const std::string testo = file(puzzle, solution, R"({
+        "Across": [[1, "Sigla"], [1, "Una seconda per la stessa"], ["1-3", "Per due parole"],
+                   {"cells": [[1, 1], [2, 1]], "clue": "Per caselle"}, [3, "Minuti", "extra", 5]],
+        "Across:Orizzontali": [[1, "Un'altra lista"]], "Down": [[2, "Ara"]]})");
+    std::string errore;
+    const auto letto = ipuz::leggi(testo, &errore);
+    ASSERT_TRUE(letto.has_value()) << errore;
+    EXPECT_EQ(come(*letto), (std::vector<std::string>{"CA#", "ORE", "1O Sigla", "3O Minuti", "2V Ara"}));
+    const json salvato = json::parse(ipuz::scrivi(*letto));
+    EXPECT_EQ(salvato["clues"]["Across"], json::parse(R"([[1, "Sigla"], [3, "Minuti", "extra", 5],
+        [1, "Una seconda per la stessa"], ["1-3", "Per due parole"],
+        {"cells": [[1, 1], [2, 1]], "clue": "Per caselle"}])"));
+    EXPECT_EQ(salvato["clues"]["Across:Orizzontali"], json::parse(R"([[1, "Un'altra lista"]])"));
+    EXPECT_EQ(salvato["clues"]["Down"], json::parse(R"([[1, ""], [2, "Ara"]])"));
+    // Saved and opened again, it says the same.
+    const auto riletto = ipuz::leggi(ipuz::scrivi(*letto));
+    ASSERT_TRUE(riletto.has_value());
+    EXPECT_EQ(ipuz::scrivi(*riletto), ipuz::scrivi(*letto));
+}
+
 // What a file read keeps aside comes back the same from a save and a second read, whatever
 // the file's cells and clues say against each other.
 TEST(Ipuz, KeepsTheSameThroughASave) {
