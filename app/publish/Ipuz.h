@@ -54,7 +54,8 @@ inline constexpr std::size_t dimensioneMassima = 4 * 1024 * 1024;
 /// file's other members after the program's own (a "checksum" only while the letters are the
 /// ones it was read with), the style and the other members of a cell that is still white (a
 /// given "value" too) and of its solution cell, a clue's other members or further array elements
-/// (its "enumeration" only while its slot keeps its length), the clues no slot took (a second
+/// (its "enumeration" only while its slot keeps its length; its "cells" redrawn when it does
+/// not, counted from 0 or 1 as the file did), the clues no slot took (a second
 /// one for a slot, a number such as "1-4", one given by its "cells") after the slots' own in
 /// their list, clue lists of other directions and second lists of one, the file's "kind".
 /// A white cell with marks in `c.segni` gets a "style" that shows them ("shapebg": "circle", a

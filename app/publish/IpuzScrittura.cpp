@@ -108,6 +108,27 @@ struct Conservato {
     }
 };
 
+// A clue's "cells" list when its slot has changed: the slot's cells as they are now, [column,
+// row] counted as the file counted them (from 0 or from 1, as its first cell tells); left out
+// when the list tells neither.
+void celleDaCapo(json& o, const Definizioni::Voce& v) {
+    const auto celle = o.find("cells");
+    if (celle == o.end()) return;
+    const json& prima = celle->is_array() && !celle->empty() ? (*celle)[0] : json();
+    int base = -1;
+    for (const int b : {0, 1})
+        if (prima == json::array({v.chiave.colonna + b, v.chiave.riga + b})) base = b;
+    if (base < 0) {
+        o.erase(celle);
+        return;
+    }
+    json nuove = json::array();
+    for (int i = 0; i < v.lunghezza; ++i)
+        nuove.push_back(json::array({v.chiave.colonna + (v.chiave.verticale ? 0 : i) + base,
+                                     v.chiave.riga + (v.chiave.verticale ? i : 0) + base}));
+    *celle = std::move(nuove);
+}
+
 std::string definizioni(const std::vector<Definizioni::Voce>& voci, bool verticale, const Conservato& k) {
     std::string t = "[";
     bool prima = true;
@@ -126,7 +147,10 @@ std::string definizioni(const std::vector<Definizioni::Voce>& voci, bool vertica
         json o = extra->second.second;
         o.erase("number");
         o.erase("clue");
-        if (extra->second.first != v.lunghezza) o.erase("enumeration");
+        if (extra->second.first != v.lunghezza) {
+            o.erase("enumeration");
+            celleDaCapo(o, v);
+        }
         // An array with more than a number and a text, written as an array again.
         if (const auto resto = o.find(campoResto); resto != o.end() && resto->is_array()) {
             t += "[" + std::to_string(v.numero) + ", " + stringa(testo_ricco::perIpuz(testo));

@@ -486,6 +486,33 @@ TEST(Ipuz, KeepsOtherProgramsCellsAndKind) {
     EXPECT_EQ(dopo["solution"][0][0], "#");
 }
 
+// A clue's "cells" follow its slot when the grid changes, counted as the file counts them.
+TEST(Ipuz, RedrawsAClueCellsWhenItsSlotChanges) {
+    using nlohmann::json;
+    const struct {
+        const char* nome;
+        const char* celle;
+        json attese; // after 2,3 is blackened: 3 across is O R
+    } casi[] = {
+        {"from 1", "[[1, 2], [2, 2], [3, 2]]", json::parse("[[1, 2], [2, 2]]")},
+        {"from 0", "[[0, 1], [1, 1], [2, 1]]", json::parse("[[0, 1], [1, 1]]")},
+        {"neither", "[[7, 7]]", json()},
+    };
+    for (const auto& c : casi) {
+        const auto letto = ipuz::leggi(
+            file(puzzle, solution,
+                 std::string(R"({"Across": [{"number": 3, "clue": "Minuti", "cells": )") + c.celle + "}]}"));
+        ASSERT_TRUE(letto.has_value()) << c.nome;
+        // Unchanged, the list stays as the file had it.
+        EXPECT_EQ(json::parse(ipuz::scrivi(*letto))["clues"]["Across"][1]["cells"], json::parse(c.celle))
+            << c.nome;
+        Cruciverba cambiato = *letto;
+        cambiato.griglia.scrivi(1, 2, Schema::nera);
+        const json voce = json::parse(ipuz::scrivi(cambiato))["clues"]["Across"][1];
+        EXPECT_EQ(voce.value("cells", json()), c.attese) << c.nome << ": " << voce.dump();
+    }
+}
+
 // Clues no slot of the grid takes as its own, and a second list of a direction, come back from a
 // save where they were; a clue array's further elements stay with it.
 TEST(Ipuz, KeepsTheCluesNoSlotTakes) {
