@@ -57,7 +57,8 @@ inline constexpr std::size_t dimensioneMassima = 4 * 1024 * 1024;
 /// (its "enumeration" only while its slot keeps its length; its "cells" redrawn when it does
 /// not, counted from 0 or 1 as the file did), the clues no slot took (a second
 /// one for a slot, a number such as "1-4", one given by its "cells") after the slots' own in
-/// their list, clue lists of other directions and second lists of one, the file's "kind".
+/// their list, clue lists of other directions and second lists of one, the file's "kind", and
+/// null for a cell the file left out (null) while it is black.
 /// A white cell with marks in `c.segni` gets a "style" that shows them ("shapebg": "circle", a
 /// grey "color"), its kept style as it was while the marks are the ones it showed, and with
 /// only the members of the marks changed when they are not (`stile_casella::scrivibile`).

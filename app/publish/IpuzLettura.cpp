@@ -444,11 +444,13 @@ Cruciverba leggiCruciverba(std::string_view testo, std::vector<std::string>* avv
     json stili = json::array();          // [row, column, style] of the white cells with one
     json altriCampi = json::array();     // [row, column, members] of white cells: their other members
     json altreSoluzioni = json::array(); // the same for the solution's cells
+    json omesse = json::array();         // [row, column] of the cells the file leaves out (null)
     for (int r = 0; r < righe; ++r) {
         for (int c = 0; c < colonne; ++c) {
             const auto ur = static_cast<std::size_t>(r), uc = static_cast<std::size_t>(c);
             const json& datoSchema = (*puzzle)[ur][uc];
             const CasellaSchema s = casellaSchema(datoSchema, segni, r, c);
+            if (datoSchema.is_null()) omesse.push_back(json::array({r, c})); // a black cell here, kept apart
             char x = s.nera ? Schema::nera : Schema::vuota;
             if (soluzione) {
                 const char l = casellaSoluzione((*soluzione)[ur][uc], segni, latino1, r, c);
@@ -596,6 +598,7 @@ Cruciverba leggiCruciverba(std::string_view testo, std::vector<std::string>* avv
     if (!stili.empty()) conservato["stili"] = std::move(stili);
     if (!altriCampi.empty()) conservato["celle"] = std::move(altriCampi);
     if (!altreSoluzioni.empty()) conservato["soluzioni"] = std::move(altreSoluzioni);
+    if (!omesse.empty()) conservato["omesse"] = std::move(omesse);
     // A kind of its own (a cryptic crossword, a version of the format) is written back as it was.
     if (const json* k = campo(j, "kind"); k && *k != json::array({tipo})) conservato["tipo"] = *k;
     if (!extraVoci.empty()) {

@@ -80,6 +80,7 @@ struct Conservato {
     std::map<std::pair<int, int>, json> celle, soluzioni;     // by cell: its other members
     json tipo;                                                // the file's own kind
     json altre = json::array({json::array(), json::array()}); // by direction: clues of no slot here
+    std::set<std::pair<int, int>> omesse;                     // the cells the file left out (null)
 
     explicit Conservato(const std::string& testo) {
         if (testo.empty()) return;
@@ -102,6 +103,10 @@ struct Conservato {
                         v[1].is_number_integer() && v[2].is_object())
                         (*dove)[{v[0].get<int>(), v[1].get<int>()}] = v[2];
         if (const auto k = j.find("tipo"); k != j.end()) tipo = *k;
+        if (const auto o = j.find("omesse"); o != j.end() && o->is_array())
+            for (const json& v : *o)
+                if (v.is_array() && v.size() == 2 && v[0].is_number_integer() && v[1].is_number_integer())
+                    omesse.insert({v[0].get<int>(), v[1].get<int>()});
         if (const auto d = j.find("direzioni"); d != j.end() && d->is_object()) direzioni = *d;
         if (const auto a = j.find("altre"); a != j.end() && a->is_array() && a->size() == 2) altre = *a;
         if (const auto l = j.find("letto"); l != j.end() && l->is_string()) letto = l->get<std::string>();
@@ -192,7 +197,12 @@ std::string scrivi(const Cruciverba& cv) {
     if (contiene(g, byteProprio)) t += "  " + stringa(campoCelle) + ": " + stringa(celleLatino1) + ",\n";
     if (cancelletto) t += "  \"block\": " + nera + ",\n";
     const json* stiliFile = campo(conservato.campi, "styles");
+    // A cell the file left out (null) stays out while it is black.
+    auto omessa = [&](int r, int c) {
+        return Schema::eNera(g.cella(r, c)) && conservato.omesse.count({r, c});
+    };
     auto cellaPuzzle = [&](int r, int c) {
+        if (omessa(r, c)) return std::string("null");
         std::string cella = cellaSchema(g, numeri, nera, r, c);
         if (Schema::eNera(g.cella(r, c))) return cella;
         const auto tenuto = conservato.stili.find({r, c});
@@ -208,6 +218,7 @@ std::string scrivi(const Cruciverba& cv) {
                "}";
     };
     auto cellaRisolta = [&](int r, int c) {
+        if (omessa(r, c)) return std::string("null");
         std::string cella = cellaSoluzione(g, nera, r, c);
         const auto a = conservato.soluzioni.find({r, c});
         if (Schema::eNera(g.cella(r, c)) || a == conservato.soluzioni.end()) return cella;

@@ -478,6 +478,16 @@ TEST(Ipuz, KeepsOtherProgramsCellsAndKind) {
               json::parse(R"({"cell": 1, "value": "C", "com.example:hint": [1, 2]})"));
     EXPECT_EQ(salvato["solution"][0][0], json::parse(R"({"value": "C", "style": {"color": "FF0000"}})"));
     EXPECT_EQ(salvato["solution"][0][1], "A");
+    // A cell the file leaves out (null) stays out while it is black.
+    const auto omessa =
+        ipuz::leggi(file(R"([[1, 2, null], [3, 0, 0]])", R"([["C", "A", null], ["O", "R", "E"]])", clues));
+    ASSERT_TRUE(omessa.has_value());
+    const json conNull = json::parse(ipuz::scrivi(*omessa));
+    EXPECT_TRUE(conNull["puzzle"][0][2].is_null());
+    EXPECT_TRUE(conNull["solution"][0][2].is_null());
+    Cruciverba bianca = *omessa;
+    bianca.griglia.scrivi(0, 2, 'X');
+    EXPECT_EQ(json::parse(ipuz::scrivi(bianca))["solution"][0][2], "X");
     // A black cell now takes none of them.
     Cruciverba nero = *letto;
     nero.griglia.scrivi(0, 0, Schema::nera);
