@@ -161,10 +161,10 @@ std::vector<VoceColonna> paragrafiDefinizioni(const Fogli& f, const std::vector<
         const QString numero = QStringLiteral("%1.").arg(voce.numero);
         const QString bozza = voce.bozza ? QString::fromStdString(voce.testo).simplified() : QString();
         if (!bozza.isEmpty() && bozze) {
-            v.push_back({std::make_unique<Paragrafo>(numero + QStringLiteral(" BOZZA") + QChar::LineSeparator +
-                                                         bozza,
-                                                     corsivo, &f.d, larghezza, Qt::AlignLeft, Qt::LeftToRight),
-                         false});
+            v.push_back(
+                {std::make_unique<Paragrafo>(numero + QStringLiteral(" BOZZA") + QChar::LineSeparator + bozza,
+                                             corsivo, &f.d, larghezza, Qt::AlignLeft, Qt::LeftToRight),
+                 false});
             continue;
         }
         QString riga = numero + QLatin1Char(' ');
@@ -322,7 +322,7 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
         (v.chiave.verticale ? verticali : orizzontali).push_back(std::move(v));
     // Run in, a draft is no clue either: a number and a rule, or asked for, its text in
     // italics after "BOZZA".
-    auto continue_ = [&](std::vector<Definizioni::Voce> voci) {
+    auto perContinue = [&](std::vector<Definizioni::Voce> voci) {
         for (auto& v : voci)
             if (v.bozza)
                 v.testo = opzioni.bozze && !v.testo.empty()
@@ -369,10 +369,10 @@ bool disegna(QPagedPaintDevice& dispositivo, const Cruciverba& c, const Opzioni&
             for (int k = occupate; k < suPagina.quante; ++k)
                 cime[static_cast<std::size_t>(k)] = cima;
         std::vector<std::unique_ptr<Paragrafo>> testi;
-        testi.push_back(
-            paragrafoContinuo(f, QStringLiteral("ORIZZONTALI"), continue_(orizzontali), testo, suPagina.larghezza));
-        testi.push_back(
-            paragrafoContinuo(f, QStringLiteral("VERTICALI"), continue_(verticali), testo, suPagina.larghezza));
+        testi.push_back(paragrafoContinuo(f, QStringLiteral("ORIZZONTALI"), perContinue(orizzontali), testo,
+                                          suPagina.larghezza));
+        testi.push_back(paragrafoContinuo(f, QStringLiteral("VERTICALI"), perContinue(verticali), testo,
+                                          suPagina.larghezza));
         f.p.setPen(Qt::black);
         scorri(f, testi, suPagina, std::move(cime), riga * 0.6);
     } else {
