@@ -12,9 +12,11 @@
 #include "dictionaries/Radici.h"
 #include "dictionaries/TestiDizionari.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 namespace selvra::cli {
 
@@ -100,6 +102,19 @@ Qualita leggiQualita(const Argomenti& a) {
 int leggiSigle(const Argomenti& a) {
     const std::string* v = a.valore("sigle");
     return v ? numero(*v, "--sigle", Lessico::massimeSigle) : 2;
+}
+
+int leggiFili(const Argomenti& a) {
+    if (const std::string* v = a.valore("fili")) {
+        bool troppo = false;
+        const auto n = cifre(*v, troppo);
+        if (!n && !troppo) rifiuta("selvra: --fili vuole un numero, non '" + *v + "'");
+        if (!n || *n < 1 || *n > static_cast<std::uint64_t>(massimiFili))
+            rifiuta("selvra: --fili vuole un numero da 1 a " + std::to_string(massimiFili));
+        return static_cast<int>(*n);
+    }
+    return static_cast<int>(
+        std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(massimiFili)));
 }
 
 Stile leggiStile(const Argomenti& a) {

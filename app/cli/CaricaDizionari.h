@@ -62,6 +62,11 @@ Qualita leggiQualita(const Argomenti& a);
 /// --sigle, checked (0 to Lessico::massimeSigle; 2 when absent).
 int leggiSigle(const Argomenti& a);
 
+/// The most searches side by side (1 to `massimiFili`).
+inline constexpr int massimiFili = 256;
+/// --fili, checked (1 to `massimiFili`); as many as the machine has processors when absent.
+int leggiFili(const Argomenti& a);
+
 /// The house style --stile names, read (the defaults without it); a file that cannot be read or
 /// holds a bad line exits with 2, naming the file and the line.
 Stile leggiStile(const Argomenti& a);

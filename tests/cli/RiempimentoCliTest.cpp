@@ -69,6 +69,13 @@ TEST_F(RiempimentoCli, ExitCodesAndFormats) {
         {"riempi " + in("ala.svr") + " --seme 18446744073709551615", 0,
          svr({"ALA", "###"}) + "|" + test::senzaStile +
              "Riempito: punteggio medio 50 su 1 parola; più deboli: ALA 50\n"},
+        // One search is enough; none, or more than the limit, is no way to search.
+        {"riempi " + in("ala.svr") + " --fili 1", 0,
+         svr({"ALA", "###"}) + "|" + test::senzaStile +
+             "Riempito: punteggio medio 50 su 1 parola; più deboli: ALA 50\n"},
+        {"riempi " + in("ala.svr") + " --fili 0", 2, "|selvra: --fili vuole un numero da 1 a 256\n"},
+        {"riempi " + in("ala.svr") + " --fili 257", 2, "|selvra: --fili vuole un numero da 1 a 256\n"},
+        {"riempi " + in("ala.svr") + " --fili due", 2, "|selvra: --fili vuole un numero, non 'due'\n"},
         {"lettere", 2, "|selvra: comando o argomenti non validi (vedi selvra --help)\n"},
     };
     for (const auto& c : casi) {

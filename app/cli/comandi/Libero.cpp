@@ -25,6 +25,7 @@ double percentuale(const std::string& v) {
 
 int esegui(const Argomenti& a) {
     const int sigle = leggiSigle(a);
+    const int fili = leggiFili(a);
     const Qualita qualita = leggiQualita(a);
     RitmoShell ritmo;
     leggiSolo(a, ritmo);
@@ -48,6 +49,7 @@ int esegui(const Argomenti& a) {
     opzioni.qualita = qualita.minimo;
     opzioni.ripiego = !qualita.scelta;
     opzioni.stesseRadici = stesseRadici;
+    opzioni.fili = fili;
     const auto fatto = SchemaLibero::componi(lessico, griglia, opzioni);
     if (fatto.esito == Riempitore::Esito::TempoScaduto) {
         std::cerr << "Tempo scaduto: schema non composto\n";
@@ -84,6 +86,7 @@ extern const Comando libero{
             {"affiancate", nullptr, "nere anche una accanto all'altra (predefinito: sempre isolate)"},
             {"simmetria", nullptr, "nere simmetriche rispetto al centro"},
             {"tempo", "SECONDI", "tempo massimo, speso tutto a migliorare (predefinito: 30)"},
+            {"fili", "N", "quante ricerche insieme (predefinito: una per processore)"},
             {"seme", "N", "un altro seme, un altro schema (predefinito: 0)"},
             {"uscita", "FILE.svr", "scrive lo schema nel file invece di stamparlo"},
             {"evita-recenti", "MESI",

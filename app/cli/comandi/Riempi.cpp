@@ -24,6 +24,7 @@ std::string unite(const std::vector<std::string>& parole) {
 
 int esegui(const Argomenti& a) {
     const int sigle = leggiSigle(a);
+    const int fili = leggiFili(a);
     const Qualita qualita = leggiQualita(a);
     RitmoShell ritmo;
     leggiSolo(a, ritmo);
@@ -61,7 +62,7 @@ int esegui(const Argomenti& a) {
     opzioni.ripiego = !qualita.scelta;
     opzioni.fuoriStile = fuoriStile;
     opzioni.stesseRadici = stesseRadici;
-    opzioni.fili = 2;
+    opzioni.fili = fili;
     const auto fatto = Riempitore::riempi(lessico, griglia, opzioni);
     if (fatto.esito == Riempitore::Esito::TempoScaduto) {
         std::cerr << "Tempo scaduto: schema non riempito\n";
@@ -97,6 +98,7 @@ extern const Comando riempi{
         {
             {"zona", "R1,C1,R2,C2", "solo le caselle del rettangolo (righe e colonne da 1)"},
             {"tempo", "SECONDI", "tempo massimo (predefinito: 30)"},
+            {"fili", "N", "quante ricerche insieme (predefinito: una per processore)"},
             {"seme", "N", "un altro seme, un altro riempimento (predefinito: 0)"},
             {"uscita", "FILE.svr", "scrive lo schema nel file invece di stamparlo"},
             {"evita-recenti", "MESI",
