@@ -294,6 +294,24 @@ Cruciverba leggiCruciverba(std::string_view testo, std::vector<std::string>* avv
     std::map<Definizioni::Chiave, json> extraVoci;
     json direzioni = json::object(); // clue lists of other directions, and second lists, kept whole
     json altre = json::array({json::array(), json::array()}); // by direction: clues no slot here takes
+    // The slots a draft of the program's own member holds (its clue in "clues" is empty): taken
+    // too, as they are once the drafts are read.
+    std::set<Definizioni::Chiave> conBozza;
+    if (const json* bozze = campo(j, campoBozze); bozze && bozze->is_object())
+        for (const auto& [etichetta, numeri] : bozze->items()) {
+            const int d = direzione(etichetta);
+            if (d < 0 || !numeri.is_array()) continue;
+            for (const json& voce : numeri)
+                if (voce.is_array() && voce.size() >= 2 && voce[1].is_string() &&
+                    !voce[1].get<std::string>().empty())
+                    if (const auto n = intero(voce[0]))
+                        if (const auto p = perNumero.find({*n, d == 1}); p != perNumero.end())
+                            conBozza.insert({p->second / colonne, p->second % colonne, d == 1});
+        }
+    std::set<Definizioni::Chiave> raggiunte; // the slots an entry of the lists went to
+    auto occupata = [&](const Definizioni::Chiave& k) {
+        return !cv.definizioni.testo(k).empty() || (conBozza.count(k) > 0 && raggiunte.count(k) > 0);
+    };
     if (const json* clues = campo(j, "clues"); clues && clues->is_object()) {
         bool viste[2] = {false, false};
         for (const auto& [etichetta, elenco] : clues->items()) {
@@ -333,19 +351,38 @@ Cruciverba leggiCruciverba(std::string_view testo, std::vector<std::string>* avv
                     inizio = e->second;
                 else if (const auto p = perNumero.find({*n, verticale}); p != perNumero.end())
                     inizio = p->second;
-                if (inizio < 0) {
+                auto tralascia = [&] {
                     if (avvisi)
                         avvisi->push_back("La definizione " + std::to_string(*n) +
                                           (verticale ? " Verticale" : " Orizzontale") + " (\"" +
                                           testoBreve(testoVoce->get<std::string>()) +
                                           "\") non ha una parola nello schema: tralasciata.");
+                };
+                if (inizio < 0) {
+                    tralascia();
                     continue;
                 }
-                const Definizioni::Chiave chiave{inizio / colonne, inizio % colonne, verticale};
-                if (!cv.definizioni.testo(chiave).empty()) {
-                    tieni(voce);
-                    continue;
+                Definizioni::Chiave chiave{inizio / colonne, inizio % colonne, verticale};
+                if (testoVoce->get_ref<const std::string&>().empty()) {
+                    raggiunte.insert(chiave);
+                    if (!cv.definizioni.testo(chiave).empty()) continue; // nothing to add to it
+                } else if (occupata(chiave)) {
+                    // Its slot by the file's numbers has a clue: the slot of that number here, when
+                    // free, is where a file written now would put it; else it is kept aside.
+                    const auto p = perNumero.find({*n, verticale});
+                    if (p == perNumero.end()) { // no slot of that number here: a file written now has none
+                        tralascia();
+                        continue;
+                    }
+                    const Definizioni::Chiave qui{p->second / colonne, p->second % colonne, verticale};
+                    if (qui == chiave || occupata(qui)) {
+                        tieni(voce);
+                        continue;
+                    }
+                    chiave = qui;
+                    inizio = p->second;
                 }
+                raggiunte.insert(chiave);
                 cv.definizioni.imposta(chiave, testo_ricco::daIpuz(testoVoce->get<std::string>()));
                 extraVoci.erase(chiave);
                 if (voce.size() <= 2) continue;
