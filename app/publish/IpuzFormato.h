@@ -30,8 +30,6 @@ inline constexpr const char* campoBozze = "org.selvra:drafts";
 inline constexpr const char* campoPagine = "org.selvra:pages";
 // The block marker when a cell holds '#': a character no grid byte is written as.
 inline constexpr const char* neraAlternativa = "\u25A0";
-// Where a clue kept as an object holds the further elements its array had: no ipuz member.
-inline constexpr const char* campoResto = "\x01resto";
 // A crossword's JSON is a few levels deep; deeper text is refused while it is read.
 inline constexpr int annidamentoMassimo = 32;
 

@@ -386,13 +386,12 @@ Cruciverba leggiCruciverba(std::string_view testo, std::vector<std::string>* avv
                 cv.definizioni.imposta(chiave, testo_ricco::daIpuz(testoVoce->get<std::string>()));
                 extraVoci.erase(chiave);
                 if (voce.size() <= 2) continue;
-                json extra = voce;
-                if (voce.is_array()) { // the array's further elements, as a member of the program's own
-                    extra = json::object();
-                    extra[campoResto] = json(voce.begin() + 2, voce.end());
+                // An object's other members; an array's further elements, as an array.
+                json extra = voce.is_array() ? json(voce.begin() + 2, voce.end()) : voce;
+                if (extra.is_object()) {
+                    extra.erase("number");
+                    extra.erase("clue");
                 }
-                extra.erase("number");
-                extra.erase("clue");
                 extraVoci[chiave] = json::array({verticale ? 1 : 0, chiave.riga, chiave.colonna,
                                                  inizi.at({inizio, verticale}), std::move(extra)});
             }

@@ -93,8 +93,9 @@ struct Conservato {
                     stili[{v[0].get<int>(), v[1].get<int>()}] = v[2];
         if (const auto e = j.find("voci"); e != j.end() && e->is_array())
             for (const json& v : *e)
-                if (v.is_array() && v.size() == 5 && v[4].is_object() && v[0].is_number_integer() &&
-                    v[1].is_number_integer() && v[2].is_number_integer() && v[3].is_number_integer())
+                if (v.is_array() && v.size() == 5 && (v[4].is_object() || v[4].is_array()) &&
+                    v[0].is_number_integer() && v[1].is_number_integer() && v[2].is_number_integer() &&
+                    v[3].is_number_integer())
                     voci[{v[1].get<int>(), v[2].get<int>(), v[0].get<int>() == 1}] = {v[3].get<int>(), v[4]};
         for (auto [nome, dove] : {std::pair{"celle", &celle}, std::pair{"soluzioni", &soluzioni}})
             if (const auto e = j.find(nome); e != j.end() && e->is_array())
@@ -147,6 +148,14 @@ std::string definizioni(const std::vector<Definizioni::Voce>& voci, bool vertica
             t += "[" + std::to_string(v.numero) + ", " + stringa(testo_ricco::perIpuz(testo)) + "]";
             continue;
         }
+        // An array with more than a number and a text, written as an array again.
+        if (extra->second.second.is_array()) {
+            t += "[" + std::to_string(v.numero) + ", " + stringa(testo_ricco::perIpuz(testo));
+            for (const json& x : extra->second.second)
+                t += ", " + x.dump(-1, ' ', false, json::error_handler_t::replace);
+            t += "]";
+            continue;
+        }
         // An object as the file had it, its number and text brought up to date; an enumeration
         // that no longer matches the slot's length is left out.
         json o = extra->second.second;
@@ -155,14 +164,6 @@ std::string definizioni(const std::vector<Definizioni::Voce>& voci, bool vertica
         if (extra->second.first != v.lunghezza) {
             o.erase("enumeration");
             celleDaCapo(o, v);
-        }
-        // An array with more than a number and a text, written as an array again.
-        if (const auto resto = o.find(campoResto); resto != o.end() && resto->is_array()) {
-            t += "[" + std::to_string(v.numero) + ", " + stringa(testo_ricco::perIpuz(testo));
-            for (const json& x : *resto)
-                t += ", " + x.dump(-1, ' ', false, json::error_handler_t::replace);
-            t += "]";
-            continue;
         }
         t += "{\"number\": " + std::to_string(v.numero) +
              ", \"clue\": " + stringa(testo_ricco::perIpuz(testo));
