@@ -5,6 +5,8 @@
 #include "dictionaries/Radici.h"
 #include "publish/ControlloInvio.h"
 
+#include "Gigante.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,17 +15,7 @@ namespace {
 
 using namespace selvra;
 
-Cruciverba gigante() {
-    Cruciverba c;
-    c.griglia.nuovo(25, 35);
-    for (int r = 0; r < 25; ++r)
-        for (int k = 0; k < 35; ++k)
-            c.griglia.scrivi(r, k, (r * 3 + k * 7) % 10 < 3 ? Schema::nera : char('A' + (r * 5 + k) % 26));
-    for (const auto& v : c.definizioni.voci(c.griglia))
-        c.definizioni.imposta(v.chiave, "Una definizione di media lunghezza, con «virgolette» e accenti (" +
-                                            std::to_string(v.numero) + ")");
-    return c;
-}
+using banco::gigante;
 
 void BM_Controllo25x35(benchmark::State& stato) {
     const Cruciverba c = gigante();

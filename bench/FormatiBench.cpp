@@ -4,6 +4,8 @@
 #include "publish/Jpz.h"
 #include "publish/Puz.h"
 
+#include "Gigante.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,15 +15,7 @@ namespace {
 using namespace selvra;
 
 Cruciverba gigante() {
-    Cruciverba c;
-    c.griglia.nuovo(25, 35);
-    for (int r = 0; r < 25; ++r)
-        for (int k = 0; k < 35; ++k)
-            c.griglia.scrivi(r, k, (r * 3 + k * 7) % 10 < 3 ? Schema::nera : char('A' + (r * 5 + k) % 26));
-    for (const auto& v : c.definizioni.voci(c.griglia))
-        c.definizioni.imposta(v.chiave, "Una definizione di media lunghezza, con «virgolette» e accenti (" +
-                                            std::to_string(v.numero) + ")");
-    c.titolo = "Cruciverba gigante";
+    Cruciverba c = banco::gigante();
     for (int r = 0; r < 25; r += 4)
         c.segni.imposta(r, r, Segni::cerchio);
     return c;

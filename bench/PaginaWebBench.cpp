@@ -2,6 +2,8 @@
 // largest ipuz file, all of it characters the page escapes (the escaping must stay linear).
 #include "publish/PaginaWeb.h"
 
+#include "Gigante.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,15 +13,7 @@ namespace {
 using namespace selvra;
 
 Cruciverba gigante() {
-    Cruciverba c;
-    c.griglia.nuovo(25, 35);
-    for (int r = 0; r < 25; ++r)
-        for (int k = 0; k < 35; ++k)
-            c.griglia.scrivi(r, k, (r * 3 + k * 7) % 10 < 3 ? Schema::nera : char('A' + (r * 5 + k) % 26));
-    for (const auto& v : c.definizioni.voci(c.griglia))
-        c.definizioni.imposta(v.chiave, "Una definizione di media lunghezza, con «virgolette» e accenti (" +
-                                            std::to_string(v.numero) + ")");
-    c.titolo = "Cruciverba gigante";
+    Cruciverba c = banco::gigante();
     c.segni.imposta(3, 4, Segni::cerchio);
     return c;
 }
