@@ -5,7 +5,9 @@
 #include "cli/Valori.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
+#include <numeric>
 #include <utility>
 
 namespace selvra::cli {
@@ -22,8 +24,30 @@ int esegui(const Argomenti& a) {
     const Lessico lessico = lessicoDi(a, ritmo, 0, qualita);
 
     if (!a.presente("punteggi")) {
-        for (const std::string& w : lessico.elenco(std::max(lunghezza, 0)))
-            std::cout << w << '\n';
+        // Hundreds of thousands of lines: sorted as indices and written in large blocks, as
+        // `Lessico::elenco` gives them.
+        std::string uscita;
+        std::vector<int> ordine;
+        for (int l = Lessico::minimaLunghezza; l <= Lessico::massimaLunghezza; ++l) {
+            if (lunghezza >= 0 && l != lunghezza) continue;
+            const Lessico::Gruppo& g = lessico.parole(l);
+            const auto n = static_cast<std::size_t>(l);
+            ordine.resize(static_cast<std::size_t>(g.quante));
+            std::iota(ordine.begin(), ordine.end(), 0);
+            const auto parola = [&](int i) { return g.testo.subspan(static_cast<std::size_t>(i) * n, n); };
+            std::sort(ordine.begin(), ordine.end(),
+                      [&](int x, int y) { return std::memcmp(parola(x).data(), parola(y).data(), n) < 0; });
+            for (const int i : ordine) {
+                for (const std::uint8_t c : parola(i))
+                    uscita += static_cast<char>('A' + c);
+                uscita += '\n';
+                if (uscita.size() >= (1u << 16)) {
+                    std::cout.write(uscita.data(), static_cast<std::streamsize>(uscita.size()));
+                    uscita.clear();
+                }
+            }
+        }
+        std::cout.write(uscita.data(), static_cast<std::streamsize>(uscita.size()));
         return 0;
     }
     std::vector<std::pair<int, std::string>> tutte;
