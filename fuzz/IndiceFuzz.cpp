@@ -3,6 +3,7 @@
 // bounds. The first byte chooses: odd, the bytes are the file as they come; even, they are the
 // body after a header made right, so that the body's own checks are what the input meets.
 #include "SchemaProva.h"
+#include "dictionaries/Punteggi.h"
 #include "fill/IndiceLessico.h"
 #include "fill/Lettere.h"
 #include "fill/Riempitore.h"
