@@ -56,11 +56,7 @@ Aperto apri(const std::string& cartella) {
             motivo = indice->fonti().differenza(cartella);
         else
             motivo = std::string(IndiceLessico::nomeFile) + " " + motivo;
-        if (motivo.empty()) {
-            esito.indice = std::move(indice);
-            esito.motivo.clear();
-            return esito;
-        }
+        if (motivo.empty()) return {std::move(indice), {}};
         if (esito.motivo.empty()) esito.motivo = motivo;
     }
     return esito;

@@ -228,8 +228,13 @@ IndiceLessico::leggi(std::string_view b, std::shared_ptr<const void> tenuta, std
         motivo = "è di un'altra versione di Selvra";
         return nullptr;
     }
-    if (dimensione != b.size() || reinterpret_cast<std::uintptr_t>(b.data()) % allineamento != 0) {
+    if (dimensione != b.size()) {
         motivo = "è troncato";
+        return nullptr;
+    }
+    // A mapping starts on a page: bytes elsewhere cannot be read in place.
+    if (reinterpret_cast<std::uintptr_t>(b.data()) % allineamento != 0) {
+        motivo = "non è allineato in memoria";
         return nullptr;
     }
     if (impronta(b.data() + testata, b.size() - testata) != corpo) {

@@ -119,5 +119,18 @@ TEST_F(IndiceCli, APlainSearchNeedsNoScores) {
     EXPECT_NE(esegui("cerca 'A?A' --per-punteggio").testo.find("punteggi.txt"), std::string::npos);
 }
 
+// A grid only a word outside the house style fills: the fallback reads the lists itself when the
+// words came from the index, and says nothing more than a fresh build does.
+TEST_F(IndiceCli, TheFallbackOutsideTheStyleWithTheIndex) {
+    cartella.scrivi("classi.txt", "ALA\tVR\n");
+    cartella.scrivi("coppie.txt", "LE\nRE\n");
+    std::filesystem::remove(cartella / "indice.bin");
+    const Uscita prima = esegui("riempi " + in("ala.svr") + " --seme 1");
+    ASSERT_EQ(prima.codice, 0) << prima.testo;
+    ASSERT_EQ(prima.testo.substr(0, prima.testo.find('|')), test::svr({"ALA", "###"})) << prima.testo;
+    ASSERT_TRUE(cartella.esiste("indice.bin"));
+    EXPECT_EQ(esegui("riempi " + in("ala.svr") + " --seme 1").testo, prima.testo);
+}
+
 } // namespace
 } // namespace selvra
