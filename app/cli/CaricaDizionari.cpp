@@ -118,8 +118,6 @@ Lessico lessicoIndicizzato(const Argomenti& a, int sigle, bool radici,
     // The sources as they are before they are read: one changed while it was read makes the
     // index differ from it at the next start.
     auto fonti = FontiIndice::di(cartella, false);
-    if (fonti && !aperto.motivo.empty())
-        std::cerr << testi::indiceRifatto << leggibile(aperto.motivo) << '\n';
     std::vector<Avviso> registro;
     auto d = std::make_shared<Dizionari>();
     Avvisi avvisi;
@@ -149,6 +147,8 @@ Lessico lessicoIndicizzato(const Argomenti& a, int sigle, bool radici,
         if (const std::string no = file_indice::salva(cartella, IndiceLessico::dati(tutto, *fonti, registro));
             !no.empty())
             std::cerr << testi::indiceInMemoria << leggibile(no) << '\n';
+        else if (!aperto.motivo.empty())
+            std::cerr << testi::indiceRifatto << leggibile(aperto.motivo) << '\n';
     }
     if (fuoriStile)
         *fuoriStile = [=] {
