@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# How long a whole `selvra` process takes from start to exit, in the dictionary folder of a
-# build as the current folder: `parole` to /dev/null, `riempi` of an empty 3 x 3, `cerca C?S?`,
-# and beside them `grep -E '^C.S.$'` over the lists the search reads (the unpacked base.diz and
-# encic.diz, comuni.dic, forme.dic). Each is run in pairs with the same command of a second
-# build when one is given (before and after a change), RUNS times (default 21), and the
-# median of each is printed in milliseconds. The first run of each build is left out, so that
-# both find their stored index of the words written.
+# How long a whole `selvra` process takes from start to exit, on a copy of a build's dictionary
+# folder: `parole` to /dev/null, `riempi` of an empty 3 x 3, `cerca C?S?` and `--version` (the
+# least a start of the program takes), each run in pairs with the same command of a second build
+# when one is given (before and after a change), RUNS times (default 21); and beside them
+# `grep -E '^C.S.$'` over the plain lists (comuni.dic, forme.dic) with every word of the lists as
+# `parole` gives them (grep cannot read the packed base.diz and encic.diz). The median of each
+# is printed in milliseconds. A first run of each command is left out, so that both builds find
+# their stored index of the words written.
 #
 #   bench/avvio.sh [BUILD_DIR] [OTHER_BUILD_DIR]    (default: build/release)
 set -euo pipefail
@@ -28,7 +29,6 @@ printf '3,3\r\n"???"\r\n"???"\r\n"???"\r\n' >"$lavoro/vuota.svr"
 
 # The words `cerca` scans, as plain text, for grep.
 d=$(cartella "$build")
-SELVRA_TMPDIR=$lavoro "$build/bin/selvra" dizionari --cartella "$d" >/dev/null 2>&1 || true
 (cd "$d" && cat comuni.dic forme.dic) >"$lavoro/liste.txt"
 "$build/bin/selvra" parole --cartella "$d" >>"$lavoro/liste.txt" 2>/dev/null
 
@@ -48,10 +48,11 @@ comando() { # build name: the command line
     parole) echo "$b/bin/selvra parole --cartella $d" ;;
     riempi) echo "$b/bin/selvra riempi $lavoro/vuota.svr --cartella $d" ;;
     cerca) echo "$b/bin/selvra cerca C?S? --cartella $d" ;;
+    versione) echo "$b/bin/selvra --version" ;; # the least a process of the program takes
   esac
 }
 
-for nome in parole riempi cerca; do
+for nome in parole riempi cerca versione; do
   for b in "$build" ${altra:+"$altra"}; do
     # shellcheck disable=SC2046
     $(comando "$b" $nome) >/dev/null 2>&1 || true
@@ -64,7 +65,7 @@ for nome in parole riempi cerca; do
     [[ -n $altra ]] && ms $(comando "$altra" $nome) >>"$lavoro/b"
   done
   printf '%-8s %8s ms' "$nome" "$(mediana <"$lavoro/a")"
-  [[ -n $altra ]] && printf '   (%s: %s ms)' "$(basename "$(dirname "$altra")")/$(basename "$altra")" "$(mediana <"$lavoro/b")"
+  [[ -n $altra ]] && printf '   (%s: %s ms)' "$altra" "$(mediana <"$lavoro/b")"
   echo
 done
 : >"$lavoro/a"
