@@ -19,57 +19,55 @@ lavoro=$(mktemp -d /tmp/selvra-avvio.XXXXXX)
 trap 'rm -rf "$lavoro"' EXIT
 
 # A copy of the lists per build: a build's index is its own, and neither writes into the other.
+declare -A cartella=()
+n=0
 for b in "$build" ${altra:+"$altra"}; do
-  d=$lavoro/$(echo "$b" | md5sum | cut -c1-8)
-  mkdir -p "$d"
-  cp "$b"/dizionari/*.diz "$b"/dizionari/*.dic "$b"/dizionari/*.txt "$d/"
+  n=$((n + 1))
+  cartella[$b]=$lavoro/$n
+  mkdir -p "${cartella[$b]}"
+  cp "$b"/dizionari/*.diz "$b"/dizionari/*.dic "$b"/dizionari/*.txt "${cartella[$b]}/"
 done
-cartella() { echo "$lavoro/$(echo "$1" | md5sum | cut -c1-8)"; }
 printf '3,3\r\n"???"\r\n"???"\r\n"???"\r\n' >"$lavoro/vuota.svr"
 
 # The words `cerca` scans, as plain text, for grep.
-d=$(cartella "$build")
+d=${cartella[$build]}
 (cd "$d" && cat comuni.dic forme.dic) >"$lavoro/liste.txt"
 "$build/bin/selvra" parole --cartella "$d" >>"$lavoro/liste.txt" 2>/dev/null
 
-ms() { # command...: the time it takes, in milliseconds
+esegui() { # build name: that command of that build, its output dropped
+  local b=$1 d=${cartella[$1]}
+  case $2 in
+    parole) "$b/bin/selvra" parole --cartella "$d" ;;
+    riempi) "$b/bin/selvra" riempi "$lavoro/vuota.svr" --cartella "$d" ;;
+    cerca) "$b/bin/selvra" cerca 'C?S?' --cartella "$d" ;;
+    versione) "$b/bin/selvra" --version ;; # the least a process of the program takes
+    grep) grep -E '^C.S.$' "$lavoro/liste.txt" ;;
+  esac >/dev/null 2>&1 || true
+}
+ms() { # build name: the time of one run, in microseconds
   local t0 t1
   t0=$(date +%s%N)
-  "$@" >/dev/null 2>&1 || true
+  esegui "$@"
   t1=$(date +%s%N)
   echo $(((t1 - t0) / 1000))
 }
 mediana() { sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) / 1000 }'; }
 
-comando() { # build name: the command line
-  local b=$1 d
-  d=$(cartella "$b")
-  case $2 in
-    parole) echo "$b/bin/selvra parole --cartella $d" ;;
-    riempi) echo "$b/bin/selvra riempi $lavoro/vuota.svr --cartella $d" ;;
-    cerca) echo "$b/bin/selvra cerca C?S? --cartella $d" ;;
-    versione) echo "$b/bin/selvra --version" ;; # the least a process of the program takes
-  esac
-}
-
 for nome in parole riempi cerca versione; do
   for b in "$build" ${altra:+"$altra"}; do
-    # shellcheck disable=SC2046
-    $(comando "$b" $nome) >/dev/null 2>&1 || true
+    esegui "$b" $nome
   done
   : >"$lavoro/a" && : >"$lavoro/b"
   for ((i = 0; i < corse; i++)); do
-    # shellcheck disable=SC2046
-    ms $(comando "$build" $nome) >>"$lavoro/a"
-    # shellcheck disable=SC2046
-    [[ -n $altra ]] && ms $(comando "$altra" $nome) >>"$lavoro/b"
+    ms "$build" $nome >>"$lavoro/a"
+    [[ -z $altra ]] || ms "$altra" $nome >>"$lavoro/b"
   done
   printf '%-8s %8s ms' "$nome" "$(mediana <"$lavoro/a")"
-  [[ -n $altra ]] && printf '   (%s: %s ms)' "$altra" "$(mediana <"$lavoro/b")"
+  [[ -z $altra ]] || printf '   (%s: %s ms)' "$altra" "$(mediana <"$lavoro/b")"
   echo
 done
 : >"$lavoro/a"
 for ((i = 0; i < corse; i++)); do
-  ms grep -E '^C.S.$' "$lavoro/liste.txt" >>"$lavoro/a"
+  ms "$build" grep >>"$lavoro/a"
 done
 printf '%-8s %8s ms   (grep -E over %s lines)\n' grep "$(mediana <"$lavoro/a")" "$(wc -l <"$lavoro/liste.txt")"
