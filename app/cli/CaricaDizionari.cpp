@@ -123,6 +123,7 @@ Lessico lessicoIndicizzato(const Argomenti& a, int sigle, bool radici,
     Avvisi avvisi;
     avvisi.registro = &registro;
     caricaDa(cartella, *d, avvisi);
+    if (fonti) fonti->slot = FontiIndice::slotDi(*d);
     std::vector<std::string> testi;
     auto punteggi = std::make_shared<Punteggi>(Punteggi::leggi(cartella, &testi));
     for (std::string& t : testi)

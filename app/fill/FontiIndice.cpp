@@ -2,6 +2,7 @@
 
 #include "dictionaries/CaricatoreDizionari.h"
 #include "dictionaries/Classi.h"
+#include "dictionaries/Dizionari.h"
 #include "dictionaries/Coppie.h"
 #include "dictionaries/Punteggi.h"
 #include "dictionaries/Radici.h"
@@ -78,6 +79,15 @@ std::optional<FontiIndice> FontiIndice::di(const std::string& cartella, bool con
         f.file.push_back(std::move(*fonte));
     }
     return f;
+}
+
+std::vector<FontiIndice::Slot> FontiIndice::slotDi(const Dizionari& d) {
+    std::vector<Slot> slot;
+    for (int k = 1; k <= Dizionari::slotMassimi; ++k) {
+        const std::string_view t = d.testo(k);
+        slot.push_back({d.nomeDiz[static_cast<std::size_t>(k)], impronta(t.data(), t.size())});
+    }
+    return slot;
 }
 
 bool FontiIndice::aggiungi(const std::string& cartella, const std::string& nome) {

@@ -7,6 +7,8 @@
 
 namespace selvra {
 
+struct Dizionari;
+
 /// What a stored index of the words (`IndiceLessico`) was built from, to tell whether it still
 /// holds: the names of the lists in the folder, and for each file read its size, mtime and a
 /// checksum of all its bytes (`impronta`).
@@ -22,7 +24,18 @@ struct FontiIndice {
     /// Every entry named *.diz or *.dic, as the loader lists them: the files, then the rest.
     std::vector<std::string> elenco;
     std::vector<Fonte> file;
+    /// The lists as the loader put them in its slots (1 to 7), each by its name and the checksum
+    /// of its text (unpacked): what a program that loaded them already compares its own with.
+    struct Slot {
+        std::string nome;
+        std::uint64_t impronta = 0;
+        bool operator==(const Slot&) const = default;
+    };
+    std::vector<Slot> slot;
     bool operator==(const FontiIndice&) const = default;
+
+    /// The slots of a loaded store, as `slot` holds them.
+    static std::vector<Slot> slotDi(const Dizionari& d);
 
     /// The files of `cartella` the words are built from, as they are now: the lists of the
     /// folder, the scores and the setter's lists, the classes and pairs of the house style, the

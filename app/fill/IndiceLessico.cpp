@@ -185,6 +185,11 @@ std::string IndiceLessico::dati(const Lessico& lessico, const FontiIndice& fonti
         s.numero(static_cast<std::uint64_t>(f.modifica));
         s.numero(f.impronta);
     }
+    s.numero(fonti.slot.size());
+    for (const FontiIndice::Slot& k : fonti.slot) {
+        s.testo(k.nome);
+        s.numero(k.impronta);
+    }
     s.numero(avvisi.size());
     for (const Avviso& a : avvisi) {
         s.numero(static_cast<std::uint64_t>(a.chi));
@@ -257,6 +262,13 @@ IndiceLessico::leggi(std::string_view b, std::shared_ptr<const void> tenuta, std
         f.modifica = static_cast<std::int64_t>(l.numero());
         f.impronta = l.numero();
         fonti.file.push_back(std::move(f));
+    }
+    const std::uint64_t slot = l.entro(b.size() / 8, "un elenco");
+    for (std::uint64_t i = 0; i < slot && l.buono(); ++i) {
+        FontiIndice::Slot k;
+        k.nome = l.testo();
+        k.impronta = l.numero();
+        fonti.slot.push_back(std::move(k));
     }
     std::vector<Avviso> avvisi;
     const std::uint64_t quanti = l.entro(b.size() / 8, "un elenco");

@@ -16,7 +16,7 @@ namespace selvra {
 ///
 /// The file: a header of 32 bytes (the magic "SELVIDX\n", the format `versione` and 4 bytes of
 /// zeros, the file's size, the checksum of everything after the header), then the body: the
-/// sources it was built from (`FontiIndice`), the warnings the readers gave while building it,
+/// sources it was built from and the lists' slots (`FontiIndice`), the warnings the readers gave while building it,
 /// and the words: per group its fields and its arrays, every number 64-bit little-endian, every
 /// array its length then its bytes at the next multiple of 8 from the file's start. The arrays
 /// are used in place: the `Lessico` given back views the mapping, never copies it.

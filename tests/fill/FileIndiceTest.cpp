@@ -3,6 +3,7 @@
 #include "fill/FileIndice.h"
 #include "CartellaTemporanea.h"
 #include "DizionariProva.h"
+#include "fill/LettereInSfondo.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,54 @@ TEST_F(FileIndice, TwoWritersAtOnceNeverLeaveHalfAFile) {
     EXPECT_GT(letti, 0);
     const auto l = file_indice::apri(dir()).indice->lessico(0, false);
     EXPECT_TRUE(l.parole(3).quante == 2 || l.parole(3).quante == 3);
+}
+
+// The window's words come from the index only when they would be the same: the same store,
+// the scores and style's lists as read from the files the index was built from, the command
+// line's options. Here the index holds other words than the store, to tell which was used.
+TEST_F(FileIndice, TheWindowTakesTheIndexOnlyForWhatItWouldBuild) {
+    const Dizionari d = test::dizionari({{"ALA", "ARE"}});
+    auto fonti = FontiIndice::di(dir(), false);
+    ASSERT_TRUE(fonti);
+    fonti->slot = FontiIndice::slotDi(d);
+    const Dizionari altre = test::dizionari({{"ORA", "ORE", "ERA"}});
+    ASSERT_EQ(
+        file_indice::salva(dir(), IndiceLessico::dati(Lessico(altre, [](int) { return true; }), *fonti, {})),
+        "");
+    const LettereInSfondo::Letti letti{Punteggi::firma(dir()), FiltroStile::firma(dir())};
+    auto cambiate = letti;
+    cambiate.punteggi[0].dimensione += 1;
+    const auto stileRivista = std::make_shared<const FiltroStile>();
+    auto altroStile = std::make_shared<FiltroStile>();
+    altroStile->stile.straniere = true;
+    const std::array<bool, 7> tutti{false, true, true, true, true, true, true};
+    const struct {
+        const char* nome;
+        Dizionari store;
+        int sigle;
+        int qualita;
+        std::shared_ptr<const FiltroStile> stile;
+        std::optional<LettereInSfondo::Letti> letti;
+        bool dallIndice;
+    } casi[] = {
+        {"as the command line", d, 2, 0, stileRivista, letti, true},
+        {"no free runs", d, 0, 0, stileRivista, letti, true},
+        {"scores changed in memory", d, 2, 0, stileRivista, std::nullopt, false},
+        {"scores of other files", d, 2, 0, stileRivista, cambiate, false},
+        {"another store", test::dizionari({{"ALA", "ORE"}}), 2, 0, stileRivista, letti, false},
+        {"longer free runs", d, 3, 0, stileRivista, letti, false},
+        {"a least score", d, 2, 20, stileRivista, letti, false},
+        {"another style", d, 2, 0, altroStile, letti, false},
+    };
+    for (const auto& c : casi) {
+        LettereInSfondo sfondo([](std::shared_ptr<const LettereInSfondo::Vista>) {});
+        sfondo.parole(c.store, tutti, c.sigle, Lessico::massimeLettere, std::make_shared<const Punteggi>(),
+                      c.qualita, c.stile, dir(), c.letti);
+        sfondo.attendi();
+        const auto l = sfondo.lessico();
+        ASSERT_TRUE(l) << c.nome;
+        EXPECT_EQ(l->parole(3).quante, c.dallIndice ? 3 : 2) << c.nome;
+    }
 }
 
 } // namespace

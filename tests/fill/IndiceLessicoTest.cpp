@@ -99,6 +99,7 @@ TEST(IndiceLessico, ReadBackItIsTheFreshBuildWithTheSameFills) {
     FontiIndice fonti;
     fonti.elenco = {"base.diz", "d2.dic"};
     fonti.file = {{"base.diz", true, 10, 20, 30}, {"punteggi.txt", false, 0, 0, 0}};
+    fonti.slot = FontiIndice::slotDi(liste.d);
     const std::vector<IndiceLessico::Avviso> avvisi{{IndiceLessico::Chi::FuoriSequenza, "CAS("},
                                                     {IndiceLessico::Chi::Radici, "radici.txt: 1 riga"}};
     std::string motivo;
@@ -137,9 +138,10 @@ TEST(IndiceLessico, ReadBackItIsTheFreshBuildWithTheSameFills) {
 
 TEST(IndiceLessico, ADamagedFileIsRefusedWithItsReason) {
     const Liste liste;
-    const std::string buono = IndiceLessico::dati(liste.lessico(), FontiIndice{{"base.diz"}, {}}, {});
-    // Where the words start: after the empty lists of sources and warnings, the three fields.
-    const std::size_t parole = IndiceLessico::testata + 8 + 8 + 8 + 8 + 8 + 8 + 8 + 8;
+    const std::string buono = IndiceLessico::dati(liste.lessico(), FontiIndice{{"base.diz"}, {}, {}}, {});
+    // Where the words start: after the one name, the empty lists of sources, slots and
+    // warnings, the three fields.
+    const std::size_t parole = IndiceLessico::testata + 8 + 8 + 8 + 8 + 8 + 8 + 8 + 8 + 8;
     const struct {
         const char* nome;
         std::function<void(std::string&)> guasta;
@@ -196,7 +198,7 @@ TEST(IndiceLessico, ADamagedFileIsRefusedWithItsReason) {
 // under the sanitizers is the check), and a word read back is one of the lists.
 TEST(IndiceLessico, NoByteOfTheBodyCanMakeItReadOutOfBounds) {
     const Liste liste;
-    const std::string buono = IndiceLessico::dati(liste.lessico(), FontiIndice{{"base.diz"}, {}}, {});
+    const std::string buono = IndiceLessico::dati(liste.lessico(), FontiIndice{{"base.diz"}, {}, {}}, {});
     for (std::size_t i = IndiceLessico::testata; i < buono.size(); i += 3)
         for (const unsigned char x : {0x01, 0x80, 0xFF}) {
             std::string b = buono;
