@@ -132,5 +132,24 @@ TEST_F(IndiceCli, TheFallbackOutsideTheStyleWithTheIndex) {
     EXPECT_EQ(esegui("riempi " + in("ala.svr") + " --seme 1").testo, prima.testo);
 }
 
+// Starts at once with no index: each builds the words and writes the file, and whichever
+// rename comes last, the next start finds a whole index and the same words.
+TEST_F(IndiceCli, StartsAtOnceEachWriteAWholeIndex) {
+    const Uscita sola = esegui("parole --punteggi");
+    std::filesystem::remove(cartella / "indice.bin");
+    std::string comando;
+    for (int i = 0; i < 6; ++i)
+        comando += std::string(SELVRA_CLI) + " --cartella " + cartella.percorso().string() +
+                   " parole --punteggi >" + (lavoro / std::to_string(i)) + " 2>" +
+                   (lavoro / ("e" + std::to_string(i))) + " & ";
+    ASSERT_EQ(std::system((comando + "wait").c_str()), 0);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(lavoro.leggi(std::to_string(i)) + "|" + lavoro.leggi("e" + std::to_string(i)), sola.testo)
+            << i;
+    const Uscita dopo = esegui("parole --punteggi");
+    EXPECT_EQ(dopo.testo, sola.testo);
+    EXPECT_EQ(dopo.testo.find("Indice"), std::string::npos);
+}
+
 } // namespace
 } // namespace selvra
