@@ -34,7 +34,9 @@ std::shared_ptr<const Lessico> dallIndice(const std::string& cartella, const Diz
         {Punteggi::fileEscluse, letti.punteggi[2]},  {Classi::nomeFile, letti.stile[0]},
         {Coppie::nomeFile, letti.stile[1]},          {Radici::fileRadici, firmaRadici[0]},
         {Radici::fileLemmi, firmaRadici[1]}};
-    for (const auto& [nome, firma] : lette) {
+    for (const auto& voce : lette) {
+        const std::string_view nome = voce.first; // a plain name: a lambda takes it
+        const FirmaFile& firma = voce.second;
         const auto f = std::find_if(fonti.file.begin(), fonti.file.end(),
                                     [&](const FontiIndice::Fonte& x) { return x.nome == nome; });
         // lemmi.txt is a source only where it stood in for radici.txt.
