@@ -36,6 +36,10 @@ inline constexpr std::string_view senzaCartellaPrivata = "nessuna cartella priva
 inline constexpr std::string_view paroleRidotte =
     "Troppe parole nei dizionari attivi: le lettere possibili e il riempimento usano solo le prime "
     "24 milioni di lettere di parole, dal dizionario D1 in poi.";
+// "Indice delle parole rifatto: punteggi.txt è cambiato"
+inline constexpr std::string_view indiceRifatto = "Indice delle parole rifatto: ";
+// "Indice delle parole tenuto in memoria, non scritto: la cartella non si può scrivere"
+inline constexpr std::string_view indiceInMemoria = "Indice delle parole tenuto in memoria, non scritto: ";
 // "Altre 12 parole fuori sequenza in mie.dic: ..."
 inline constexpr std::string_view altreFuoriSequenza = "Altre ";
 inline constexpr std::string_view altreFuoriSequenzaIn = " parole fuori sequenza in ";

@@ -22,12 +22,83 @@ struct Raccolta {
     std::vector<std::uint8_t> lista;
 };
 
+// A group as it is built, owning its arrays; the `Lessico` keeps it and its views point here.
+struct Pezzi {
+    int lunghezza = 0;
+    bool libero = false;
+    int quante = 0;
+    int blocchi = 0;
+    std::vector<std::uint8_t> testo, lista, punteggio, sottoTesto, sottoPunti;
+    std::vector<std::uint64_t> bit;
+    std::vector<std::uint32_t> usate, radiciDa, radiciDi;
+
+    Lessico::Gruppo vista() const {
+        Lessico::Gruppo g;
+        g.lunghezza = lunghezza;
+        g.libero = libero;
+        g.quante = quante;
+        g.blocchi = blocchi;
+        g.testo = testo;
+        g.lista = lista;
+        g.punteggio = punteggio;
+        g.bit = bit;
+        g.usate = usate;
+        g.sottoTesto = sottoTesto;
+        g.sottoPunti = sottoPunti;
+        g.radiciDa = radiciDa;
+        g.radiciDi = radiciDi;
+        return g;
+    }
+};
+
+// What a built `Lessico` keeps: its groups and the lemmas' words.
+struct Costruito {
+    std::vector<Pezzi> parole, libere;
+    std::vector<std::uint32_t> parentiDa{0};
+    std::vector<Lessico::Parente> parenti;
+};
+
+// The lemma ids of `Radici` in the groups become ids of the lemmas two words of the index share
+// at least, each with its words; a lemma of one word alone is dropped, as it keeps nothing out.
+void raggruppa(Costruito& c, std::size_t lemmi) {
+    std::vector<std::uint32_t> quanti(lemmi, 0);
+    for (const Pezzi& g : c.parole)
+        for (const std::uint32_t id : g.radiciDi)
+            ++quanti[id];
+    constexpr std::uint32_t nessuno = ~std::uint32_t{0};
+    std::vector<std::uint32_t> nuovo(lemmi, nessuno);
+    std::uint32_t n = 0;
+    for (std::size_t id = 0; id < lemmi; ++id)
+        if (quanti[id] >= 2) {
+            nuovo[id] = n++;
+            c.parentiDa.push_back(c.parentiDa.back() + quanti[id]);
+        }
+    c.parenti.resize(c.parentiDa.back());
+    std::vector<std::uint32_t> pieni(c.parentiDa.begin(), c.parentiDa.end() - 1);
+    // By length, then by index: the order the words are visited in.
+    for (Pezzi& g : c.parole) {
+        if (g.radiciDa.empty()) continue;
+        std::vector<std::uint32_t> da{0}, di;
+        for (int w = 0; w < g.quante; ++w) {
+            for (std::uint32_t k = g.radiciDa[static_cast<std::size_t>(w)];
+                 k < g.radiciDa[static_cast<std::size_t>(w) + 1]; ++k)
+                if (const std::uint32_t id = nuovo[g.radiciDi[k]]; id != nessuno) {
+                    di.push_back(id);
+                    c.parenti[pieni[id]++] = {g.lunghezza, w};
+                }
+            da.push_back(static_cast<std::uint32_t>(di.size()));
+        }
+        g.radiciDa.swap(da);
+        g.radiciDi.swap(di);
+    }
+}
+
 // Without `punteggi` (free runs, or no scores at all) every word scores `senza`. `stile` leaves
 // out the words whose classes it refuses and, of two letters, what is no pair of its list.
 // With `radici`, each word's lemmas go in `radiciDi` as the ids `Radici` gives them.
-Lessico::Gruppo costruisci(int lunghezza, bool libero, const Raccolta& r, const Punteggi* punteggi,
-                           int qualita, int senza, const FiltroStile* stile, const Radici* radici = nullptr) {
-    Lessico::Gruppo g;
+Pezzi costruisci(int lunghezza, bool libero, const Raccolta& r, const Punteggi* punteggi, int qualita,
+                 int senza, const FiltroStile* stile, const Radici* radici = nullptr) {
+    Pezzi g;
     g.lunghezza = lunghezza;
     g.libero = libero;
     const auto l = static_cast<std::size_t>(lunghezza);
@@ -195,11 +266,13 @@ std::optional<int> Lessico::codice(unsigned char b) {
 }
 
 Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int sigle, std::size_t massimo,
-                 const Punteggi* punteggi, int qualita, const FiltroStile* stile, const Radici* radici)
-    : sigle_(std::clamp(sigle, 0, massimeSigle)), qualita_(std::clamp(qualita, 0, Punteggi::massimo)) {
+                 const Punteggi* punteggi, int qualita, const FiltroStile* stile, const Radici* radici) {
+    p_.sigle = std::clamp(sigle, 0, massimeSigle);
+    p_.qualita = std::clamp(qualita, 0, Punteggi::massimo);
+    auto fatto = std::make_shared<Costruito>();
     std::vector<Raccolta> raccolte(massimaLunghezza + 1);
     std::size_t lettereRaccolte = 0;
-    for (int k = 1; k <= 6 && !ridotto_; ++k) {
+    for (int k = 1; k <= 6 && !p_.ridotto; ++k) {
         if (!attivo(k)) continue;
         const std::string_view testo = d.testo(k);
         const char* const fine = testo.data() + testo.size();
@@ -229,7 +302,7 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
             if (l < minimaLunghezza || l > massimaLunghezza) continue;
             const std::size_t voci = std::max<std::size_t>(vocali.size(), 1);
             if (lettereRaccolte + voci * l > massimo) {
-                ridotto_ = true;
+                p_.ridotto = true;
                 break;
             }
             lettereRaccolte += voci * l;
@@ -243,7 +316,7 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
     }
     // The lengths are independent: two threads share them, the largest first, each taking the
     // next length as it finishes one.
-    parole_.resize(massimaLunghezza + 1);
+    fatto->parole.resize(massimaLunghezza + 1);
     std::vector<int> lunghezze;
     for (int l = minimaLunghezza; l <= massimaLunghezza; ++l)
         lunghezze.push_back(l);
@@ -255,18 +328,20 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
     auto lavora = [&] {
         for (std::size_t i; (i = prossima++) < lunghezze.size();) {
             const auto l = static_cast<std::size_t>(lunghezze[i]);
-            parole_[l] = costruisci(lunghezze[i], false, raccolte[l], punteggi, qualita_,
-                                    Punteggi::predefinito, stile, radici);
+            fatto->parole[l] = costruisci(lunghezze[i], false, raccolte[l], punteggi, p_.qualita,
+                                          Punteggi::predefinito, stile, radici);
         }
     };
     std::thread altro(lavora);
     lavora();
     altro.join();
-    if (radici) raggruppa(radici->lemmi());
+    if (radici) raggruppa(*fatto, radici->lemmi());
+    for (const Pezzi& g : fatto->parole)
+        p_.parole.push_back(g.vista());
 
     // Free runs: every stretch of the words, from the lowest list that has it.
-    libere_.resize(static_cast<std::size_t>(sigle_) + 1);
-    for (int l = minimaLunghezza; l <= sigle_; ++l) {
+    fatto->libere.resize(static_cast<std::size_t>(p_.sigle) + 1);
+    for (int l = minimaLunghezza; l <= p_.sigle; ++l) {
         // Short runs: one entry per possible run, holding the lowest list that has it.
         // Longer ones: packed five bits a letter with their list, sorted and merged.
         Raccolta r;
@@ -276,7 +351,7 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
         if (posti <= (std::size_t{1} << 20)) {
             std::vector<std::uint8_t> lista(posti, 0);
             for (int lw = l; lw <= massimaLunghezza; ++lw) {
-                const Gruppo& g = parole_[static_cast<std::size_t>(lw)];
+                const Gruppo& g = p_.parole[static_cast<std::size_t>(lw)];
                 for (int i = 0; i < g.quante; ++i)
                     for (int p = 0; p + l <= lw; ++p) {
                         std::size_t v = 0;
@@ -299,7 +374,7 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
         } else {
             std::vector<std::uint64_t> codici;
             for (int lw = l; lw <= massimaLunghezza; ++lw) {
-                const Gruppo& g = parole_[static_cast<std::size_t>(lw)];
+                const Gruppo& g = p_.parole[static_cast<std::size_t>(lw)];
                 for (int i = 0; i < g.quante; ++i) {
                     for (int p = 0; p + l <= lw; ++p) {
                         std::uint64_t v = 0;
@@ -319,53 +394,28 @@ Lessico::Lessico(const Dizionari& d, const std::function<bool(int)>& attivo, int
                 r.lista.push_back(static_cast<std::uint8_t>(v & 7));
             }
         }
-        libere_[static_cast<std::size_t>(l)] = costruisci(l, true, r, nullptr, 0, 0, stile);
+        fatto->libere[static_cast<std::size_t>(l)] = costruisci(l, true, r, nullptr, 0, 0, stile);
     }
+    for (const Pezzi& g : fatto->libere)
+        p_.libere.push_back(g.vista());
+    p_.parentiDa = fatto->parentiDa;
+    p_.parenti = fatto->parenti;
+    p_.tenuta = std::move(fatto);
 }
 
-// The lemma ids of `Radici` in the groups become ids of the lemmas two words of the index share
-// at least, each with its words; a lemma of one word alone is dropped, as it keeps nothing out.
-void Lessico::raggruppa(std::size_t lemmi) {
-    std::vector<std::uint32_t> quanti(lemmi, 0);
-    for (const Gruppo& g : parole_)
-        for (const std::uint32_t id : g.radiciDi)
-            ++quanti[id];
-    constexpr std::uint32_t nessuno = ~std::uint32_t{0};
-    std::vector<std::uint32_t> nuovo(lemmi, nessuno);
-    std::uint32_t n = 0;
-    for (std::size_t id = 0; id < lemmi; ++id)
-        if (quanti[id] >= 2) {
-            nuovo[id] = n++;
-            parentiDa_.push_back(parentiDa_.back() + quanti[id]);
-        }
-    parenti_.resize(parentiDa_.back());
-    std::vector<std::uint32_t> pieni(parentiDa_.begin(), parentiDa_.end() - 1);
-    // By length, then by index: the order the words are visited in.
-    for (Gruppo& g : parole_) {
-        if (g.radiciDa.empty()) continue;
-        std::vector<std::uint32_t> da{0}, di;
-        for (int w = 0; w < g.quante; ++w) {
-            for (std::uint32_t k = g.radiciDa[static_cast<std::size_t>(w)];
-                 k < g.radiciDa[static_cast<std::size_t>(w) + 1]; ++k)
-                if (const std::uint32_t id = nuovo[g.radiciDi[k]]; id != nessuno) {
-                    di.push_back(id);
-                    parenti_[pieni[id]++] = {g.lunghezza, w};
-                }
-            da.push_back(static_cast<std::uint32_t>(di.size()));
-        }
-        g.radiciDa.swap(da);
-        g.radiciDi.swap(di);
-    }
+Lessico::Lessico(Parti parti) : p_(std::move(parti)) {
+    p_.parole.resize(massimaLunghezza + 1);
+    p_.sigle = std::clamp(p_.sigle, 0, std::max(static_cast<int>(p_.libere.size()) - 1, 0));
 }
 
 const Lessico::Gruppo& Lessico::parole(int lunghezza) const {
     if (lunghezza < minimaLunghezza || lunghezza > massimaLunghezza) return vuoto_;
-    return parole_[static_cast<std::size_t>(lunghezza)];
+    return p_.parole[static_cast<std::size_t>(lunghezza)];
 }
 
 const Lessico::Gruppo& Lessico::perSpazio(int lunghezza) const {
-    if (lunghezza >= minimaLunghezza && lunghezza <= sigle_)
-        return libere_[static_cast<std::size_t>(lunghezza)];
+    if (lunghezza >= minimaLunghezza && lunghezza <= p_.sigle)
+        return p_.libere[static_cast<std::size_t>(lunghezza)];
     return parole(lunghezza);
 }
 
@@ -395,12 +445,12 @@ std::vector<std::string> Lessico::elenco(int lunghezza) const {
 
 std::size_t Lessico::memoria() const {
     std::size_t n = sizeof(*this);
-    for (const auto* gruppi : {&parole_, &libere_})
+    for (const auto* gruppi : {&p_.parole, &p_.libere})
         for (const Gruppo& g : *gruppi)
-            n += sizeof(g) + g.testo.capacity() + g.lista.capacity() + g.punteggio.capacity() +
-                 g.bit.capacity() * 8 + g.usate.capacity() * 4 + g.sottoTesto.capacity() +
-                 g.sottoPunti.capacity() + (g.radiciDa.capacity() + g.radiciDi.capacity()) * 4;
-    return n + parentiDa_.capacity() * 4 + parenti_.capacity() * sizeof(Parente);
+            n += sizeof(g) + g.testo.size_bytes() + g.lista.size_bytes() + g.punteggio.size_bytes() +
+                 g.bit.size_bytes() + g.usate.size_bytes() + g.sottoTesto.size_bytes() +
+                 g.sottoPunti.size_bytes() + g.radiciDa.size_bytes() + g.radiciDi.size_bytes();
+    return n + p_.parentiDa.size_bytes() + p_.parenti.size_bytes();
 }
 
 } // namespace selvra

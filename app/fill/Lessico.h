@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -45,7 +46,8 @@ class Radici;
 ///
 /// Inside a length the words are sorted by score (best first), then by list (main dictionary
 /// first), then by bytes, so the lower a word's index the more it is preferred. The store, the
-/// scores and the lemmas are not referred to after building.
+/// scores and the lemmas are not referred to after building. A copy shares the words with the
+/// original: they never change once built.
 class Lessico {
   public:
     static constexpr int minimaLunghezza = 2;
@@ -59,20 +61,22 @@ class Lessico {
         int lunghezza = 0;
         bool libero = false;
         int quante = 0;
-        int blocchi = 0;                     ///< 64-bit words per bitset
-        std::vector<std::uint8_t> testo;     ///< quante * lunghezza letters, 0 = A ... 25 = Z
-        std::vector<std::uint8_t> lista;     ///< per word, the dictionary slot it comes from
-        std::vector<std::uint8_t> punteggio; ///< per word, its score; never rising with the index
-        std::vector<std::uint64_t> bit;   ///< ((pos * 26) + letter) * blocchi: words with that letter there
-        std::vector<std::uint32_t> usate; ///< per position, the letters some word has there
+        int blocchi = 0; ///< 64-bit words per bitset
+        // Views into what the `Lessico` holds (its own build, or a mapped index): a copy of a
+        // group or of the whole shares them.
+        std::span<const std::uint8_t> testo;     ///< quante * lunghezza letters, 0 = A ... 25 = Z
+        std::span<const std::uint8_t> lista;     ///< per word, the dictionary slot it comes from
+        std::span<const std::uint8_t> punteggio; ///< per word, its score; never rising with the index
+        std::span<const std::uint64_t> bit; ///< ((pos * 26) + letter) * blocchi: words with that letter there
+        std::span<const std::uint32_t> usate; ///< per position, the letters some word has there
         /// The words left out for scoring under the minimum (not those the setter excluded),
         /// letters back to back in byte order, and their scores.
-        std::vector<std::uint8_t> sottoTesto;
-        std::vector<std::uint8_t> sottoPunti;
+        std::span<const std::uint8_t> sottoTesto;
+        std::span<const std::uint8_t> sottoPunti;
         /// With lemmas: per word, where its lemmas start in `radiciDi` (quante + 1 of them);
         /// empty without.
-        std::vector<std::uint32_t> radiciDa;
-        std::vector<std::uint32_t> radiciDi; ///< lemma ids, for `Lessico::parenti`
+        std::span<const std::uint32_t> radiciDa;
+        std::span<const std::uint32_t> radiciDi; ///< lemma ids, for `Lessico::parenti`
 
         const std::uint64_t* con(int pos, int lettera) const {
             return bit.data() +
@@ -118,12 +122,12 @@ class Lessico {
             std::size_t massimo = massimeLettere, const Punteggi* punteggi = nullptr, int qualita = 0,
             const FiltroStile* stile = nullptr, const Radici* radici = nullptr);
 
-    int sigle() const { return sigle_; }
-    int qualita() const { return qualita_; }
+    int sigle() const { return p_.sigle; }
+    int qualita() const { return p_.qualita; }
     /// The score of a word of the index spelt A-Z, 0 when it is not a word of the index.
     int punteggio(std::string_view parola) const;
     /// Some words of the lists were left out to keep within the limit.
-    bool ridotto() const { return ridotto_; }
+    bool ridotto() const { return p_.ridotto; }
     /// The words of the lists of that length (empty group outside 2-35).
     const Gruppo& parole(int lunghezza) const;
     /// What a slot of that length accepts: the free runs when it is short enough, else the words.
@@ -135,26 +139,35 @@ class Lessico {
 
     /// The words of a lemma id of `Gruppo::radici`, sorted by length, then by index; two at least.
     std::span<const Parente> parenti(std::uint32_t radice) const {
-        return {parenti_.data() + parentiDa_[radice], parentiDa_[radice + 1] - parentiDa_[radice]};
+        return p_.parenti.subspan(p_.parentiDa[radice], p_.parentiDa[radice + 1] - p_.parentiDa[radice]);
     }
     /// Lemmas shared by two words or more.
-    std::size_t radici() const { return parentiDa_.size() - 1; }
+    std::size_t radici() const { return p_.parentiDa.empty() ? 0 : p_.parentiDa.size() - 1; }
 
     /// The letter (0-25) a byte stands for: A-Z, a-z, the accented Latin-1 vowels folded.
     /// Nothing for any other byte.
     static std::optional<int> codice(unsigned char b);
 
-  private:
-    void raggruppa(std::size_t lemmi);
+    /// All a `Lessico` is made of, as an index stored in a file gives it back (`IndiceLessico`):
+    /// the groups, the lemmas' words, and what the views point into.
+    struct Parti {
+        int sigle = 0;
+        int qualita = 0;
+        bool ridotto = false;
+        std::vector<Gruppo> parole;               ///< by length, 0 to massimaLunghezza (below 2: empty)
+        std::vector<Gruppo> libere;               ///< by length, 0 to sigle (below 2: empty)
+        std::span<const std::uint32_t> parentiDa; ///< empty, or one more than the lemmas
+        std::span<const Parente> parenti;
+        std::shared_ptr<const void> tenuta; ///< keeps what the views point into
+    };
+    /// The words from parts already checked: every view within what `tenuta` keeps, every
+    /// size as the groups' fields say, every letter, lemma id and word index in range.
+    explicit Lessico(Parti parti);
+    const Parti& parti() const { return p_; }
 
-    int sigle_;
-    int qualita_;
-    bool ridotto_ = false;
-    std::vector<Gruppo> parole_; // by length
-    std::vector<Gruppo> libere_; // by length, up to sigle_
+  private:
+    Parti p_;
     Gruppo vuoto_;
-    std::vector<std::uint32_t> parentiDa_{0};
-    std::vector<Parente> parenti_;
 };
 
 } // namespace selvra

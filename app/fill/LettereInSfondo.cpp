@@ -1,11 +1,59 @@
 #include "fill/LettereInSfondo.h"
 
+#include "fill/FileIndice.h"
 #include "fill/Lettere.h"
 #include "fill/MotivoBlocco.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace selvra {
+
+namespace {
+
+// The words of the folder's stored index, when they are what building them here would give: the
+// command line's options, the same lists in the same slots, and the scores, the style's lists and
+// the lemmas read from the very files the index was built from. Null otherwise.
+std::shared_ptr<const Lessico> dallIndice(const std::string& cartella, const Dizionari& d,
+                                          const std::array<bool, 7>& attivi, int sigle, std::size_t massimo,
+                                          const Punteggi* punteggi, int qualita, const FiltroStile* stile,
+                                          const LettereInSfondo::Letti& letti,
+                                          const std::array<FirmaFile, 2>& firmaRadici) {
+    if (cartella.empty() || !punteggi || !stile || qualita != 0 || sigle > 2 ||
+        massimo != Lessico::massimeLettere || !(stile->stile == Stile{}) || stile->ripiego)
+        return nullptr;
+    for (int k = 1; k <= 6; ++k)
+        if (!attivi[static_cast<std::size_t>(k)] && !d.nomeDiz[static_cast<std::size_t>(k)].empty())
+            return nullptr;
+    const file_indice::Aperto aperto = file_indice::apri(cartella);
+    if (!aperto.indice) return nullptr;
+    const FontiIndice& fonti = aperto.indice->fonti();
+    if (fonti.slot != FontiIndice::slotDi(d)) return nullptr;
+    const std::pair<std::string_view, FirmaFile> lette[] = {
+        {Punteggi::filePunteggi, letti.punteggi[0]}, {Punteggi::filePreferite, letti.punteggi[1]},
+        {Punteggi::fileEscluse, letti.punteggi[2]},  {Classi::nomeFile, letti.stile[0]},
+        {Coppie::nomeFile, letti.stile[1]},          {Radici::fileRadici, firmaRadici[0]},
+        {Radici::fileLemmi, firmaRadici[1]}};
+    for (const auto& voce : lette) {
+        const std::string_view nome = voce.first; // a plain name: a lambda takes it
+        const FirmaFile& firma = voce.second;
+        const auto f = std::find_if(fonti.file.begin(), fonti.file.end(),
+                                    [&](const FontiIndice::Fonte& x) { return x.nome == nome; });
+        // lemmi.txt is a source only where it stood in for radici.txt.
+        if (f == fonti.file.end()) {
+            if (nome == Radici::fileLemmi) continue;
+            return nullptr;
+        }
+        const bool presente = firma != FirmaFile{};
+        if (f->presente != presente ||
+            (presente && (f->dimensione != static_cast<std::uint64_t>(firma.dimensione) ||
+                          f->modifica != firma.modifica)))
+            return nullptr;
+    }
+    return std::make_shared<const Lessico>(aperto.indice->lessico(sigle, true));
+}
+
+} // namespace
 
 struct LettereInSfondo::Fonte {
     Dizionari dizionari;
@@ -34,10 +82,12 @@ LettereInSfondo::~LettereInSfondo() {
 
 void LettereInSfondo::parole(const Dizionari& d, const std::array<bool, 7>& attivi, int sigle,
                              std::size_t massimo, std::shared_ptr<const Punteggi> punteggi, int qualita,
-                             std::shared_ptr<const FiltroStile> stile, std::string cartella) {
+                             std::shared_ptr<const FiltroStile> stile, std::string cartella,
+                             std::optional<Letti> letti) {
     {
         std::lock_guard blocco(mutex_);
         cartella_ = std::move(cartella);
+        letti_ = letti;
         dizionari_ = d;
         attivi_ = attivi;
         sigle_ = sigle;
@@ -103,6 +153,7 @@ void LettereInSfondo::lavora() {
             const int qualita = qualita_;
             const auto stile = stile_;
             const std::string cartella = cartella_;
+            const auto letti = letti_;
             blocco.unlock();
             // The lemmas again only when their files changed: they take a while to read.
             std::vector<std::string> avvisi;
@@ -118,9 +169,14 @@ void LettereInSfondo::lavora() {
             firmaRadici_ = firma;
             auto fonte = std::make_shared<const Fonte>(
                 Fonte{std::move(d), attivi, sigle, massimo, punteggi, qualita, stile, radici_});
-            auto nuovo = std::make_shared<const Lessico>(
-                fonte->dizionari, [&fonte](int k) { return fonte->attivo(k); }, sigle, massimo,
-                punteggi.get(), qualita, stile.get(), radici_.get());
+            std::shared_ptr<const Lessico> nuovo;
+            if (letti)
+                nuovo = dallIndice(cartella, fonte->dizionari, attivi, sigle, massimo, punteggi.get(),
+                                   qualita, stile.get(), *letti, firma);
+            if (!nuovo)
+                nuovo = std::make_shared<const Lessico>(
+                    fonte->dizionari, [&fonte](int k) { return fonte->attivo(k); }, sigle, massimo,
+                    punteggi.get(), qualita, stile.get(), radici_.get());
             blocco.lock();
             avvisi_.insert(avvisi_.end(), avvisi.begin(), avvisi.end());
             lessico_ = std::move(nuovo);

@@ -2,6 +2,7 @@
 
 #include "dictionaries/Dizionari.h"
 #include "dictionaries/FiltroStile.h"
+#include "dictionaries/Punteggi.h"
 #include "dictionaries/Radici.h"
 #include "fill/Lessico.h"
 #include "grid/Schema.h"
@@ -59,14 +60,26 @@ class LettereInSfondo {
     LettereInSfondo(const LettereInSfondo&) = delete;
     LettereInSfondo& operator=(const LettereInSfondo&) = delete;
 
+    /// What `punteggi` and the classes and pairs of `stile` were read from, when they are those
+    /// files exactly (no choice made in memory since): the signatures of the reads.
+    struct Letti {
+        Punteggi::Firma punteggi{};
+        FiltroStile::Firma stile{};
+    };
+
     /// New words: slots 1-6 switched on as `attivi[k]` says, and the short-slot setting;
     /// with `punteggi`, the words' scores and the least score taken; with `stile`, the house
     /// style the words follow (see `Lessico`); with `cartella`, the lemmas of that dictionary
     /// folder. The index, of at most `massimo` letters, is rebuilt before the next answer.
+    /// With `letti`, the options the command line's defaults (every list on, free runs of two
+    /// letters at most, no least score, the house style's defaults, the usual limit) and the
+    /// folder's stored index (`file_indice`) sound and built from those very files, lists and
+    /// lemmas, the words are that index's, mapped, instead of built again.
     void parole(const Dizionari& d, const std::array<bool, 7>& attivi, int sigle,
                 std::size_t massimo = Lessico::massimeLettere,
                 std::shared_ptr<const Punteggi> punteggi = nullptr, int qualita = 0,
-                std::shared_ptr<const FiltroStile> stile = nullptr, std::string cartella = {});
+                std::shared_ptr<const FiltroStile> stile = nullptr, std::string cartella = {},
+                std::optional<Letti> letti = std::nullopt);
     /// What reading the lemmas had to say (Italian, naming the file) since last asked, once.
     std::vector<std::string> avvisi();
     /// Asks for the letters of `griglia`; answered once the index is built.
@@ -97,6 +110,7 @@ class LettereInSfondo {
     int qualita_ = 0;
     std::shared_ptr<const FiltroStile> stile_;
     std::string cartella_;
+    std::optional<Letti> letti_;
     std::vector<std::string> avvisi_;
     std::optional<std::pair<std::uint64_t, Schema>> griglia_;
     // What the thread keeps.

@@ -58,6 +58,10 @@ TEST_F(RadiciCli, OneEntryALemmaUnlessAsked) {
         EXPECT_EQ(u.codice, c.codice) << c.argomenti << "\n" << u.testo;
         std::string errore = u.testo.substr(u.testo.find('|') + 1);
         if (errore.rfind(test::senzaStile, 0) == 0) errore.erase(0, test::senzaStile.size());
+        // Each case changes the lemmas of the folder: the stored index is rebuilt, and says so
+        // once the words are built.
+        if (const auto i = errore.find("Indice delle parole rifatto: "); i != std::string::npos)
+            errore.erase(i, errore.find('\n', i) + 1 - i);
         EXPECT_EQ(errore.substr(0, c.errore.size()), c.errore) << c.argomenti << "\n" << u.testo;
     }
 }

@@ -146,6 +146,9 @@ HOME="$casa" XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen timeout 10 "$u/bin/SelvraV
   >/dev/null 2>&1 || [[ $? -eq 124 ]]
 mia="$casa/.local/share/selvra/dizionari"
 for f in "$u"/share/selvra/dizionari/*; do
+  # The stored index of the words is no shipped file: riempi above wrote it, the folder being
+  # writable here.
+  [[ $(basename "$f") == indice.bin ]] && continue
   cmp -s "$f" "$mia/$(basename "$f")" || fallito "non copiato: $(basename "$f")"
 done
 # A list the setter changed is kept at the next start.

@@ -5,6 +5,7 @@
 #include "cli/Valori.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <utility>
 
@@ -22,8 +23,47 @@ int esegui(const Argomenti& a) {
     const Lessico lessico = lessicoDi(a, ritmo, 0, qualita);
 
     if (!a.presente("punteggi")) {
-        for (const std::string& w : lessico.elenco(std::max(lunghezza, 0)))
-            std::cout << w << '\n';
+        // Hundreds of thousands of lines, in the order `Lessico::elenco` gives them, written in
+        // large blocks.
+        std::string uscita;
+        // Sorted by the first twelve letters packed five bits each, then by the rest where those
+        // are equal: a plain sort of numbers, not of strings.
+        std::vector<std::pair<std::uint64_t, int>> ordine;
+        for (int l = Lessico::minimaLunghezza; l <= Lessico::massimaLunghezza; ++l) {
+            if (lunghezza >= 0 && l != lunghezza) continue;
+            const Lessico::Gruppo& g = lessico.parole(l);
+            const auto n = static_cast<std::size_t>(l);
+            const auto parola = [&](int i) { return g.testo.subspan(static_cast<std::size_t>(i) * n, n); };
+            ordine.clear();
+            for (int i = 0; i < g.quante; ++i) {
+                std::uint64_t chiave = 0;
+                for (std::size_t p = 0; p < 12; ++p)
+                    chiave = chiave << 5 | (p < n ? parola(i)[p] : 0u);
+                ordine.emplace_back(chiave, i);
+            }
+            std::sort(ordine.begin(), ordine.end());
+            for (auto da = ordine.begin(); n > 12 && da != ordine.end();) {
+                const auto fine =
+                    std::find_if(da, ordine.end(), [&](const auto& x) { return x.first != da->first; });
+                std::sort(da, fine, [&](const auto& x, const auto& y) {
+                    return std::memcmp(parola(x.second).data(), parola(y.second).data(), n) < 0;
+                });
+                da = fine;
+            }
+            for (const auto& [chiave, i] : ordine) {
+                const std::size_t da = uscita.size();
+                uscita.resize(da + n + 1);
+                char* riga = uscita.data() + da;
+                for (const std::uint8_t c : parola(i))
+                    *riga++ = static_cast<char>('A' + c);
+                *riga = '\n';
+                if (uscita.size() >= (1u << 16)) {
+                    std::cout.write(uscita.data(), static_cast<std::streamsize>(uscita.size()));
+                    uscita.clear();
+                }
+            }
+        }
+        std::cout.write(uscita.data(), static_cast<std::streamsize>(uscita.size()));
         return 0;
     }
     std::vector<std::pair<int, std::string>> tutte;

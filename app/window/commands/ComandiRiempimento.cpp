@@ -154,7 +154,7 @@ void ComandiRiempimento::paroleRiempimento() {
     // With the usual minimum a fill may fall back on every word: so may the letters.
     lettereInSfondo->parole(c_.dizionari, attivi, sigle, massimeLettere, c_.punteggi,
                             qualita_ == Punteggi::qualitaPredefinita ? 0 : qualita_, liste_.filtro(),
-                            QFile::encodeName(c_.dirDiz).toStdString());
+                            QFile::encodeName(c_.dirDiz).toStdString(), liste_.comeLetti());
     avvisoRidotto = true;
     grigliaChiesta = Schema{}; // the same grid needs its letters again
     aggiornaLettere();

@@ -178,6 +178,11 @@ void ListePunteggi::chiedi(std::uint64_t numero) {
     lavoro_->segnale.notify_all();
 }
 
+std::optional<LettereInSfondo::Letti> ListePunteggi::comeLetti() const {
+    if (!c_.punteggi || c_.punteggi != puntiLetti_.lock()) return std::nullopt;
+    return LettereInSfondo::Letti{firmaLetta_, firmaStileLetta_};
+}
+
 void ListePunteggi::leggi() {
     if (c_.dirDiz.isEmpty()) return;
     osserva();
@@ -199,6 +204,7 @@ void ListePunteggi::letti(Lettura& lettura) {
     // Older than a choice made since, it lacks it: the choice's own read is on its way.
     if (lettura.numero >= ultimaScelta_ && lettura.cartella == cartella()) {
         c_.punteggi = std::move(lettura.punteggi);
+        puntiLetti_ = c_.punteggi;
         firmaLetta_ = lettura.firma;
         auto filtro = std::make_shared<FiltroStile>(*lettura.liste);
         filtro->stile = stile_;

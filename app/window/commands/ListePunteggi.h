@@ -2,6 +2,7 @@
 
 #include "dictionaries/FiltroStile.h"
 #include "dictionaries/Punteggi.h"
+#include "fill/LettereInSfondo.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -45,6 +47,9 @@ class ListePunteggi : public QObject {
     /// The classes and pairs of the folder as last read, with the house style of `impostaStile`;
     /// null before the first read.
     std::shared_ptr<const FiltroStile> filtro() const { return filtro_; }
+    /// The signatures of the files the context's scores and the style's lists were read from,
+    /// while the scores are what that read gave (no choice made in memory since); else nothing.
+    std::optional<LettereInSfondo::Letti> comeLetti() const;
     /// The house style the fills follow. When the folder lacks a file it needs, panel 3 says so,
     /// once for each folder.
     void impostaStile(const Stile& stile);
@@ -94,6 +99,7 @@ class ListePunteggi : public QObject {
     QFileSystemWatcher osservatore_;
     QTimer rilettura_; ///< a change in the folder is looked at once things settle
     Punteggi::Firma firmaLetta_{};
+    std::weak_ptr<const Punteggi> puntiLetti_; ///< the scores the last read gave
     FiltroStile::Firma firmaStileLetta_{};
     std::shared_ptr<const FiltroStile> filtro_;
     Stile stile_;
