@@ -209,13 +209,16 @@ void Form0g::costruisciControlli() {
     c_.vistaPeri->setWidget(c_.Peri);
     c_.Peri->hide();
 
-    c_.Picture1 = new QLabel;
+    // The picture and the test field move onto the toolbar's placeholders with the load; until
+    // then (a frame closed before its load) the frame owns them.
+    c_.Picture1 = new QLabel(this);
     c_.Picture1->setObjectName(QStringLiteral("Picture1"));
     c_.Picture1->setAlignment(Qt::AlignCenter);
     c_.Picture1->hide();
-    c_.textb = new QLineEdit;
+    c_.textb = new QLineEdit(this);
     c_.textb->setObjectName(QStringLiteral("textb"));
     c_.textb->setEnabled(false);
+    c_.textb->hide();
     // Enter in the TEST field runs the anagrams, as their button does.
     connect(c_.textb, &QLineEdit::returnPressed, this, [this] {
         if (QAction* a9 = c_.pulsante(QStringLiteral("a9")); a9 && a9->isEnabled()) a9->trigger();
