@@ -19,20 +19,12 @@ namespace selvra::pagine_crittografato {
 
 namespace {
 
-// Between the grid and the strip, in cells.
-constexpr double stacco = 0.6;
 // The frame's outer half around what is drawn, in millimetres.
 constexpr double margine = 0.25;
 constexpr int dpiSvg = 254;
-// The key strip is never narrower than this many boxes: on a narrow grid it would wrap too often.
-constexpr int minimoPerRiga = 13;
 
 bool haCelle(const Crittografato& k) {
     return k.righe > 0 && k.colonne > 0 && k.quanti() > 0;
-}
-
-int perRiga(const Crittografato& k) {
-    return std::min(k.quanti(), std::max(k.colonne, minimoPerRiga));
 }
 
 int righeChiave(const Crittografato& k) {
@@ -95,6 +87,10 @@ bool fallito(QString* errore, const QString& testo) {
 }
 
 } // namespace
+
+int perRiga(const Crittografato& k) {
+    return std::min(k.quanti(), std::max(k.colonne, 13));
+}
 
 QSizeF dimensione(const Crittografato& k, double latoMm) {
     if (!haCelle(k)) return {};

@@ -23,6 +23,12 @@ namespace pagine_crittografato {
 /// The side of a cell of the images, in millimetres.
 inline constexpr double lato = 8;
 
+/// Between the grid and the strip, in cells.
+inline constexpr double stacco = 0.6;
+/// The boxes of a row of the key strip: as many as the grid is wide, thirteen at least (a
+/// narrower strip would wrap too often), all of them when fewer.
+int perRiga(const Crittografato& k);
+
 /// The size of grid and strip with cells of `latoMm`, in millimetres.
 QSizeF dimensione(const Crittografato& k, double latoMm = lato);
 

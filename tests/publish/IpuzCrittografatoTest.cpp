@@ -51,7 +51,8 @@ TEST(IpuzCrittografato, OtherReadersSeeACrosswordLabelledWithTheNumbers) {
     const auto c = ipuz::leggi(testo);
     ASSERT_TRUE(c);
     for (int r = 0; r < k.righe; ++r)
-        EXPECT_EQ(c->griglia.schema[static_cast<std::size_t>(r)], k.soluzione().schema[static_cast<std::size_t>(r)]);
+        EXPECT_EQ(c->griglia.schema[static_cast<std::size_t>(r)],
+                  k.soluzione().schema[static_cast<std::size_t>(r)]);
     // A crossword of its own is no crittografato.
     Cruciverba semplice;
     semplice.griglia = k.soluzione();
