@@ -4,11 +4,13 @@
 #include "DizionariProva.h"
 #include "SchemaProva.h"
 #include "fill/Lessico.h"
+#include "fill/Spazio.h"
 #include "fill/UnicitaCrittografato.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <set>
 
 namespace selvra {
@@ -224,6 +226,85 @@ TEST(UnicitaCrittografato, AStoppedCountProvesNothing) {
     fermo.fine = std::chrono::steady_clock::now();
     EXPECT_EQ(u.verifica({}, fermo).esito, Esito::NonProvata);
     EXPECT_EQ(u.scegli(fermo).esito, Esito::NonProvata);
+}
+
+// The count against every injective map of the numbers to the lists' letters, on small random
+// grids and lists over six letters: any pruning that loses a solution, or a solution that
+// breaks a rule, shows here.
+TEST(UnicitaCrittografato, CountsAsEveryMapOfTheNumbersWouldSay) {
+    std::mt19937 caso(11);
+    const std::string alfabeto = "AEIORS";
+    int provati = 0, multiple = 0;
+    for (int giro = 0; giro < 400 && provati < 60; ++giro) {
+        std::set<std::string> parole;
+        for (int l = 2; l <= 4; ++l)
+            for (int i = 0; i < (l == 2 ? 20 : l == 3 ? 120 : 400); ++i) {
+                std::string w;
+                for (int x = 0; x < l; ++x)
+                    w += alfabeto[caso() % alfabeto.size()];
+                parole.insert(w);
+            }
+        std::vector<std::string> righe(3, std::string(4, 'A'));
+        for (auto& r : righe)
+            for (char& c : r)
+                c = caso() % 5 == 0 ? '#' : "AEIO"[caso() % 4];
+        const Schema g = test::griglia(righe);
+        const auto k = Crittografato::da(g, Crittografato::Ordine::Apparizione, 0, nullptr);
+        if (!k) continue;
+        const std::vector<Spazio> spazi = Spazio::di(g);
+        // Every white cell in a slot, else the letters of a cell alone make the count huge.
+        std::vector<bool> coperta(k->numeri.size(), false);
+        for (const Spazio& sp : spazi)
+            for (const int cella : sp.caselle)
+                coperta[static_cast<std::size_t>(cella)] = true;
+        bool tutte = true;
+        for (std::size_t i = 0; i < coperta.size(); ++i)
+            tutte = tutte && (k->numeri[i] == 0 || coperta[i]);
+        if (!tutte) continue;
+        for (const int sigle : {0, 2}) {
+            const Dizionari d = test::dizionari({std::vector<std::string>(parole.begin(), parole.end())});
+            const Lessico lessico(
+                d, [](int) { return true; }, sigle);
+            std::set<std::string> libere;
+            if (sigle >= 2)
+                for (const std::string& w : parole)
+                    for (std::size_t i = 0; i + 1 < w.size(); ++i)
+                        libere.insert(w.substr(i, 2));
+            // Every injective map of the numbers to the six letters.
+            long attese = 0;
+            std::vector<int> mappa(static_cast<std::size_t>(k->quanti() + 1), -1);
+            std::function<void(int, unsigned)> prova = [&](int n, unsigned usate) {
+                if (n > k->quanti()) {
+                    std::set<std::string> viste;
+                    for (const Spazio& sp : spazi) {
+                        std::string w;
+                        for (const int cella : sp.caselle)
+                            w += alfabeto[static_cast<std::size_t>(
+                                mappa[static_cast<std::size_t>(k->numeri[static_cast<std::size_t>(cella)])])];
+                        const bool libera = sp.lunghezza() <= sigle;
+                        if (libera ? !libere.count(w) : (!parole.count(w) || !viste.insert(w).second)) return;
+                    }
+                    ++attese;
+                    return;
+                }
+                for (int l = 0; l < static_cast<int>(alfabeto.size()); ++l)
+                    if (!(usate & (1u << l))) {
+                        mappa[static_cast<std::size_t>(n)] = l;
+                        prova(n + 1, usate | (1u << l));
+                    }
+            };
+            if (k->quanti() > 6) continue;
+            prova(1, 0);
+            const UnicitaCrittografato u(lessico, *k);
+            const auto conto = u.conta({}, 100000, {});
+            EXPECT_EQ(static_cast<long>(conto.soluzioni.size()), attese)
+                << righe[0] << '/' << righe[1] << '/' << righe[2];
+            ++provati;
+            multiple += attese > 1;
+        }
+    }
+    EXPECT_GT(provati, 20);
+    EXPECT_GT(multiple, 5); // not only grids without a solution
 }
 
 } // namespace
