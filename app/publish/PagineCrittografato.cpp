@@ -89,7 +89,10 @@ bool fallito(QString* errore, const QString& testo) {
 } // namespace
 
 int perRiga(const Crittografato& k) {
-    return std::min(k.quanti(), std::max(k.colonne, 13));
+    if (k.quanti() == 0) return 1;
+    const int massimo = std::max(k.colonne, 13);
+    const int righe = (k.quanti() + massimo - 1) / massimo;
+    return (k.quanti() + righe - 1) / righe;
 }
 
 QSizeF dimensione(const Crittografato& k, double latoMm) {
@@ -250,8 +253,11 @@ bool scriviPdf(const QString& percorso, const Crittografato& k, const QString& t
             };
             pagina(intestazione,
                    QStringLiteral(
-                       "A numero uguale corrisponde lettera uguale, a numeri diversi lettere diverse. "
-                       "Alcune lettere sono date; le altre vanno trovate."),
+                       "A numero uguale corrisponde lettera uguale, a numeri diversi lettere diverse.") +
+                       (k.date.empty() ? QString()
+                        : k.date.size() == 1
+                            ? QStringLiteral(" Una lettera è data; le altre vanno trovate.")
+                            : QStringLiteral(" Alcune lettere sono date; le altre vanno trovate.")),
                    false);
             if (soluzione && pdf.newPage()) {
                 pagina(QStringLiteral("Soluzione"), intestazione, true);

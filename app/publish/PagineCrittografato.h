@@ -25,8 +25,9 @@ inline constexpr double lato = 8;
 
 /// Between the grid and the strip, in cells.
 inline constexpr double stacco = 0.6;
-/// The boxes of a row of the key strip: as many as the grid is wide, thirteen at least (a
-/// narrower strip would wrap too often), all of them when fewer.
+/// The boxes of a row of the key strip: the rows are as few as a strip as wide as the grid
+/// (thirteen boxes at least: a narrower one would wrap too often) needs, and as even as can be,
+/// so that no box stands alone on a row of its own.
 int perRiga(const Crittografato& k);
 
 /// The size of grid and strip with cells of `latoMm`, in millimetres.
