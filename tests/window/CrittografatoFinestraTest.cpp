@@ -90,8 +90,10 @@ class CrittografatoFinestraTest : public QObject {
         s.k().finestra()->annulla()->click();
         s.k().attendi();
         QVERIFY(s.k().puzzle().date.empty());
-        s.k().finestra()->annulla()->click();
+        QVERIFY(!s.k().finestra()->annulla()->isEnabled());
+        s.k().annulla();
         QCOMPARE(servizi.beeps, 1);
+        QVERIFY(s.k().finestra()->ripeti()->isEnabled());
         for (int i = 0; i < 3; ++i)
             s.k().finestra()->ripeti()->click();
         s.k().attendi();

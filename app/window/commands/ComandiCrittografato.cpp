@@ -1,5 +1,7 @@
 #include "window/commands/ComandiCrittografato.h"
 
+#include "dictionaries/Dizionari.h"
+#include "dictionaries/Punteggi.h"
 #include "fill/Lessico.h"
 #include "publish/IpuzCrittografato.h"
 #include "publish/PagineCrittografato.h"
@@ -17,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +31,28 @@ const QString titolo = QStringLiteral("Crittografato");
 const QString filtroIpuz = QStringLiteral("Cruciverba ipuz (*.ipuz)");
 
 } // namespace
+
+struct ComandiCrittografato::Prova {
+    Dizionari dizionari;
+    std::shared_ptr<const Punteggi> punteggi;
+    std::array<bool, 7> attivi{};
+    int sigle = 2;
+    Crittografato puzzle; // its numbers and letters; the givens are each proof's own
+    std::unique_ptr<Lessico> lessico;
+    std::unique_ptr<UnicitaCrittografato> solutore;
+
+    // Only one proof runs at a time, and the next starts after it ended.
+    const UnicitaCrittografato& unicita() {
+        if (!solutore) {
+            const auto a = attivi;
+            lessico = std::make_unique<Lessico>(
+                dizionari, [a](int s) { return s >= 1 && s <= 6 && a[static_cast<std::size_t>(s)]; }, sigle,
+                Lessico::massimeLettere, punteggi.get(), 0);
+            solutore = std::make_unique<UnicitaCrittografato>(*lessico, puzzle);
+        }
+        return *solutore;
+    }
+};
 
 ComandiCrittografato::ComandiCrittografato(Contesto& contesto) : c_(contesto) {
     orologio_.setInterval(1000);
@@ -82,21 +107,19 @@ void ComandiCrittografato::mostra(const Crittografato& k) {
     storia_ = {k_.date};
     posto_ = 0;
     // The words as the fill takes them: the lists switched on, every score, its free runs.
-    std::array<bool, 7> attivi{};
+    prova_ = std::make_shared<Prova>();
+    prova_->dizionari = c_.dizionari;
+    prova_->punteggi = c_.punteggi;
+    prova_->puzzle = k_;
     for (int s = 1; s <= 6; ++s)
-        attivi[static_cast<std::size_t>(s)] = !c_.dizionari.nomeDiz[static_cast<std::size_t>(s)].empty() &&
-                                              c_.Stb1->abilitato(pannello::dizionario(s));
-    int sigle = 2;
+        prova_->attivi[static_cast<std::size_t>(s)] =
+            !c_.dizionari.nomeDiz[static_cast<std::size_t>(s)].empty() &&
+            c_.Stb1->abilitato(pannello::dizionario(s));
     for (const int v : {0, 2, 3})
         if (const auto* a =
                 c_.finestra ? c_.finestra->findChild<QAction*>(QStringLiteral("sigle%1").arg(v)) : nullptr;
             a && a->isChecked())
-            sigle = v;
-    unicita_.reset();
-    lessico_ = std::make_shared<const Lessico>(
-        c_.dizionari, [attivi](int s) { return s >= 1 && s <= 6 && attivi[static_cast<std::size_t>(s)]; },
-        sigle, Lessico::massimeLettere, c_.punteggi.get(), 0);
-    unicita_ = std::make_unique<UnicitaCrittografato>(*lessico_, k_);
+            prova_->sigle = v;
     if (!finestra_) {
         finestra_ = std::make_unique<FinestraCrittografato>(c_.finestra);
         connect(finestra_->quadro(), &QuadroCrittografato::numeroScelto, this,
@@ -126,7 +149,7 @@ void ComandiCrittografato::fermaLavoro() {
 
 void ComandiCrittografato::avvia(bool scelta) {
     fermaLavoro();
-    if (!unicita_) return;
+    if (!prova_) return;
     esito_ = UnicitaCrittografato::Esito::NonProvata;
     altra_.clear();
     secondi_ = 0;
@@ -138,9 +161,9 @@ void ComandiCrittografato::avvia(bool scelta) {
     limiti.ferma = [this] { return fermo_.load(); };
     orologio_.start();
     aggiorna();
-    lavoro_ = std::thread([this, turno, date, scelta, limiti] {
-        UnicitaCrittografato::Scelta s =
-            scelta ? unicita_->scegli(limiti, date) : unicita_->verifica(date, limiti);
+    lavoro_ = std::thread([this, turno, date, scelta, limiti, prova = prova_] {
+        const UnicitaCrittografato& u = prova->unicita();
+        UnicitaCrittografato::Scelta s = scelta ? u.scegli(limiti, date) : u.verifica(date, limiti);
         QMetaObject::invokeMethod(
             this, [this, turno, s = std::move(s)] { finito(turno, s); }, Qt::QueuedConnection);
     });
@@ -237,6 +260,9 @@ void ComandiCrittografato::aggiorna() {
     else
         t += QStringLiteral("Unicità non provata.");
     finestra_->esito()->setText(t);
+    finestra_->ferma()->setEnabled(lavoro_.joinable());
+    finestra_->annulla()->setEnabled(posto_ > 0);
+    finestra_->ripeti()->setEnabled(posto_ + 1 < storia_.size());
 }
 
 void ComandiCrittografato::salva() {

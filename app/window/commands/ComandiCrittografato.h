@@ -16,7 +16,6 @@ class QMenu;
 namespace selvra {
 
 class FinestraCrittografato;
-class Lessico;
 struct Contesto;
 
 /// Strumenti -> "Crittografato...": the filled grid as a cruciverba crittografato in a window of
@@ -71,8 +70,10 @@ class ComandiCrittografato : public QObject {
     Contesto& c_;
     std::unique_ptr<FinestraCrittografato> finestra_;
     Crittografato k_;
-    std::shared_ptr<const Lessico> lessico_;
-    std::unique_ptr<UnicitaCrittografato> unicita_;
+    // What the proofs of one puzzle share, built by the first of them off the window's thread:
+    // the dictionaries as they were when the window opened, the engine's words, the solver.
+    struct Prova;
+    std::shared_ptr<Prova> prova_;
     UnicitaCrittografato::Esito esito_ = UnicitaCrittografato::Esito::NonProvata;
     std::vector<int> altra_;
     std::vector<std::vector<int>> storia_; // the givens, choice after choice
