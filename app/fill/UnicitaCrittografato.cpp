@@ -220,7 +220,7 @@ class RicercaCrittografato {
 };
 
 UnicitaCrittografato::UnicitaCrittografato(const Lessico& lessico, const Crittografato& puzzle)
-    : lessico_(lessico), puzzle_(puzzle) {
+    : puzzle_(puzzle) {
     spaziDi_.resize(static_cast<std::size_t>(puzzle.quanti() + 1));
     const Schema griglia = puzzle.soluzione();
     std::set<std::pair<const Lessico::Gruppo*, int>> usate;

@@ -83,7 +83,6 @@ class UnicitaCrittografato {
     };
     friend class RicercaCrittografato;
 
-    const Lessico& lessico_;
     const Crittografato& puzzle_;
     std::vector<Fessura> fessure_;
     std::vector<std::vector<int>> spaziDi_; // per number, the slots through it

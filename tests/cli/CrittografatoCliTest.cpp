@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace selvra {
 namespace {
 
@@ -87,6 +89,13 @@ TEST_F(CrittografatoCli, TheIpuzKeepsNumbersAndGivensAndThePagesAreWritten) {
     const Uscita rinumerato = esegui("crittografato " + in("k.ipuz") + " --sigle 0 --ordine apparizione");
     EXPECT_EQ(rinumerato.codice, 0);
     EXPECT_NE(rinumerato.testo.find(griglia), std::string::npos) << rinumerato.testo;
+    // Not unique: nothing is written.
+    const Uscita doppia =
+        esegui("crittografato " + in("ale.svr") + " --sigle 0 --date L --uscita " + in("l.ipuz"));
+    EXPECT_EQ(doppia.codice, 1);
+    EXPECT_NE(doppia.testo.find("selvra: soluzione unica non provata: nessun file scritto\n"),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(lavoro / "l.ipuz"));
     // An output over the input is refused before anything runs.
     EXPECT_EQ(esegui("crittografato " + in("k.ipuz") + " --uscita " + in("k.ipuz")).codice, 2);
 }

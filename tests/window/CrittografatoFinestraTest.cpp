@@ -74,6 +74,10 @@ class CrittografatoFinestraTest : public QObject {
         QVERIFY2(s.esito().startsWith(
                      QStringLiteral("Lettere date: nessuna. Soluzione non unica: un'altra soluzione ha")),
                  qPrintable(s.esito()));
+        // Pages of a puzzle not proved unique are not given out.
+        s.k().finestra()->pdf()->click();
+        QCOMPARE(servizi.messaggi.size(), 1);
+        QVERIFY(servizi.messaggi[0].testo.startsWith(QStringLiteral("La soluzione non è provata unica")));
         // The L given from the grid: still two.
         QTest::mouseClick(q, Qt::LeftButton, {}, QPoint(4 + QuadroCrittografato::lato * 3 / 2, 4 + 5));
         s.k().attendi();

@@ -241,7 +241,12 @@ int esegui(const Argomenti& a) {
         break;
     }
 
-    int codice = s.esito == Esito::Unica ? 0 : 1;
+    if (s.esito != Esito::Unica) {
+        // A puzzle is never given out with a solution not proved the only one.
+        if (!uscite.empty()) std::cerr << "selvra: soluzione unica non provata: nessun file scritto\n";
+        return 1;
+    }
+    int codice = 0;
     const std::string titolo = cruciverba.titolo;
     if (const std::string* f = a.valore("uscita"))
         codice = std::max(codice, scriviUscita(fileDa("--uscita", *f),

@@ -303,6 +303,13 @@ void ComandiCrittografato::apri() {
 }
 
 void ComandiCrittografato::esporta(const QString& formato) {
+    if (esito_ != UnicitaCrittografato::Esito::Unica) {
+        c_.servizi.messaggio(
+            QStringLiteral("La soluzione non è provata unica: un crittografato si esporta solo "
+                           "quando la prova dice che la soluzione è una sola."),
+            titolo, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
+        return;
+    }
     const QString filtro = formato == QLatin1String("pdf")   ? QStringLiteral("Pagine PDF (*.pdf)")
                            : formato == QLatin1String("svg") ? QStringLiteral("Immagine SVG (*.svg)")
                                                              : QStringLiteral("Immagine PNG (*.png)");
