@@ -67,7 +67,6 @@ ComandiCrittografato::~ComandiCrittografato() {
 }
 
 void ComandiCrittografato::costruisci(QMenu* strumenti) {
-    strumenti->addSeparator();
     QAction* voce = strumenti->addAction(QStringLiteral("Crittografato..."));
     voce->setObjectName(QStringLiteral("Crittografato"));
     connect(voce, &QAction::triggered, this, &ComandiCrittografato::Crittografato_Click);

@@ -33,7 +33,7 @@ class ComandiCrittografato : public QObject {
     explicit ComandiCrittografato(Contesto& contesto);
     ~ComandiCrittografato() override;
 
-    /// Adds "Crittografato..." to the tools menu.
+    /// Adds "Crittografato..." at the end of the tools menu.
     void costruisci(QMenu* strumenti);
 
     /// Opens the window on the grid of the document; a grid not filled is refused with why.
