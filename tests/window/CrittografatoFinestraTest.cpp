@@ -162,10 +162,16 @@ class CrittografatoFinestraTest : public QObject {
         QCOMPARE(t.k().esito(), Esito::Unica);
 
         // A file that is no crittografato is refused with why, and nothing changes.
-        cartella.scrivi("altro.ipuz", "{}");
+        Cruciverba semplice;
+        semplice.griglia = letto->soluzione();
+        cartella.scrivi("altro.ipuz", ipuz::scrivi(semplice));
         servizi.fileScelti.enqueue(QString::fromStdString((cartella.percorso() / "altro.ipuz").string()));
         s.k().finestra()->apri()->click();
         QCOMPARE(servizi.messaggi.size(), 1);
+        QVERIFY2(servizi.messaggi[0].testo.endsWith(
+                     QStringLiteral("altro.ipuz: Il file non è un cruciverba crittografato (manca il campo "
+                                    "org.selvra:crittografato).")),
+                 qPrintable(servizi.messaggi[0].testo));
         QCOMPARE(s.k().puzzle().date, std::vector<int>{1});
     }
 };

@@ -2,6 +2,7 @@
 
 #include "dictionaries/Dizionari.h"
 #include "dictionaries/Punteggi.h"
+#include "files/LetturaCruciverba.h"
 #include "fill/Lessico.h"
 #include "publish/IpuzCrittografato.h"
 #include "publish/PagineCrittografato.h"
@@ -20,8 +21,6 @@
 #include <QPushButton>
 
 #include <array>
-#include <fstream>
-#include <sstream>
 
 namespace selvra {
 
@@ -284,16 +283,13 @@ void ComandiCrittografato::apri() {
     const QString percorso = c_.servizi.dialogoApri(finestra_.get(), QStringLiteral("Apri un crittografato"),
                                                     c_.dirFile, filtroIpuz);
     if (percorso.isEmpty()) return;
-    std::ifstream in(QFile::encodeName(percorso).toStdString(), std::ios::binary);
-    std::ostringstream testo;
-    testo << in.rdbuf();
     std::string errore;
-    const auto k = in ? ipuz_crittografato::leggi(testo.str(), &errore) : std::nullopt;
+    const auto c = leggiCruciverba(QFile::encodeName(percorso).toStdString(), &errore);
+    const auto k = c ? ipuz_crittografato::da(*c, &errore) : std::nullopt;
     if (!k) {
-        c_.servizi.messaggio(QStringLiteral("Impossibile aprire il file %1: %2")
-                                 .arg(percorso, errore.empty() ? QStringLiteral("non si legge.")
-                                                               : QString::fromStdString(errore)),
-                             titolo, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
+        c_.servizi.messaggio(
+            QStringLiteral("Impossibile aprire il file %1: %2").arg(percorso, QString::fromStdString(errore)),
+            titolo, Servizi::Icona::Esclamazione, Servizi::Pulsanti::Ok);
         return;
     }
     mostra(*k);
