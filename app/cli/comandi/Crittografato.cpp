@@ -3,6 +3,7 @@
 #include "fill/Crittografato.h"
 #include "cli/Argomenti.h"
 #include "cli/CaricaDizionari.h"
+#include "cli/CartellaRuntime.h"
 #include "cli/Comando.h"
 #include "cli/FileComando.h"
 #include "cli/Terminale.h"
@@ -16,46 +17,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <iomanip>
 #include <iostream>
 #include <memory>
 #include <sstream>
-#include <unistd.h>
 
 namespace selvra::cli {
 
 namespace {
 
 using Esito = UnicitaCrittografato::Esito;
-
-// Qt warns on stderr when it finds no runtime folder; the pages get a private one.
-class CartellaRuntime {
-  public:
-    CartellaRuntime() {
-        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
-        std::error_code e;
-        std::filesystem::path base = std::filesystem::temp_directory_path(e);
-        if (e) base = "/tmp";
-        std::string modello = (base / "selvra-runtime-XXXXXX").string();
-        if (::mkdtemp(modello.data()) == nullptr) return;
-        percorso_ = modello;
-        qputenv("XDG_RUNTIME_DIR", percorso_.c_str());
-    }
-    ~CartellaRuntime() {
-        if (percorso_.empty()) return;
-        qunsetenv("XDG_RUNTIME_DIR");
-        std::error_code e;
-        std::filesystem::remove_all(percorso_, e);
-    }
-    CartellaRuntime(const CartellaRuntime&) = delete;
-    CartellaRuntime& operator=(const CartellaRuntime&) = delete;
-
-  private:
-    std::string percorso_;
-};
 
 // The numbered grid: each white cell its number, a given cell its letter after it.
 void stampaGriglia(const Crittografato& k) {
