@@ -113,7 +113,8 @@ void Form0g::costruisciParti() {
         c_, *pubblicazione_, *word_, [this] { NuovoSchema(); }, [this] { Inizio(); });
     controllo_ = std::make_unique<ComandiControllo>(c_, *riempimento_);
     archivio_ = std::make_unique<ComandiArchivio>(c_);
-    crittografato_ = std::make_unique<ComandiCrittografato>(c_);
+    crittografato_ =
+        std::make_unique<ComandiCrittografato>(c_, [this] { return riempimento_->liste().filtro(); });
     pubblicazione_->impostaPrecedenti(
         [this](const std::string& parola) { return archivio_->precedenti(parola); });
     connect(file_.get(), &ComandiFile::aperto, archivio_.get(), &ComandiArchivio::mostraRipetizioni);

@@ -11,6 +11,8 @@
 #include "window/commands/ComandiCrittografato.h"
 #include "window/commands/ComandiDizionari.h"
 #include "window/commands/ComandiFile.h"
+#include "window/commands/ComandiRiempimento.h"
+#include "window/commands/ListePunteggi.h"
 #include "window/widgets/BarraStato.h"
 #include "window/widgets/FinestraCrittografato.h"
 
@@ -106,6 +108,28 @@ class CrittografatoFinestraTest : public QObject {
         s.k().finestra()->scegli()->click();
         s.k().attendi();
         QCOMPARE(s.k().puzzle().date, std::vector<int>{1});
+    }
+
+    // The words the fill takes: a foreign word the house style refuses gives no second solution.
+    void theHouseStyleDecidesTheWords() {
+        for (const bool conStile : {false, true}) {
+            test::ServiziFinti servizi;
+            test::CartellaTemporanea cartella;
+            cartella.scrivi("classi.txt", "# classi\nILE\tS\n");
+            Sessione s(servizi);
+            s.f.contesto().dizionari = test::dizionari({{"ALE", "ILE"}});
+            s.f.documento().griglia().schema[2] = N + N + N;
+            if (conStile) {
+                s.f.contesto().dirDiz =
+                    QString::fromStdString(cartella.percorso().string()) + QLatin1Char('/');
+                s.f.riempimento().leggiPunteggi();
+                s.f.riempimento().liste().attendi();
+            }
+            s.f.azione(QStringLiteral("Crittografato"))->trigger();
+            s.k().attendi();
+            QCOMPARE(s.k().esito(), Esito::Unica);
+            QCOMPARE(s.k().puzzle().date, conStile ? std::vector<int>{} : std::vector<int>{1});
+        }
     }
 
     void aGridNotFilledIsRefused() {

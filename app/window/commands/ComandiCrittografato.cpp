@@ -1,6 +1,7 @@
 #include "window/commands/ComandiCrittografato.h"
 
 #include "dictionaries/Dizionari.h"
+#include "dictionaries/FiltroStile.h"
 #include "dictionaries/Punteggi.h"
 #include "files/LetturaCruciverba.h"
 #include "fill/Lessico.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <optional>
 
 namespace selvra {
 
@@ -36,6 +38,7 @@ struct ComandiCrittografato::Prova {
     std::shared_ptr<const Punteggi> punteggi;
     std::array<bool, 7> attivi{};
     int sigle = 2;
+    std::optional<FiltroStile> stile;
     Crittografato puzzle; // its numbers and letters; the givens are each proof's own
     std::unique_ptr<Lessico> lessico;
     std::unique_ptr<UnicitaCrittografato> solutore;
@@ -46,14 +49,16 @@ struct ComandiCrittografato::Prova {
             const auto a = attivi;
             lessico = std::make_unique<Lessico>(
                 dizionari, [a](int s) { return s >= 1 && s <= 6 && a[static_cast<std::size_t>(s)]; }, sigle,
-                Lessico::massimeLettere, punteggi.get(), 0);
+                Lessico::massimeLettere, punteggi.get(), 0, stile ? &*stile : nullptr);
             solutore = std::make_unique<UnicitaCrittografato>(*lessico, puzzle);
         }
         return *solutore;
     }
 };
 
-ComandiCrittografato::ComandiCrittografato(Contesto& contesto) : c_(contesto) {
+ComandiCrittografato::ComandiCrittografato(Contesto& contesto,
+                                           std::function<std::shared_ptr<const FiltroStile>()> stile)
+    : c_(contesto), stile_(std::move(stile)) {
     orologio_.setInterval(1000);
     connect(&orologio_, &QTimer::timeout, this, [this] {
         ++secondi_;
@@ -109,6 +114,7 @@ void ComandiCrittografato::mostra(const Crittografato& k) {
     prova_->dizionari = c_.dizionari;
     prova_->punteggi = c_.punteggi;
     prova_->puzzle = k_;
+    if (const auto filtro = stile_ ? stile_() : nullptr) prova_->stile = filtro->perRipiego();
     for (int s = 1; s <= 6; ++s)
         prova_->attivi[static_cast<std::size_t>(s)] =
             !c_.dizionari.nomeDiz[static_cast<std::size_t>(s)].empty() &&

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -16,21 +17,24 @@ class QMenu;
 namespace selvra {
 
 class FinestraCrittografato;
+struct FiltroStile;
 struct Contesto;
 
 /// Strumenti -> "Crittografato...": the filled grid as a cruciverba crittografato in a window of
 /// its own (`FinestraCrittografato`). The letters are numbered by first appearance; the proof
 /// that the givens make the solution unique runs off the window's thread, the seconds on the
-/// window's line and "Ferma" to stop it, over the words of the dictionaries switched on, every
-/// score, with the "Sigle Libere" of the fill. "Scegli le Lettere Date" chooses few givens; a
-/// click on a number gives its letter or takes it back, and the check runs again; those choices
-/// are undone and redone. Saved and opened as ipuz (`ipuz_crittografato`), exported as pages
+/// window's line and "Ferma" to stop it, over the words the fill takes: the dictionaries
+/// switched on, every score, the "Sigle Libere" and the house style as the fill's fallback
+/// takes it (the verb forms and pairs it refuses kept, see `FiltroStile::perRipiego`). "Scegli le Lettere
+/// Date" chooses few givens; a click on a number gives its letter or takes it back, and the check runs again;
+/// those choices are undone and redone. Saved and opened as ipuz (`ipuz_crittografato`), exported as pages
 /// (PDF) and images (SVG, PNG). A crittografato's ipuz opened with File -> Apri opens the window
 /// too (`aperto`).
 class ComandiCrittografato : public QObject {
     Q_OBJECT
   public:
-    explicit ComandiCrittografato(Contesto& contesto);
+    /// `stile` gives the house style the fill goes by now (null for none).
+    ComandiCrittografato(Contesto& contesto, std::function<std::shared_ptr<const FiltroStile>()> stile);
     ~ComandiCrittografato() override;
 
     /// Adds "Crittografato..." at the end of the tools menu.
@@ -68,6 +72,7 @@ class ComandiCrittografato : public QObject {
     void ricorda();
 
     Contesto& c_;
+    std::function<std::shared_ptr<const FiltroStile>()> stile_;
     std::unique_ptr<FinestraCrittografato> finestra_;
     Crittografato k_;
     // What the proofs of one puzzle share, built by the first of them off the window's thread:
