@@ -50,7 +50,7 @@ for dim in "13 21 20 24" "15 15 18 22"; do
         quante=0
         [[ $date != nessuna && -n $date ]] && quante=$(tr ',' '\n' <<<"$date" | wc -l)
         esito=$(tail -n 1 "$lavoro/$nome.out")
-        echo "== $nome: uscita $codice in $t s; $quante lettere date ($date); $esito"
+        echo "== $nome: uscita $codice in $t s; lettere date: $quante ($date); $esito"
         echo "$nome $codice $t $quante" >>"$risultati"
     done
 done
