@@ -259,8 +259,9 @@ extern const Comando crittografato{
     .aiuto = "fa di uno schema riempito (.svr o .ipuz) un cruciverba crittografato: ogni\n"
              "lettera un numero, e le poche lettere date che bastano perché la soluzione\n"
              "sia una sola sulle parole dei dizionari attivi, provato da una ricerca\n"
-             "completa; stampa lo schema coi numeri, la chiave e le lettere date. Un\n"
-             "crittografato .ipuz tiene i suoi numeri e le sue lettere date, verificate",
+             "completa (--sigle, --qualita e --stile come in riempi); stampa lo schema\n"
+             "coi numeri, la chiave e le lettere date. Un crittografato .ipuz tiene i suoi\n"
+             "numeri e le sue lettere date, verificate",
     .opzioni =
         {
             {"ordine", "apparizione|caso",
