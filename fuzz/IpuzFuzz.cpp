@@ -1,6 +1,8 @@
 // The ipuz reader on any bytes: a crossword it accepts is saved and read back with the same
-// grid, clues and drafts, details, cell marks, pages settings, and what it keeps unused.
+// grid, clues and drafts, details, cell marks, pages settings, and what it keeps unused; a
+// crittografato's numbers and givens read back the same.
 #include "publish/Ipuz.h"
+#include "publish/IpuzCrittografato.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -34,5 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     if (riletto->conservato != letto->conservato) std::abort();
     if (riletto->segni != letto->segni) std::abort();
     if (riletto->pagine != letto->pagine) std::abort();
+    // A crittografato's member: refused with a reason, or a puzzle that reads back the same.
+    if (ipuz_crittografato::di(*letto)) {
+        std::string perche;
+        const auto k = ipuz_crittografato::da(*letto, &perche);
+        if (!k && perche.empty()) std::abort();
+        if (k) {
+            const auto k2 = ipuz_crittografato::leggi(ipuz_crittografato::scrivi(*k));
+            if (!k2 || !(*k2 == *k)) std::abort();
+        }
+    }
     return 0;
 }

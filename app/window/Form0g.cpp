@@ -4,6 +4,7 @@
 #include "window/Interruttore.h"
 #include "window/commands/ComandiArchivio.h"
 #include "window/commands/ComandiControllo.h"
+#include "window/commands/ComandiCrittografato.h"
 #include "window/commands/ComandiDizionari.h"
 #include "window/commands/ComandiFile.h"
 #include "window/commands/ComandiModifica.h"
@@ -112,9 +113,12 @@ void Form0g::costruisciParti() {
         c_, *pubblicazione_, *word_, [this] { NuovoSchema(); }, [this] { Inizio(); });
     controllo_ = std::make_unique<ComandiControllo>(c_, *riempimento_);
     archivio_ = std::make_unique<ComandiArchivio>(c_);
+    crittografato_ =
+        std::make_unique<ComandiCrittografato>(c_, [this] { return riempimento_->liste().filtro(); });
     pubblicazione_->impostaPrecedenti(
         [this](const std::string& parola) { return archivio_->precedenti(parola); });
     connect(file_.get(), &ComandiFile::aperto, archivio_.get(), &ComandiArchivio::mostraRipetizioni);
+    connect(file_.get(), &ComandiFile::aperto, crittografato_.get(), &ComandiCrittografato::aperto);
     controllo_->impostaRecenti(
         [this] { return rilievi(archivio_->ripetizioni(), c_.documento.cruciverba()); });
 
@@ -167,6 +171,7 @@ void Form0g::costruisciMenu() {
     pubblicazione_->costruisci(this, file, file_->esci(), visualizza);
     controllo_->costruisci(file, file_->esci());
     archivio_->costruisci(file, file_->esci(), strumenti);
+    crittografato_->costruisci(strumenti);
 }
 
 QAction* Form0g::azione(const QString& nome) const {

@@ -13,6 +13,7 @@ class QTextBrowser;
 namespace selvra {
 
 class ComandiControllo;
+class ComandiCrittografato;
 class ComandiArchivio;
 class ComandiDizionari;
 class ComandiFile;
@@ -76,6 +77,7 @@ class Form0g : public QMainWindow {
     ComandiDizionari& comandiDizionari() { return *dizionari_; }
     ComandiControllo& controllo() { return *controllo_; }
     ComandiArchivio& archivio() { return *archivio_; }
+    ComandiCrittografato& crittografato() { return *crittografato_; }
 
     /// The menu entry with that object name ("Salva", "Numerare", "d2", ...), or null.
     QAction* azione(const QString& nome) const;
@@ -120,6 +122,7 @@ class Form0g : public QMainWindow {
     std::unique_ptr<ComandiFile> file_;
     std::unique_ptr<ComandiControllo> controllo_;
     std::unique_ptr<ComandiArchivio> archivio_;
+    std::unique_ptr<ComandiCrittografato> crittografato_;
 
     QWidget* area = nullptr;
     QLabel* Label1 = nullptr;

@@ -397,7 +397,8 @@ class Form0gAvvioTest : public QObject {
                               "Stile della Rivista...",
                               "Ammetti Parole della Stessa Radice",
                               "-",
-                              "Archivio..."}));
+                              "Archivio...",
+                              "Crittografato..."}));
         QVERIFY(!f.azione(QStringLiteral("PerPunteggio"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("qualita20"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("MostraLettere"))->isChecked());
