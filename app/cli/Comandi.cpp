@@ -5,12 +5,13 @@
 namespace selvra::cli {
 
 extern const Comando cerca, incrocio, anagrammi, dizionari, lettere, riempi, libero, parole, esporta,
-    definizioni, controlla, archivio;
+    definizioni, controlla, archivio, crucipuzzle;
 
 const std::vector<const Comando*>& comandi() {
     static const std::vector<const Comando*> tabella{
         &cerca,  &incrocio, &anagrammi, &dizionari,   &lettere,   &riempi,
         &libero, &parole,   &esporta,   &definizioni, &controlla, &archivio,
+        &crucipuzzle,
     };
     return tabella;
 }

@@ -155,6 +155,23 @@ std::vector<PostoParola> Crucipuzzle::occorrenze(std::string_view parola) const 
     return trovate;
 }
 
+std::vector<std::string> Crucipuzzle::righeElenco(std::string_view testo) {
+    std::vector<std::string> righe;
+    std::size_t inizio = 0;
+    while (inizio <= testo.size()) {
+        std::size_t fine = testo.find('\n', inizio);
+        if (fine == std::string_view::npos) fine = testo.size();
+        std::string_view riga = testo.substr(inizio, fine - inizio);
+        const auto primo = riga.find_first_not_of(" \t\r");
+        if (primo != std::string_view::npos) {
+            riga = riga.substr(primo, riga.find_last_not_of(" \t\r") - primo + 1);
+            if (riga.front() != '#') righe.emplace_back(riga);
+        }
+        inizio = fine + 1;
+    }
+    return righe;
+}
+
 std::string Crucipuzzle::casella(int r, int c) {
     return "riga " + std::to_string(r + 1) + ", colonna " + std::to_string(c + 1);
 }
@@ -197,6 +214,23 @@ std::vector<std::string> Crucipuzzle::problemi() const {
     if (letta != attesa)
         detti.push_back("Le lettere rimaste sono «" + letta + "», non la chiave «" + attesa + "».");
     return detti;
+}
+
+std::vector<Crucipuzzle::Gruppo> Crucipuzzle::elenco(bool perLunghezza) const {
+    std::vector<std::string> tutte;
+    for (const Parola& p : parole)
+        tutte.push_back(p.testo);
+    std::sort(tutte.begin(), tutte.end());
+    if (!perLunghezza) return {{"", tutte}};
+    std::stable_sort(tutte.begin(), tutte.end(),
+                     [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+    std::vector<Gruppo> gruppi;
+    for (const std::string& w : tutte) {
+        if (gruppi.empty() || gruppi.back().parole.front().size() != w.size())
+            gruppi.push_back({std::to_string(w.size()) + " lettere", {}});
+        gruppi.back().parole.push_back(w);
+    }
+    return gruppi;
 }
 
 std::string Crucipuzzle::piega(std::string_view testo, std::string* errore) {

@@ -78,6 +78,14 @@ struct Crucipuzzle {
     /// reading left out: `PostoParola::canonico`).
     std::vector<PostoParola> occorrenze(std::string_view parola) const;
 
+    /// The word list as printed: alphabetical, in one group without a heading, or with
+    /// `perLunghezza` in groups by length, shortest first, headed "4 lettere".
+    struct Gruppo {
+        std::string titolo;
+        std::vector<std::string> parole;
+    };
+    std::vector<Gruppo> elenco(bool perLunghezza) const;
+
     /// A word or a key folded to A-Z: letters raised, accented letters (UTF-8, either case) to
     /// their plain letter, apostrophes (' ’ ‘ `), hyphens and blanks left out. Empty, with
     /// `errore` set to an Italian message naming the character, when anything else is there (a
@@ -86,6 +94,10 @@ struct Crucipuzzle {
     /// The lengths of the key's words, as the slots show them: the blanks, apostrophes and
     /// hyphens of the key part them (L'ALBA: 1 and 4). Characters `piega` refuses are skipped.
     static std::vector<int> gruppiChiave(std::string_view chiave);
+    /// The words of a list as the setter writes it: one a line, the blanks around it left out,
+    /// empty lines and lines starting with '#' skipped (a line may hold a word of several parts,
+    /// "Reggio Emilia", which `piega` makes one).
+    static std::vector<std::string> righeElenco(std::string_view testo);
     /// A cell as the messages name it: row and column from 1 ("riga 3, colonna 5").
     static std::string casella(int r, int c);
 };

@@ -2,6 +2,7 @@
 // as a picture of the grid (SVG, PNG), as the grid alone for a layout program (PDF, SVG, EPS), as
 // the clues in plain text and as a web page to solve it in. It reads no dictionaries.
 #include "cli/Argomenti.h"
+#include "cli/CartellaRuntime.h"
 #include "cli/Comando.h"
 #include "cli/FileComando.h"
 #include "cli/Terminale.h"
@@ -26,33 +27,6 @@
 namespace selvra::cli {
 
 namespace {
-
-// Qt warns on stderr when it finds no runtime folder; the pages get a private one, removed
-// at the end.
-class CartellaRuntime {
-  public:
-    CartellaRuntime() {
-        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
-        std::error_code e;
-        std::filesystem::path base = std::filesystem::temp_directory_path(e);
-        if (e) base = "/tmp";
-        std::string modello = (base / "selvra-runtime-XXXXXX").string();
-        if (::mkdtemp(modello.data()) == nullptr) return;
-        percorso_ = modello;
-        qputenv("XDG_RUNTIME_DIR", percorso_.c_str());
-    }
-    ~CartellaRuntime() {
-        if (percorso_.empty()) return;
-        qunsetenv("XDG_RUNTIME_DIR");
-        std::error_code e;
-        std::filesystem::remove_all(percorso_, e);
-    }
-    CartellaRuntime(const CartellaRuntime&) = delete;
-    CartellaRuntime& operator=(const CartellaRuntime&) = delete;
-
-  private:
-    std::string percorso_;
-};
 
 // --dpi: a number of dots per inch the picture writer takes.
 int dpi(const std::string& v) {
