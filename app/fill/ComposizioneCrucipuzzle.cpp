@@ -308,7 +308,7 @@ std::string ComposizioneCrucipuzzle::controlla(const std::vector<std::string>& p
         piegate.push_back(std::move(t));
     }
     std::string errore;
-    const std::string k = Crucipuzzle::piega(chiave, &errore);
+    const std::string k = Crucipuzzle::piega(chiave, &errore, true);
     if (!errore.empty()) return "la chiave " + errore.substr(0, errore.size() - 1);
     if (k.empty()) return "la chiave non ha lettere";
     const int kl = static_cast<int>(k.size());
@@ -348,7 +348,7 @@ ComposizioneCrucipuzzle::Risultato ComposizioneCrucipuzzle::componi(const std::v
     std::vector<std::string> piegate;
     for (const auto& w : r.crucipuzzle.parole)
         piegate.push_back(w.testo);
-    Ricerca ricerca(std::move(piegate), Crucipuzzle::piega(chiave), righe, colonne, opzioni);
+    Ricerca ricerca(std::move(piegate), Crucipuzzle::piega(chiave, nullptr, true), righe, colonne, opzioni);
     Crucipuzzle esito = r.crucipuzzle;
     r.esito = ricerca.cerca(esito, r.tentativi);
     if (r.esito == Esito::Composto) r.crucipuzzle = std::move(esito);

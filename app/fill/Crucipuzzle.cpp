@@ -1,6 +1,7 @@
 #include "fill/Crucipuzzle.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace selvra {
 
@@ -51,6 +52,14 @@ long prossimo(std::string_view t, std::size_t& i) {
 bool separatore(long cp) {
     return cp == ' ' || cp == '\t' || cp == '\r' || cp == 0xA0 || cp == '\'' || cp == '`' || cp == '-' ||
            cp == 0xB4 || cp == 0x2018 || cp == 0x2019 || cp == 0x02BC;
+}
+
+// What a phrase may hold besides its words.
+bool punteggiatura(long cp) {
+    for (const long p : std::initializer_list<long>{',', '.', ';', ':', '!', '?', '"', '(', ')', 0xAB, 0xBB,
+                                                    0x201C, 0x201D, 0x2026})
+        if (cp == p) return true;
+    return false;
 }
 
 // The plain letter of a code point, or 0.
@@ -209,7 +218,7 @@ std::vector<std::string> Crucipuzzle::problemi() const {
                                 o.freccia() + ".");
         }
     }
-    const std::string attesa = piega(chiave);
+    const std::string attesa = piega(chiave, nullptr, true);
     const std::string letta = chiaveLetta();
     if (letta != attesa)
         detti.push_back("Le lettere rimaste sono «" + letta + "», non la chiave «" + attesa + "».");
@@ -233,13 +242,13 @@ std::vector<Crucipuzzle::Gruppo> Crucipuzzle::elenco(bool perLunghezza) const {
     return gruppi;
 }
 
-std::string Crucipuzzle::piega(std::string_view testo, std::string* errore) {
+std::string Crucipuzzle::piega(std::string_view testo, std::string* errore, bool chiave) {
     std::string t;
     std::size_t i = 0;
     while (i < testo.size()) {
         const std::size_t inizio = i;
         const long cp = prossimo(testo, i);
-        if (separatore(cp)) continue;
+        if (separatore(cp) || (chiave && punteggiatura(cp))) continue;
         const char l = cp < 0 ? 0 : lettera(cp);
         if (l == 0) {
             if (errore) {

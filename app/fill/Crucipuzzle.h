@@ -90,7 +90,8 @@ struct Crucipuzzle {
     /// their plain letter, apostrophes (' ’ ‘ `), hyphens and blanks left out. Empty, with
     /// `errore` set to an Italian message naming the character, when anything else is there (a
     /// digit, a sign, text that is not UTF-8).
-    static std::string piega(std::string_view testo, std::string* errore = nullptr);
+    /// `chiave` leaves out the punctuation of a phrase too (, . ; : ! ? « » " and brackets).
+    static std::string piega(std::string_view testo, std::string* errore = nullptr, bool chiave = false);
     /// The lengths of the key's words, as the slots show them: the blanks, apostrophes and
     /// hyphens of the key part them (L'ALBA: 1 and 4). Characters `piega` refuses are skipped.
     static std::vector<int> gruppiChiave(std::string_view chiave);

@@ -195,7 +195,7 @@ void disegna(QPainter& p, QPointF origine, double dpi, const Crucipuzzle& c, boo
     p.setFont(carattere(3.6 * mm, true));
     p.drawText(QRectF(punto(0, d.yChiave), QSizeF(larghezza * mm, altoEtichetta * mm)),
                Qt::AlignLeft | Qt::AlignTop, QStringLiteral("LA CHIAVE"));
-    const std::string lettere = Crucipuzzle::piega(c.chiave);
+    const std::string lettere = Crucipuzzle::piega(c.chiave, nullptr, true);
     std::size_t k = 0;
     p.setFont(carattere(casellaChiave * 0.55 * mm, true));
     for (const auto& g : d.chiave)

@@ -37,6 +37,9 @@ TEST(Crucipuzzle, PiegaLeParoleELaChiave) {
         EXPECT_EQ(Crucipuzzle::piega(c.testo, &errore), c.piegata) << c.testo;
         EXPECT_EQ(!errore.empty(), c.rifiutata) << c.testo << ": " << errore;
     }
+    // A phrase's punctuation is no letter of the key, and no gap.
+    EXPECT_EQ(Crucipuzzle::piega("Ciao, mondo!", nullptr, true), "CIAOMONDO");
+    EXPECT_EQ(Crucipuzzle::gruppiChiave("Ciao, mondo!"), (std::vector<int>{4, 5}));
     EXPECT_EQ(Crucipuzzle::gruppiChiave("L'alba del sole"), (std::vector<int>{1, 4, 3, 4}));
     EXPECT_EQ(Crucipuzzle::gruppiChiave(" città  "), (std::vector<int>{5}));
 }

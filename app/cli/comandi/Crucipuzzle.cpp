@@ -100,7 +100,8 @@ int esegui(const Argomenti& a) {
         int p = 0;
         for (const auto& w : fatto.crucipuzzle.parole)
             p += static_cast<int>(w.testo.size());
-        const int incroci = p + static_cast<int>(Crucipuzzle::piega(*chiave).size()) - righe * colonne;
+        const int incroci =
+            p + static_cast<int>(Crucipuzzle::piega(*chiave, nullptr, true).size()) - righe * colonne;
         std::cerr
             << "Tempo scaduto: crucipuzzle non composto (le parole devono avere " << incroci
             << " caselle in comune); prova un altro --seme, più --tempo, o uno schema più grande con una "
