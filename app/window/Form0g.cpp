@@ -3,6 +3,7 @@
 #include "grid/Numeri.h"
 #include "window/Interruttore.h"
 #include "window/commands/ComandiArchivio.h"
+#include "window/commands/ComandiCrucipuzzle.h"
 #include "window/commands/ComandiControllo.h"
 #include "window/commands/ComandiDizionari.h"
 #include "window/commands/ComandiFile.h"
@@ -112,6 +113,8 @@ void Form0g::costruisciParti() {
         c_, *pubblicazione_, *word_, [this] { NuovoSchema(); }, [this] { Inizio(); });
     controllo_ = std::make_unique<ComandiControllo>(c_, *riempimento_);
     archivio_ = std::make_unique<ComandiArchivio>(c_);
+    crucipuzzle_ = std::make_unique<ComandiCrucipuzzle>(c_);
+    file_->impostaAltriFile([this](const QString& percorso) { return crucipuzzle_->apriSe(percorso); });
     pubblicazione_->impostaPrecedenti(
         [this](const std::string& parola) { return archivio_->precedenti(parola); });
     connect(file_.get(), &ComandiFile::aperto, archivio_.get(), &ComandiArchivio::mostraRipetizioni);
@@ -167,6 +170,7 @@ void Form0g::costruisciMenu() {
     pubblicazione_->costruisci(this, file, file_->esci(), visualizza);
     controllo_->costruisci(file, file_->esci());
     archivio_->costruisci(file, file_->esci(), strumenti);
+    crucipuzzle_->costruisci(strumenti);
 }
 
 QAction* Form0g::azione(const QString& nome) const {

@@ -14,6 +14,7 @@ namespace selvra {
 
 class ComandiControllo;
 class ComandiArchivio;
+class ComandiCrucipuzzle;
 class ComandiDizionari;
 class ComandiFile;
 class ComandiModifica;
@@ -76,6 +77,7 @@ class Form0g : public QMainWindow {
     ComandiDizionari& comandiDizionari() { return *dizionari_; }
     ComandiControllo& controllo() { return *controllo_; }
     ComandiArchivio& archivio() { return *archivio_; }
+    ComandiCrucipuzzle& crucipuzzle() { return *crucipuzzle_; }
 
     /// The menu entry with that object name ("Salva", "Numerare", "d2", ...), or null.
     QAction* azione(const QString& nome) const;
@@ -120,6 +122,7 @@ class Form0g : public QMainWindow {
     std::unique_ptr<ComandiFile> file_;
     std::unique_ptr<ComandiControllo> controllo_;
     std::unique_ptr<ComandiArchivio> archivio_;
+    std::unique_ptr<ComandiCrucipuzzle> crucipuzzle_;
 
     QWidget* area = nullptr;
     QLabel* Label1 = nullptr;
