@@ -397,7 +397,9 @@ class Form0gAvvioTest : public QObject {
                               "Stile della Rivista...",
                               "Ammetti Parole della Stessa Radice",
                               "-",
-                              "Archivio..."}));
+                              "Archivio...",
+                              "-",
+                              "Crucipuzzle..."}));
         QVERIFY(!f.azione(QStringLiteral("PerPunteggio"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("qualita20"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("MostraLettere"))->isChecked());
