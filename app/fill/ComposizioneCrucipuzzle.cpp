@@ -14,6 +14,10 @@ namespace {
 constexpr int passi[8][2] = {{0, 1}, {1, 0}, {1, 1}, {-1, 1}, {0, -1}, {-1, 0}, {-1, -1}, {1, -1}};
 // The places of a word tried before going back to the word before it.
 constexpr std::size_t migliori = 4;
+// How much a place set against the letters there and the edge counts, against the crossings
+// wanted (one a unit): on a 20 x 20 of 60 words, 0 packs so loosely that the last words find no
+// room, 2 to 6 compose in a fraction of a second.
+constexpr double pesoContatto = 3;
 
 std::string lettere(int n) {
     return std::to_string(n) + (n == 1 ? " lettera" : " lettere");
@@ -140,7 +144,9 @@ class Ricerca {
                     const double nuovo = massimoUso == 0 ? 1
                                                          : 1 - usoDirezioni_[static_cast<std::size_t>(d)] /
                                                                    static_cast<double>(massimoUso);
-                    trovati.push_back({p, x, d, -std::abs(x - voluti) + 0.6 * nuovo + u(caso_)});
+                    trovati.push_back(
+                        {p, x, d,
+                         -std::abs(x - voluti) + 0.6 * nuovo + pesoContatto * contatto(p) + u(caso_)});
                 }
             }
         }
@@ -149,6 +155,20 @@ class Ricerca {
                           [](const Candidato& a, const Candidato& b) { return a.punti > b.punti; });
         trovati.resize(n);
         return trovati;
+    }
+
+    // The share of the cells around `p` that are letters or the grid's edge: a word set
+    // against the others leaves the free cells in one piece, where the last words still fit.
+    double contatto(const PostoParola& p) {
+        int pieni = 0, tutti = 0;
+        for (int k = 0; k < p.lunghezza; ++k)
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc) {
+                    const int r = p.rigaDi(k) + dr, c = p.colonnaDi(k) + dc;
+                    ++tutti;
+                    if (r < 0 || r >= R_ || c < 0 || c >= C_ || cella(r, c) != '\0') ++pieni;
+                }
+        return static_cast<double>(pieni) / tutti;
     }
 
     // `p` lies inside a word placed before, or holds one whole: ORA over ORARIO's cells.

@@ -22,8 +22,10 @@ namespace selvra {
 /// The search is randomized and repeatable for a seed: the words go in longest first (ties and
 /// near ties in an order the seed shuffles), each where its letters agree with the ones already
 /// there, among the places whose shared cells keep the words on course to share S cells in all
-/// (the shared cells still wanted spread over the letters still to place), the directions used
-/// least so far first; a place that makes a listed word read where it has no place is not taken.
+/// (the shared cells still wanted spread over the letters still to place), set against the
+/// letters there and the grid's edge (so that the free cells stay in one piece, where the last
+/// words still fit), the directions used least so far first; a place that makes a listed word
+/// read where it has no place is not taken.
 /// It backtracks through the best few places of each word, and restarts in another order when a
 /// run of tries spends its budget, the budget growing at each restart. Once every word is in,
 /// the free cells take the key's letters in reading order and the whole grid is checked

@@ -77,8 +77,21 @@ Disposizione disponi(const Crucipuzzle& c, bool soluzione, bool perLunghezza) {
         const double colonna = static_cast<double>(piuLunga) * 2.6 + 5;
         d.colonne = std::clamp(static_cast<int>(larghezza / colonna), 1, 6);
         d.larghezzaColonna = larghezza / d.colonne;
-        d.perColonna = static_cast<int>((d.voci.size() + static_cast<std::size_t>(d.colonne) - 1) /
-                                        static_cast<std::size_t>(d.colonne));
+        // A heading never closes a column: a blank line sends it to the top of the next one.
+        const std::vector<Voce> voci = std::move(d.voci);
+        for (std::size_t per = (voci.size() + static_cast<std::size_t>(d.colonne) - 1) /
+                               static_cast<std::size_t>(d.colonne);
+             ; ++per) {
+            d.voci.clear();
+            for (const Voce& v : voci) {
+                if (v.titolo && per > 1 && d.voci.size() % per == per - 1) d.voci.push_back({"", false});
+                d.voci.push_back(v);
+            }
+            if (d.voci.size() <= per * static_cast<std::size_t>(d.colonne)) {
+                d.perColonna = static_cast<int>(per);
+                break;
+            }
+        }
         d.yElenco = y;
         y += d.perColonna * rigaElenco + spazio;
     }

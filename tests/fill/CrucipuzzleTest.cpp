@@ -198,6 +198,15 @@ TEST(Crucipuzzle, ComponeEIlControlloSempliceLoConferma) {
          7,
          8},
         {{"orario", "ora", "rosa", "amor", "roma"}, "il sole e la luna", 5, 6},
+        // Packed tight (169 cells, 172 letters of words): the last words find room only when the
+        // ones before were set against each other.
+        {{"Agrigento", "Ancona", "Arezzo",  "Asti",  "Bari",    "Bergamo", "Bologna", "Brescia",
+          "Cagliari",  "Como",   "Cremona", "Enna",  "Firenze", "Genova",  "Lecce",   "Lucca",
+          "Milano",    "Modena", "Napoli",  "Nuoro", "Padova",  "Parma",   "Pisa",    "Roma",
+          "Siena",     "Torino", "Trento",  "Udine", "Varese",  "Verona"},
+         "Belle città",
+         13,
+         13},
     };
     for (const auto& c : casi)
         for (std::uint64_t seme : {0u, 1u, 7u}) {
