@@ -168,6 +168,9 @@ Crucipuzzle leggiJson(const json& j) {
         const std::string t = Crucipuzzle::piega(parola, &errore);
         if (!errore.empty()) rifiuta("Nel file ipuz, la parola " + errore);
         if (t.empty()) continue;
+        if (std::any_of(c.parole.begin(), c.parole.end(),
+                        [&](const Crucipuzzle::Parola& p) { return p.testo == t; }))
+            rifiuta("«" + t + "» è due volte fra le parole del file ipuz.");
         c.parole.push_back({t, celle && c.composto() ? postoDa(t, *celle, base) : PostoParola{}});
     }
     if (!c.composto()) {

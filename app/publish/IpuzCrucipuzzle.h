@@ -36,8 +36,8 @@ bool eCrucipuzzle(std::string_view testo);
 /// file without "org.selvra:chiave" gets the letters left over as its key. Nothing, with
 /// `errore` set to an Italian message, when the text is not JSON, not a word search, over the
 /// size limit or nested deeper than 32 levels, of a size outside `Crucipuzzle`'s limits, when a
-/// row or a cell is missing or holds what is not one letter, or a word is not where its cells
-/// say or not in the grid at all.
+/// row or a cell is missing or holds what is not one letter, a word is listed twice, or a word
+/// is not where its cells say or not in the grid at all.
 std::optional<Crucipuzzle> leggi(std::string_view testo, std::string* errore = nullptr);
 
 } // namespace ipuz_crucipuzzle

@@ -102,6 +102,8 @@ TEST(IpuzCrucipuzzle, FileRifiutati) {
              R"("dimensions": {"width": 3, "height": 2}, "puzzle": [["O", "R", "A"], ["X", "Y", "Z"]],
              "solution": ["MELA"]})",
          "«MELA» non è nello schema del file ipuz"},
+        {"{" + tipo + R"("dimensions": {"width": 3, "height": 2}, "solution": ["ORA", "ora"]})",
+         "«ORA» è due volte fra le parole del file ipuz"},
     };
     for (const auto& c : casi) {
         std::string errore;

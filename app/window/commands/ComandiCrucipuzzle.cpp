@@ -29,7 +29,7 @@ namespace {
 
 const QString titoloMessaggi = QStringLiteral("Crucipuzzle");
 // The picture in the window, in dots per inch.
-constexpr int dpiVista = 110;
+constexpr int dpiVista = 80;
 
 std::string utf8(const QString& s) {
     return s.toStdString();
