@@ -229,6 +229,17 @@ TEST(Crucipuzzle, ComponeEIlControlloSempliceLoConferma) {
         }
 }
 
+TEST(Crucipuzzle, LaChiaveNonScriveUnaParola) {
+    // On 2 x 3, ORA takes a row and the key the other: ARO there reads ORA backwards, a second
+    // occurrence every layout has. ARX makes none.
+    ComposizioneCrucipuzzle::Opzioni o;
+    o.tempo = 300ms;
+    EXPECT_EQ(ComposizioneCrucipuzzle::componi({"ora"}, "aro", 2, 3, o).esito, Esito::TempoScaduto);
+    const auto r = ComposizioneCrucipuzzle::componi({"ora"}, "arx", 2, 3, o);
+    ASSERT_EQ(r.esito, Esito::Composto);
+    EXPECT_EQ(r.crucipuzzle.chiaveLetta(), "ARX");
+}
+
 TEST(Crucipuzzle, UnaRichiestaFermataSiFerma) {
     // 8 x 8 with words that share nothing: 64 cells for 63 letters, a search with nowhere to go.
     const std::vector<std::string> parole{"AAAAAAA", "BBBBBBB", "CCCCCCC", "DDDDDDD", "EEEEEEE",

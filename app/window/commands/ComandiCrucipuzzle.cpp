@@ -111,7 +111,9 @@ void ComandiCrucipuzzle::mostra() {
         connect(f->esportaPng(), &QPushButton::clicked, this, [this] { esporta(Formato::png); });
         // Typing is one step once it pauses; a size is one at once.
         auto scritto = [this] {
-            if (!applicando_) attesaModifica_.start();
+            if (applicando_) return;
+            attesaModifica_.start();
+            aggiornaPulsanti();
         };
         connect(f->elenco(), &QPlainTextEdit::textChanged, this, scritto);
         connect(f->chiave(), &QLineEdit::textEdited, this, scritto);
