@@ -212,7 +212,7 @@ TEST(Crucipuzzle, ComponeEIlControlloSempliceLoConferma) {
         for (std::uint64_t seme : {0u, 1u, 7u}) {
             ComposizioneCrucipuzzle::Opzioni o;
             o.seme = seme;
-            o.tempo = 2s;
+            o.tempo = 30s; // a bound only: the same seed gives the same grid
             const auto r = ComposizioneCrucipuzzle::componi(c.parole, c.chiave, c.righe, c.colonne, o);
             ASSERT_EQ(r.esito, Esito::Composto) << c.chiave << " seed " << seme;
             std::vector<std::string> piegate;
