@@ -2,6 +2,7 @@
 // and refused with the reason.
 #include "publish/IpuzCrucipuzzle.h"
 #include "fill/ComposizioneCrucipuzzle.h"
+#include "publish/Ipuz.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,16 @@ TEST(IpuzCrucipuzzle, ComeLoScrivonoAltriProgrammi) {
     ASSERT_EQ(elenco->parole.size(), 1u);
     EXPECT_EQ(elenco->parole[0].posto, (PostoParola{0, 2, 0, -1, 3}));
     EXPECT_EQ(elenco->chiave, "XYZ");
+}
+
+TEST(IpuzCrucipuzzle, IlLettoreDeiCruciverbaDiceDoveSiApre) {
+    std::string errore;
+    EXPECT_FALSE(ipuz::leggi(R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/wordsearch#1"],
+        "dimensions": {"width": 3, "height": 2}, "puzzle": [["O", "R", "A"], ["X", "Y", "Z"]]})",
+                             &errore));
+    EXPECT_EQ(errore,
+              "Il file ipuz è un crucipuzzle (wordsearch), non un cruciverba: nella finestra si apre con "
+              "File → Apri File... o Strumenti → Crucipuzzle...");
 }
 
 TEST(IpuzCrucipuzzle, FileRifiutati) {
