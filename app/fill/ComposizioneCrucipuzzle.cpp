@@ -63,6 +63,12 @@ class Ricerca {
         std::iota(ordine.begin(), ordine.end(), std::size_t{0});
         double budget = 40.0 * static_cast<double>(parole_.size()) + 200;
         while (true) {
+            // A run may end before its first try (no place for the first word): the stop and
+            // the clock are looked at once a run too.
+            if (opzioni_.ferma && opzioni_.ferma->load(std::memory_order_relaxed))
+                return ComposizioneCrucipuzzle::Esito::Fermato;
+            if (std::chrono::steady_clock::now() >= fine_)
+                return ComposizioneCrucipuzzle::Esito::TempoScaduto;
             // Longest first; words of about one length in an order of the seed's.
             std::vector<double> chiavi(parole_.size());
             std::uniform_real_distribution<double> u(0, 1.5);

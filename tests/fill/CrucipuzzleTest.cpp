@@ -235,6 +235,9 @@ TEST(Crucipuzzle, LaChiaveNonScriveUnaParola) {
     ComposizioneCrucipuzzle::Opzioni o;
     o.tempo = 300ms;
     EXPECT_EQ(ComposizioneCrucipuzzle::componi({"ora"}, "aro", 2, 3, o).esito, Esito::TempoScaduto);
+    // One word cannot cross itself: the one shared cell wanted is never found, and the time
+    // still ends the search.
+    EXPECT_EQ(ComposizioneCrucipuzzle::componi({"mela"}, "ciao x", 2, 4, o).esito, Esito::TempoScaduto);
     const auto r = ComposizioneCrucipuzzle::componi({"ora"}, "arx", 2, 3, o);
     ASSERT_EQ(r.esito, Esito::Composto);
     EXPECT_EQ(r.crucipuzzle.chiaveLetta(), "ARX");
