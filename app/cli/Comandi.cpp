@@ -9,9 +9,8 @@ extern const Comando cerca, incrocio, anagrammi, dizionari, lettere, riempi, lib
 
 const std::vector<const Comando*>& comandi() {
     static const std::vector<const Comando*> tabella{
-        &cerca,  &incrocio, &anagrammi, &dizionari,   &lettere,   &riempi,
-        &libero, &parole,   &esporta,   &definizioni, &controlla, &archivio,
-        &crucipuzzle,
+        &cerca,  &incrocio, &anagrammi,   &dizionari, &lettere,  &riempi,      &libero,
+        &parole, &esporta,  &definizioni, &controlla, &archivio, &crucipuzzle,
     };
     return tabella;
 }
