@@ -5,12 +5,12 @@
 namespace selvra::cli {
 
 extern const Comando cerca, incrocio, anagrammi, dizionari, lettere, riempi, libero, parole, esporta,
-    definizioni, controlla, archivio, crittografato;
+    definizioni, controlla, archivio, crittografato, crucipuzzle;
 
 const std::vector<const Comando*>& comandi() {
     static const std::vector<const Comando*> tabella{
         &cerca,  &incrocio, &anagrammi,   &dizionari, &lettere,  &riempi,        &libero,
-        &parole, &esporta,  &definizioni, &controlla, &archivio, &crittografato,
+        &parole, &esporta,  &definizioni, &controlla, &archivio, &crittografato, &crucipuzzle,
     };
     return tabella;
 }

@@ -171,6 +171,16 @@ bool eCruciverba(const json& j) {
     return false;
 }
 
+// A word search, which the crucipuzzle's own reader takes (`ipuz_crucipuzzle`).
+bool eCrucipuzzle(const json& j) {
+    const json* k = campo(j, "kind");
+    auto parole = [](const json& v) {
+        return v.is_string() &&
+               v.get_ref<const std::string&>().find("ipuz.org/wordsearch") != std::string::npos;
+    };
+    return k && (parole(*k) || (k->is_array() && std::any_of(k->begin(), k->end(), parole)));
+}
+
 // A barred grid's words are not the runs its black cells make: read as a plain grid, its clues
 // would land on the wrong entries.
 void controllaBarre(const json& stile, const json* stili) {
@@ -195,7 +205,12 @@ std::string testoBreve(const std::string& t) {
 Cruciverba leggiCruciverba(std::string_view testo, std::vector<std::string>* avvisi) {
     if (testo.size() > dimensioneMassima) rifiuta("Il file è troppo grande per un cruciverba ipuz.");
     json j = analizza(testo); // its unused members are moved out at the end
-    if (!j.is_object() || !eCruciverba(j)) rifiuta("Il file ipuz non contiene un cruciverba.");
+    if (!j.is_object() || !eCruciverba(j))
+        rifiuta(
+            eCrucipuzzle(j)
+                ? "Il file ipuz è un crucipuzzle (wordsearch), non un cruciverba: nella finestra si apre con "
+                  "File → Apri File... o Strumenti → Crucipuzzle..."
+                : "Il file ipuz non contiene un cruciverba.");
 
     const json* dimensioni = campo(j, "dimensions");
     const json* larghezza = dimensioni ? campo(*dimensioni, "width") : nullptr;

@@ -5,6 +5,7 @@
 #include "window/commands/ComandiArchivio.h"
 #include "window/commands/ComandiControllo.h"
 #include "window/commands/ComandiCrittografato.h"
+#include "window/commands/ComandiCrucipuzzle.h"
 #include "window/commands/ComandiDizionari.h"
 #include "window/commands/ComandiFile.h"
 #include "window/commands/ComandiModifica.h"
@@ -115,6 +116,8 @@ void Form0g::costruisciParti() {
     archivio_ = std::make_unique<ComandiArchivio>(c_);
     crittografato_ =
         std::make_unique<ComandiCrittografato>(c_, [this] { return riempimento_->liste().filtro(); });
+    crucipuzzle_ = std::make_unique<ComandiCrucipuzzle>(c_);
+    file_->impostaAltriFile([this](const QString& percorso) { return crucipuzzle_->apriSe(percorso); });
     pubblicazione_->impostaPrecedenti(
         [this](const std::string& parola) { return archivio_->precedenti(parola); });
     connect(file_.get(), &ComandiFile::aperto, archivio_.get(), &ComandiArchivio::mostraRipetizioni);
@@ -172,6 +175,7 @@ void Form0g::costruisciMenu() {
     controllo_->costruisci(file, file_->esci());
     archivio_->costruisci(file, file_->esci(), strumenti);
     crittografato_->costruisci(strumenti);
+    crucipuzzle_->costruisci(strumenti);
 }
 
 QAction* Form0g::azione(const QString& nome) const {

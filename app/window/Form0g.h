@@ -15,6 +15,7 @@ namespace selvra {
 class ComandiControllo;
 class ComandiCrittografato;
 class ComandiArchivio;
+class ComandiCrucipuzzle;
 class ComandiDizionari;
 class ComandiFile;
 class ComandiModifica;
@@ -78,6 +79,7 @@ class Form0g : public QMainWindow {
     ComandiControllo& controllo() { return *controllo_; }
     ComandiArchivio& archivio() { return *archivio_; }
     ComandiCrittografato& crittografato() { return *crittografato_; }
+    ComandiCrucipuzzle& crucipuzzle() { return *crucipuzzle_; }
 
     /// The menu entry with that object name ("Salva", "Numerare", "d2", ...), or null.
     QAction* azione(const QString& nome) const;
@@ -123,6 +125,7 @@ class Form0g : public QMainWindow {
     std::unique_ptr<ComandiControllo> controllo_;
     std::unique_ptr<ComandiArchivio> archivio_;
     std::unique_ptr<ComandiCrittografato> crittografato_;
+    std::unique_ptr<ComandiCrucipuzzle> crucipuzzle_;
 
     QWidget* area = nullptr;
     QLabel* Label1 = nullptr;

@@ -19,7 +19,7 @@ sbaglio() {
 for cartella in sistema grid dictionaries wordlink search fill publish document files archivio; do
     while IFS= read -r riga; do
         file=${riga%%:*}
-        [[ $file =~ ^publish/(PagineCruciverba|PagineContinue|Fogli|DisegnoGriglia|ImmagineSchema|GrigliaSola|StampaPronta|Caratteri|Paragrafo|PagineCrittografato)\. ]] && continue
+        [[ $file =~ ^publish/(PagineCruciverba|PagineContinue|Fogli|DisegnoGriglia|ImmagineSchema|GrigliaSola|StampaPronta|Caratteri|Paragrafo|PagineCrittografato|PagineCrucipuzzle)\. ]] && continue
         sbaglio "$file" "un'intestazione Qt nel nucleo: ${riga#*:}"
     done < <(grep -rnE '^#include <Q' "$cartella" || true)
 done

@@ -398,7 +398,9 @@ class Form0gAvvioTest : public QObject {
                               "Ammetti Parole della Stessa Radice",
                               "-",
                               "Archivio...",
-                              "Crittografato..."}));
+                              "-",
+                              "Crittografato...",
+                              "Crucipuzzle..."}));
         QVERIFY(!f.azione(QStringLiteral("PerPunteggio"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("qualita20"))->isChecked());
         QVERIFY(f.azione(QStringLiteral("MostraLettere"))->isChecked());

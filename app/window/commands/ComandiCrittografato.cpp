@@ -71,6 +71,8 @@ ComandiCrittografato::~ComandiCrittografato() {
 }
 
 void ComandiCrittografato::costruisci(QMenu* strumenti) {
+    // The puzzle kinds of their own windows, after the crossword's tools.
+    strumenti->addSeparator();
     QAction* voce = strumenti->addAction(QStringLiteral("Crittografato..."));
     voce->setObjectName(QStringLiteral("Crittografato"));
     connect(voce, &QAction::triggered, this, &ComandiCrittografato::Crittografato_Click);

@@ -146,6 +146,7 @@ void ComandiFile::apri(const QString& percorso) {
 }
 
 bool ComandiFile::leggi(const QString& scelto) {
+    if (altri_ && altri_(scelto)) return false;
     // The whole file is read and checked before anything changes.
     std::string perche;
     std::vector<std::string> avvisi;

@@ -52,6 +52,9 @@ class ComandiFile : public QObject {
     /// A new grid can be saved: "Salva" asks for its name, as "Salva come..." does.
     void abilitaSalva();
     FileRecenti& recenti() { return recenti_; }
+    /// Another part's files: `altri` opens the file when it is of its kind (a crucipuzzle)
+    /// and returns true, and the crossword stays as it is.
+    void impostaAltriFile(std::function<bool(const QString&)> altri) { altri_ = std::move(altri); }
 
   signals:
     /// A crossword was read from a file and is shown.
@@ -80,6 +83,7 @@ class ComandiFile : public QObject {
     QAction* menuEsci = nullptr;
     QString nomeProposto;
     FileRecenti recenti_;
+    std::function<bool(const QString&)> altri_;
 };
 
 } // namespace selvra
