@@ -223,6 +223,13 @@ Riempitore::Risultato cercaCelle(const Compito& compito) {
         return v;
     };
 
+    // Where the search failed, for a result that is no fill.
+    auto contati = [&](Riempitore::Risultato r) {
+        r.fallimenti.resize(n);
+        for (std::size_t s = 0; s < n; ++s)
+            r.fallimenti[s] = ricerca.peso(static_cast<int>(s));
+        return r;
+    };
     Fine fine = Fine::Trovata;
     for (std::size_t i = 0; i < parti.size() && fine == Fine::Trovata; ++i) {
         fine = ricerca.cerca(parti[i]);
@@ -230,12 +237,12 @@ Riempitore::Risultato cercaCelle(const Compito& compito) {
             // The words of the parts already filled may be what is missing: all together then.
             ricerca.azzera();
             fine = ricerca.cerca(decisioni);
-            if (fine == Fine::Impossibile) return impossibile(peggiori(decisioni));
+            if (fine == Fine::Impossibile) return contati(impossibile(peggiori(decisioni)));
             break;
         }
-        if (fine == Fine::Impossibile) return impossibile(peggiori(parti[i]));
+        if (fine == Fine::Impossibile) return contati(impossibile(peggiori(parti[i])));
     }
-    if (fine == Fine::Scaduta) return risultato;
+    if (fine == Fine::Scaduta) return contati(risultato);
 
     std::uniform_int_distribution<int> qualsiasi(0, Lessico::lettere - 1);
     for (int c = 0; c < righe * colonne; ++c) {
@@ -367,7 +374,74 @@ Schema migliora(const Lessico& lessico, const Schema& pieno, const std::vector<b
     return migliore;
 }
 
+// Adds `b` to `a` place by place, `a` growing as needed.
+void aggiungi(std::vector<int>& a, const std::vector<int>& b) {
+    if (a.size() < b.size()) a.resize(b.size(), 0);
+    for (std::size_t i = 0; i < b.size(); ++i)
+        a[i] += b[i];
+}
+
+// Why a slot of a grid proved impossible has no word: its letters, and whether any word fits
+// them, or only words under the least score.
+std::string perche(const Lessico& lessico, const Schema& griglia, const Spazio& sp) {
+    std::string lettere;
+    std::vector<int> codici;
+    for (const int c : sp.caselle) {
+        const char b = griglia.cella(c / griglia.nColonne, c % griglia.nColonne);
+        const auto x = Lessico::codice(static_cast<unsigned char>(b));
+        lettere += vuota(griglia, c) ? '?' : x ? static_cast<char>('A' + *x) : '#';
+        codici.push_back(vuota(griglia, c) ? -1 : x.value_or(-2));
+    }
+    std::string t = "nessuna parola per " + lettere;
+    const Lessico::Gruppo& g = lessico.perSpazio(sp.lunghezza());
+    if (std::find(codici.begin(), codici.end(), -2) != codici.end() || g.quante == 0) return t;
+    if (g.migliore(codici) >= 0) return t + " che si accordi con gli incroci";
+    if (lessico.qualita() > 0 && g.sottoMinimo(codici) > 0)
+        return t + " con punteggio di almeno " + std::to_string(lessico.qualita());
+    return t;
+}
+
+// The slots and cells where a fill that did not fill failed, and why each slot it names as
+// run out has no word.
+void doveFallisce(const Lessico& lessico, const Schema& griglia, Riempitore::Risultato& r) {
+    const std::vector<Spazio> spazi = Spazio::di(griglia);
+    r.fallimenti.resize(spazi.size(), 0);
+    if (std::all_of(r.fallimenti.begin(), r.fallimenti.end(), [](int f) { return f == 0; }))
+        for (std::size_t s = 0; s < spazi.size(); ++s)
+            if (std::find(r.esauriti.begin(), r.esauriti.end(), spazi[s].nome()) != r.esauriti.end())
+                r.fallimenti[s] = 1;
+    for (const std::string& nome : r.esauriti)
+        for (const Spazio& sp : spazi)
+            if (sp.nome() == nome) r.perche.push_back(perche(lessico, griglia, sp));
+    std::vector<int> ordine;
+    for (std::size_t s = 0; s < spazi.size(); ++s)
+        if (r.fallimenti[s] > 0) ordine.push_back(static_cast<int>(s));
+    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
+        return r.fallimenti[static_cast<std::size_t>(a)] > r.fallimenti[static_cast<std::size_t>(b)];
+    });
+    for (std::size_t i = 0; i < ordine.size() && i < 5; ++i)
+        r.caldi.push_back({spazi[static_cast<std::size_t>(ordine[i])].nome(),
+                           r.fallimenti[static_cast<std::size_t>(ordine[i])]});
+    std::vector<int> peso(static_cast<std::size_t>(std::max(griglia.nRighe * griglia.nColonne, 0)), 0);
+    for (const int s : ordine)
+        for (const int c : spazi[static_cast<std::size_t>(s)].caselle)
+            peso[static_cast<std::size_t>(c)] += r.fallimenti[static_cast<std::size_t>(s)];
+    for (std::size_t c = 0; c < peso.size(); ++c)
+        if (peso[c] > 0)
+            r.celleCalde.push_back(
+                {static_cast<int>(c) / griglia.nColonne, static_cast<int>(c) % griglia.nColonne, peso[c]});
+    std::stable_sort(r.celleCalde.begin(), r.celleCalde.end(),
+                     [](const auto& a, const auto& b) { return a.peso > b.peso; });
+}
+
 } // namespace
+
+std::vector<Riempitore::CellaCalda> Riempitore::zonaCalda(const Risultato& risultato, std::size_t massimo) {
+    std::vector<CellaCalda> zona;
+    for (const CellaCalda& c : risultato.celleCalde)
+        if (zona.size() < massimo && 2 * c.peso >= risultato.celleCalde.front().peso) zona.push_back(c);
+    return zona;
+}
 
 Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& griglia,
                                          const Opzioni& opzioni) {
@@ -408,13 +482,18 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
                       ferma};
         primo.radici = !opzioni.stesseRadici;
         Risultato r = cercaCelle(primo);
+        // Each search after the first adds its failures to those before.
+        auto dopo = [&r](Risultato nuovo) {
+            aggiungi(nuovo.fallimenti, r.fallimenti);
+            r = std::move(nuovo);
+        };
         if (ripiego && r.esito != Esito::Riempito && !ferma()) {
             Compito tutte = primo;
             tutte.qualita = 0;
             tutte.scadenza = opzioni.fuoriStile ? inizio + opzioni.tempo * 3 / 20 : scadenza;
             tutte.preferenza = false;
             tutte.vicina = vicina;
-            r = cercaCelle(tutte);
+            dopo(cercaCelle(tutte));
             r.ripiego = r.esito == Esito::Riempito;
             // The house style may be what leaves the grid no fill: its verb forms and pairs
             // come in last, and the fill names the words they brought.
@@ -424,7 +503,7 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
                 fuori.radici = primo.radici;
                 fuori.preferenza = false;
                 fuori.vicina = vicina;
-                r = cercaCelle(fuori);
+                dopo(cercaCelle(fuori));
                 r.ripiego = r.esito == Esito::Riempito;
                 if (r.ripiego) r.fuoriStile = assenti(lessico, r.griglia, daRiempire);
             }
@@ -471,6 +550,15 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
             break;
         }
     if (risultato.esito == Esito::TempoScaduto) risultato.griglia = griglia;
+    if (risultato.esito != Esito::Riempito) {
+        // Every search's failures count, the ones that gave no answer too.
+        risultato.fallimenti.clear();
+        for (const Risultato& r : esiti)
+            aggiungi(risultato.fallimenti, r.fallimenti);
+        doveFallisce(lessico, griglia, risultato);
+        return risultato;
+    }
+    risultato.fallimenti.clear();
     const int qualita = risultato.ripiego ? 0 : opzioni.qualita;
     if (risultato.esito != Esito::Riempito || opzioni.miglioramento.count() == 0) return risultato;
     const auto durata = Orologio::now() - inizio;
