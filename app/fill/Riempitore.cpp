@@ -1,6 +1,7 @@
 #include "fill/Riempitore.h"
 
 #include "dictionaries/Punteggi.h"
+#include "fill/PuntiCritici.h"
 #include "fill/Rete.h"
 #include "fill/Ricerca.h"
 
@@ -381,67 +382,7 @@ void aggiungi(std::vector<int>& a, const std::vector<int>& b) {
         a[i] += b[i];
 }
 
-// Why a slot of a grid proved impossible has no word: its letters, and whether any word fits
-// them, or only words under the least score.
-std::string perche(const Lessico& lessico, const Schema& griglia, const Spazio& sp) {
-    std::string lettere;
-    std::vector<int> codici;
-    for (const int c : sp.caselle) {
-        const char b = griglia.cella(c / griglia.nColonne, c % griglia.nColonne);
-        const auto x = Lessico::codice(static_cast<unsigned char>(b));
-        lettere += vuota(griglia, c) ? '?' : x ? static_cast<char>('A' + *x) : '#';
-        codici.push_back(vuota(griglia, c) ? -1 : x.value_or(-2));
-    }
-    std::string t = "nessuna parola per " + lettere;
-    const Lessico::Gruppo& g = lessico.perSpazio(sp.lunghezza());
-    if (std::find(codici.begin(), codici.end(), -2) != codici.end() || g.quante == 0) return t;
-    if (g.migliore(codici) >= 0) return t + " che si accordi con gli incroci";
-    if (lessico.qualita() > 0 && g.sottoMinimo(codici) > 0)
-        return t + " con punteggio di almeno " + std::to_string(lessico.qualita());
-    return t;
-}
-
-// The slots and cells where a fill that did not fill failed, and why each slot it names as
-// run out has no word.
-void doveFallisce(const Lessico& lessico, const Schema& griglia, Riempitore::Risultato& r) {
-    const std::vector<Spazio> spazi = Spazio::di(griglia);
-    r.fallimenti.resize(spazi.size(), 0);
-    if (std::all_of(r.fallimenti.begin(), r.fallimenti.end(), [](int f) { return f == 0; }))
-        for (std::size_t s = 0; s < spazi.size(); ++s)
-            if (std::find(r.esauriti.begin(), r.esauriti.end(), spazi[s].nome()) != r.esauriti.end())
-                r.fallimenti[s] = 1;
-    for (const std::string& nome : r.esauriti)
-        for (const Spazio& sp : spazi)
-            if (sp.nome() == nome) r.perche.push_back(perche(lessico, griglia, sp));
-    std::vector<int> ordine;
-    for (std::size_t s = 0; s < spazi.size(); ++s)
-        if (r.fallimenti[s] > 0) ordine.push_back(static_cast<int>(s));
-    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
-        return r.fallimenti[static_cast<std::size_t>(a)] > r.fallimenti[static_cast<std::size_t>(b)];
-    });
-    for (std::size_t i = 0; i < ordine.size() && i < 5; ++i)
-        r.caldi.push_back({spazi[static_cast<std::size_t>(ordine[i])].nome(),
-                           r.fallimenti[static_cast<std::size_t>(ordine[i])]});
-    std::vector<int> peso(static_cast<std::size_t>(std::max(griglia.nRighe * griglia.nColonne, 0)), 0);
-    for (const int s : ordine)
-        for (const int c : spazi[static_cast<std::size_t>(s)].caselle)
-            peso[static_cast<std::size_t>(c)] += r.fallimenti[static_cast<std::size_t>(s)];
-    for (std::size_t c = 0; c < peso.size(); ++c)
-        if (peso[c] > 0)
-            r.celleCalde.push_back(
-                {static_cast<int>(c) / griglia.nColonne, static_cast<int>(c) % griglia.nColonne, peso[c]});
-    std::stable_sort(r.celleCalde.begin(), r.celleCalde.end(),
-                     [](const auto& a, const auto& b) { return a.peso > b.peso; });
-}
-
 } // namespace
-
-std::vector<Riempitore::CellaCalda> Riempitore::zonaCalda(const Risultato& risultato, std::size_t massimo) {
-    std::vector<CellaCalda> zona;
-    for (const CellaCalda& c : risultato.celleCalde)
-        if (zona.size() < massimo && 2 * c.peso >= risultato.celleCalde.front().peso) zona.push_back(c);
-    return zona;
-}
 
 Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& griglia,
                                          const Opzioni& opzioni) {
@@ -555,7 +496,7 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
         risultato.fallimenti.clear();
         for (const Risultato& r : esiti)
             aggiungi(risultato.fallimenti, r.fallimenti);
-        doveFallisce(lessico, griglia, risultato);
+        PuntiCritici::segna(lessico, griglia, risultato);
         return risultato;
     }
     risultato.fallimenti.clear();

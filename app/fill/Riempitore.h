@@ -118,7 +118,8 @@ class Riempitore {
         /// at once), 1 for each slot of `esauriti`. Empty for a grid filled.
         std::vector<int> fallimenti;
         /// From `fallimenti`: the slots that failed most, most first (at most 5), and every
-        /// cell of a slot that failed, heaviest first. Empty for a grid filled.
+        /// cell of a slot that failed, heaviest first (see `PuntiCritici`). Empty for a grid
+        /// filled.
         std::vector<SpazioCaldo> caldi;
         std::vector<CellaCalda> celleCalde;
         bool ripiego = false; ///< filled with words under `qualita`
@@ -128,10 +129,6 @@ class Riempitore {
 
     /// The `Lessico` is only read; the grid is never changed.
     static Risultato riempi(const Lessico& lessico, const Schema& griglia, const Opzioni& opzioni);
-
-    /// The part of the grid where a fill that did not fill failed most: the cells of
-    /// `celleCalde` at least half as heavy as the heaviest, at most `massimo`.
-    static std::vector<CellaCalda> zonaCalda(const Risultato& risultato, std::size_t massimo = 12);
 };
 
 } // namespace selvra

@@ -4,6 +4,7 @@
 #include "cli/Comando.h"
 #include "cli/FileComando.h"
 #include "cli/Valori.h"
+#include "fill/PuntiCritici.h"
 #include "fill/Riempitore.h"
 #include "fill/SuggerimentoNere.h"
 #include "fill/Valutazione.h"
@@ -20,22 +21,6 @@ std::string unite(const std::vector<std::string>& parole) {
     std::string t;
     for (const std::string& p : parole)
         t += (t.empty() ? "" : ", ") + p;
-    return t;
-}
-
-// "Punti critici: 12 Orizzontale (340 fallimenti), 3 Verticale (12 fallimenti); caselle 3,4 3,5":
-// where a fill that did not fill failed most; empty when it failed nowhere more than once
-// (a grid proved impossible at once names its slots already).
-std::string puntiCritici(const Riempitore::Risultato& r) {
-    if (r.caldi.empty() || (r.esito == Riempitore::Esito::Impossibile && r.caldi.front().fallimenti <= 1))
-        return {};
-    std::string t = "Punti critici: ";
-    for (std::size_t i = 0; i < r.caldi.size() && i < 3; ++i)
-        t += (i == 0 ? "" : ", ") + r.caldi[i].nome + " (" + std::to_string(r.caldi[i].fallimenti) +
-             (r.caldi[i].fallimenti == 1 ? " fallimento)" : " fallimenti)");
-    t += "; caselle";
-    for (const auto& c : Riempitore::zonaCalda(r))
-        t += ' ' + std::to_string(c.riga + 1) + ',' + std::to_string(c.colonna + 1);
     return t;
 }
 
@@ -118,14 +103,14 @@ int esegui(const Argomenti& a) {
     const auto fatto = Riempitore::riempi(lessico, griglia, opzioni);
     if (fatto.esito == Riempitore::Esito::TempoScaduto) {
         std::cerr << "Tempo scaduto: schema non riempito\n";
-        if (const std::string t = puntiCritici(fatto); !t.empty()) std::cerr << t << '\n';
+        if (const std::string t = PuntiCritici::testo(fatto); !t.empty()) std::cerr << t << '\n';
         return 5;
     }
     if (fatto.esito == Riempitore::Esito::Impossibile) {
         for (std::size_t i = 0; i < fatto.esauriti.size(); ++i)
             std::cerr << fatto.esauriti[i] << ": "
                       << (i < fatto.perche.size() ? fatto.perche[i] : std::string("nessuna parola")) << '\n';
-        if (const std::string t = puntiCritici(fatto); !t.empty()) std::cerr << t << '\n';
+        if (const std::string t = PuntiCritici::testo(fatto); !t.empty()) std::cerr << t << '\n';
         return 4;
     }
     if (const std::string t = Valutazione::di(lessico, fatto.griglia, 5).testo(); !t.empty())

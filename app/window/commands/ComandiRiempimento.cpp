@@ -15,7 +15,8 @@ namespace selvra {
 ComandiRiempimento::ComandiRiempimento(Contesto& contesto, ComandiModifica& modifica)
     : c_(contesto), liste_(contesto, [this] { paroleRiempimento(); }),
       lettere_(contesto, modifica, liste_, impostazioni_), libero_(contesto, impostazioni_),
-      automatico_(contesto, modifica, lettere_, libero_, impostazioni_) {}
+      automatico_(contesto, modifica, lettere_, libero_, impostazioni_),
+      suggerisci_(contesto, modifica, lettere_, liste_, automatico_, impostazioni_) {}
 
 ComandiRiempimento::~ComandiRiempimento() = default;
 
@@ -30,6 +31,8 @@ void ComandiRiempimento::costruisci(QMenu* visualizza, QMenu* strumenti) {
     QAction* Libero = voceMenu(strumenti, "SchemaLibero", QStringLiteral("Schema Libero..."));
     QAction* AltroRiempimento = voceMenu(strumenti, "AltroRiempimento", QStringLiteral("Altro Riempimento"));
     AltroRiempimento->setEnabled(false);
+    QAction* Suggerisci = voceMenu(strumenti, "SuggerisciNere", QStringLiteral("Suggerisci Caselle Nere"));
+    connect(Suggerisci, &QAction::triggered, &suggerisci_, &SuggerisciNere::SuggerisciNere_Click);
     connect(Libero, &QAction::triggered, &automatico_, &RiempimentoAutomatico::SchemaLibero_Click);
     connect(AccettaObbligate, &QAction::triggered, &lettere_, &LetterePossibili::AccettaObbligate_Click);
     connect(Riempimento, &QAction::triggered, &automatico_, &RiempimentoAutomatico::Riempimento_Click);
@@ -88,6 +91,7 @@ void ComandiRiempimento::costruisci(QMenu* visualizza, QMenu* strumenti) {
     impostazioni_.stesseRadici->setChecked(false);
 
     automatico_.costruisci(AltroRiempimento);
+    suggerisci_.costruisci();
 }
 
 bool ComandiRiempimento::stesseRadici() const {

@@ -8,6 +8,7 @@
 #include "window/commands/ListePunteggi.h"
 #include "window/commands/RiempimentoAutomatico.h"
 #include "window/commands/RiempimentoLibero.h"
+#include "window/commands/SuggerisciNere.h"
 
 #include <QObject>
 
@@ -30,7 +31,8 @@ struct Contesto;
 /// thread (the letters on a worker of their own, the fill on a thread per run, stopped from
 /// panel 2); this part only asks and shows, and writes a result as one change. It builds the
 /// menus and holds the settings; the work is its pieces': `LetterePossibili` (the live
-/// letters), `RiempimentoAutomatico` (the fill) and `RiempimentoLibero` (the free grid).
+/// letters), `RiempimentoAutomatico` (the fill), `SuggerisciNere` (the black cells that would
+/// make it fill) and `RiempimentoLibero` (the free grid).
 ///
 /// The words' scores and the setter's own choices come from `ListePunteggi`, which reads them
 /// off the window's thread; each time they change the engine's words are built again. The
@@ -83,6 +85,9 @@ class ComandiRiempimento : public QObject {
         automatico_.avvia(zona, seme, std::move(libero));
     }
 
+    /// "Suggerisci Caselle Nere" (see `SuggerisciNere`).
+    SuggerisciNere& suggerimenti() { return suggerisci_; }
+
     /// The next drag on the grid picks the zone to fill.
     bool sceltaZona() const { return automatico_.sceltaZona(); }
     /// The zone drag and its Esc: true when the event was taken.
@@ -126,6 +131,7 @@ class ComandiRiempimento : public QObject {
     LetterePossibili lettere_;
     RiempimentoLibero libero_;
     RiempimentoAutomatico automatico_;
+    SuggerisciNere suggerisci_;
 };
 
 } // namespace selvra

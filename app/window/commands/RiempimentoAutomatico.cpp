@@ -2,6 +2,7 @@
 
 #include "dictionaries/Punteggi.h"
 #include "fill/MotivoBlocco.h"
+#include "fill/PuntiCritici.h"
 #include "fill/Spazio.h"
 #include "fill/Valutazione.h"
 #include "grid/Cursore.h"
@@ -150,6 +151,7 @@ void RiempimentoAutomatico::avvia(std::optional<Riempitore::Zona> zona, std::uin
     // "Altro Riempimento" starts from the grid as it was before the last fill.
     const Schema partenza = altro_ ? c_.documento.primaDelRiempimento() : c_.documento.griglia();
     c_.occupato = 2;
+    c_.Peri->togliCaldi();
     ferma_ = false;
     secondi_ = 0;
     orologio_.start();
@@ -230,6 +232,7 @@ void RiempimentoAutomatico::finito(Riempitore::Risultato risultato, const std::s
     c_.Peri->setCursor(c_.cursorePeri);
     c_.Lists->unsetCursor();
     const bool altro = std::exchange(altro_, false);
+    if (risultato.esito != Riempitore::Esito::Riempito && !ferma_ && !liberoUltimo_) mostraCaldi(risultato);
     switch (risultato.esito) {
     case Riempitore::Esito::Riempito: {
         if (altro) {
@@ -251,10 +254,21 @@ void RiempimentoAutomatico::finito(Riempitore::Risultato risultato, const std::s
     case Riempitore::Esito::Impossibile: {
         c_.rinfresca();
         c_.Stb1->setTesto(pannello::esito, QStringLiteral(" impossibile "));
-        c_.Stb1->setTesto(pannello::messaggio,
-                          motivi.empty() ? QStringLiteral(" ") : QStringLiteral(" %1 ").arg(elenco(motivi)));
+        // Why each slot has no word: the least score when it is the cause, else its letters.
+        std::vector<std::string> lettere;
+        for (std::size_t i = 0; i < risultato.esauriti.size() && i < risultato.perche.size(); ++i)
+            if (std::none_of(motivi.begin(), motivi.end(), [&](const std::string& m) {
+                    return m.starts_with(risultato.esauriti[i] + ": ");
+                }))
+                lettere.push_back(risultato.esauriti[i] + ": " + risultato.perche[i]);
+        c_.Stb1->setTesto(pannello::messaggio, !motivi.empty() ? QStringLiteral(" %1 ").arg(elenco(motivi))
+                                               : !lettere.empty()
+                                                   ? QStringLiteral(" %1 ").arg(elenco(lettere))
+                                                   : QStringLiteral(" "));
         QString perche;
         for (const std::string& m : motivi)
+            perche += QStringLiteral("\r\n") + QString::fromStdString(m) + QLatin1Char('.');
+        for (const std::string& m : lettere)
             perche += QStringLiteral("\r\n") + QString::fromStdString(m) + QLatin1Char('.');
         c_.servizi.messaggio(
             liberoUltimo_
@@ -272,7 +286,10 @@ void RiempimentoAutomatico::finito(Riempitore::Risultato risultato, const std::s
             c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" Interruzione! "));
         } else {
             c_.Stb1->setTesto(pannello::esito, QStringLiteral(" tempo scaduto "));
-            c_.Stb1->setTesto(pannello::messaggio, QStringLiteral(" "));
+            const std::string critici = liberoUltimo_ ? std::string() : PuntiCritici::testo(risultato);
+            c_.Stb1->setTesto(pannello::messaggio,
+                              critici.empty() ? QStringLiteral(" ")
+                                              : QStringLiteral(" %1 ").arg(QString::fromStdString(critici)));
             c_.servizi.messaggio(
                 QStringLiteral("Nessun riempimento trovato in %1 secondi.\r\nLo schema non è cambiato.")
                     .arg(liberoUltimo_ ? libero_.secondi() : impostazioni_.tempo),
@@ -281,6 +298,23 @@ void RiempimentoAutomatico::finito(Riempitore::Risultato risultato, const std::s
         break;
     }
     AltroRiempimento->setEnabled(c_.documento.riempimentoFatto());
+}
+
+void RiempimentoAutomatico::mostraCaldi(const Riempitore::Risultato& risultato) {
+    std::vector<std::pair<int, int>> celle;
+    for (const auto& c : PuntiCritici::zona(risultato))
+        celle.push_back({c.riga, c.colonna});
+    grigliaCaldi_ = risultato.griglia;
+    celleCalde_ = risultato.celleCalde;
+    c_.Peri->mostraCaldi(risultato.griglia, std::move(celle));
+}
+
+std::vector<Riempitore::CellaCalda> RiempimentoAutomatico::caldi(const Schema& griglia) const {
+    if (griglia.nRighe != grigliaCaldi_.nRighe || griglia.nColonne != grigliaCaldi_.nColonne ||
+        !std::equal(griglia.schema.begin(), griglia.schema.begin() + griglia.nRighe,
+                    grigliaCaldi_.schema.begin()))
+        return {};
+    return celleCalde_;
 }
 
 } // namespace selvra

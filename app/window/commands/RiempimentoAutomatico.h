@@ -54,12 +54,17 @@ class RiempimentoAutomatico : public QObject {
     bool mouseZona(QEvent* evento);
     /// A fill is under way.
     bool inCorso() const { return thread_.joinable(); }
+    /// Where the last fill that did not fill failed, heaviest first, while `griglia` is the
+    /// grid it was run on; else none.
+    std::vector<Riempitore::CellaCalda> caldi(const Schema& griglia) const;
 
   private:
     /// `motivi`: "12 Orizzontale: nessuna parola con punteggio di almeno 60" for each slot
     /// that ran out because of the least score.
     void finito(Riempitore::Risultato risultato, const std::string& valutazione,
                 const std::vector<std::string>& motivi);
+    /// Shades where a fill that did not fill failed most, and keeps it for the suggestions.
+    void mostraCaldi(const Riempitore::Risultato& risultato);
 
     Contesto& c_;
     ComandiModifica& modifica_;
@@ -82,6 +87,8 @@ class RiempimentoAutomatico : public QObject {
     std::uint64_t semeUltimo_ = 0;
     std::optional<SchemaLibero::Opzioni> liberoUltimo_; ///< the last run composed a free grid so
     bool altro_ = false;                                ///< the fill under way replaces the last one
+    Schema grigliaCaldi_;                               ///< the grid of the last fill that failed
+    std::vector<Riempitore::CellaCalda> celleCalde_;    ///< and where it failed
 };
 
 } // namespace selvra
