@@ -24,6 +24,11 @@ std::string unite(const std::vector<std::string>& parole) {
     return t;
 }
 
+// "provati 3 candidati", "provato 1 candidato".
+std::string provati(int n) {
+    return n == 1 ? "provato 1 candidato" : "provati " + std::to_string(n) + " candidati";
+}
+
 // --suggerisci: the black cells that make the grid fillable, best first, on stdout.
 int suggerisci(const Lessico& lessico, const Schema& griglia, const Riempitore::Opzioni& base,
                bool affiancate, const std::optional<Uscita>& file) {
@@ -42,13 +47,15 @@ int suggerisci(const Lessico& lessico, const Schema& griglia, const Riempitore::
         return 0;
     }
     if (trovati.suggerimenti.empty()) {
-        std::cerr << "Nessuna casella nera che renda lo schema riempibile (provati " << trovati.provate
-                  << " candidati)\n";
+        std::cerr << "Nessuna casella nera che renda lo schema riempibile (" << provati(trovati.provate)
+                  << ")\n";
         return 5;
     }
     for (const auto& s : trovati.suggerimenti)
         std::cout << SuggerimentoNere::testo(s) << '\n';
-    std::cerr << "Provati " << trovati.provate << " candidati: " << trovati.suggerimenti.size()
+    std::string quanti = provati(trovati.provate);
+    quanti[0] = 'P';
+    std::cerr << quanti << ": " << trovati.suggerimenti.size()
               << (trovati.suggerimenti.size() == 1 ? " suggerimento" : " suggerimenti")
               << ", ciascuno verificato riempiendo lo schema\n";
     if (!file) return 0;
