@@ -265,6 +265,8 @@ void RiempimentoAutomatico::finito(Riempitore::Risultato risultato, const std::s
                                                : !lettere.empty()
                                                    ? QStringLiteral(" %1 ").arg(elenco(lettere))
                                                    : QStringLiteral(" "));
+        // Where a search that proved it failed most, for the pointer.
+        c_.Stb1->setSuggerimento(pannello::messaggio, QString::fromStdString(PuntiCritici::testo(risultato)));
         QString perche;
         for (const std::string& m : motivi)
             perche += QStringLiteral("\r\n") + QString::fromStdString(m) + QLatin1Char('.');
