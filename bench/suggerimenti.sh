@@ -5,7 +5,8 @@
 # `selvra riempi --suggerisci --tempo SUGGERIMENTO`. Per grid: the seconds to the answer, the
 # suggestions, how many are a single black cell, and the check of every suggestion: the grid
 # with its black cells is filled again (`riempi`, LIMITE seconds) and the fill read by the
-# benches' own reader (bench/controllo.sh), as is the fill --suggerisci wrote for the best.
+# benches' own reader (bench/controllo.sh), as is the fill --suggerisci wrote for the best
+# ("il suo": the fill that proved it).
 # The goal: at least one single black cell in 4 grids of 5.
 #
 #   bench/suggerimenti.sh [BUILD_DIR]     (default: build/release)
@@ -30,8 +31,11 @@ if [[ ! -x $selvra || ! -f $dizionari/base.diz ]]; then
     exit 2
 fi
 
+# The reader's words: every word of the lists, those the house style leaves out too, since a
+# fill may fall back on them (and says so).
+printf 'verbi=tutte\nstraniere=si\nvolgari=si\narcaiche=si\ncoppie=tutte\n' >"$lavoro/tutto.txt"
 parole=$lavoro/parole.txt
-(cd "$dizionari" && "$selvra" parole) >"$parole"
+(cd "$dizionari" && "$selvra" parole --stile "$lavoro/tutto.txt") >"$parole"
 source "$radice/bench/griglie.sh"
 source "$radice/bench/controllo.sh"
 
@@ -51,16 +55,23 @@ with open(uscita, 'wb') as o:
 PY
 }
 
-# Candidates, in order: 13 x 21 with 34 and 33 black cells, 15 x 15 with 28 and 27.
+# Candidates, the two sizes in turn: 13 x 21 with 34 or 33 black cells (12.5 or 12.1 %),
+# 15 x 15 with 28 or 27 (12.4 or 12 %); the seeds first that left the fill unfilled when
+# this bench was written.
 candidati=()
-for s in 5 6 8 9 12 1 2 3 4; do
-    grigliaIsolata "$lavoro/s13x21-$s.svr" 13 21 $((s <= 6 ? 34 : 33)) "$s" 13 && candidati+=("s13x21-$s")
-done
-for s in 3 6 9 12 1 2; do
-    grigliaIsolata "$lavoro/s15x15-$s.svr" 15 15 $((s <= 6 ? 28 : 27)) "$s" 13 && candidati+=("s15x15-$s")
+grandi=(5 6 8 9 12 1 2 3 4) quadrate=(3 6 9 12 1 2 4 5)
+for i in $(seq 0 8); do
+    if ((i < ${#grandi[@]})); then
+        s=${grandi[i]}
+        grigliaIsolata "$lavoro/s13x21-$s.svr" 13 21 $((s <= 6 ? 34 : 33)) "$s" 13 && candidati+=("s13x21-$s")
+    fi
+    if ((i < ${#quadrate[@]})); then
+        s=${quadrate[i]}
+        grigliaIsolata "$lavoro/s15x15-$s.svr" 15 15 $((s <= 6 ? 28 : 27)) "$s" 13 && candidati+=("s15x15-$s")
+    fi
 done
 
-# The first five that the fill leaves unfilled in the time given, two sizes alternating.
+# The first five that the fill leaves unfilled in the time given.
 scelte=()
 for nome in "${candidati[@]}"; do
     ((${#scelte[@]} >= 5)) && break
@@ -85,7 +96,9 @@ for nome in "${scelte[@]}"; do
     secondi=$(echo "$(date +%s.%N) - $inizio" | bc)
     n=0 singole=0 controlli=""
     if [[ $rc == 0 ]]; then
-        controlli="migliore $(controlla "$lavoro/$nome.svr" "$lavoro/$nome.migliore.svr" 100 | cut -d' ' -f1)"
+        annerisci "$lavoro/$nome.svr" "$(head -n 1 "$lavoro/$nome.sugg")" "$lavoro/$nome.primo.svr"
+        controlli="il suo $(controlla "$lavoro/$nome.primo.svr" "$lavoro/$nome.migliore.svr" 100 | cut -d' ' -f1-3)"
+        controlli+="; di nuovo"
         k=0
         while IFS= read -r riga; do
             k=$((k + 1)) n=$((n + 1))
@@ -97,9 +110,9 @@ for nome in "${scelte[@]}"; do
             r2=$?
             set -e
             if [[ $r2 == 0 ]]; then
-                controlli+=", $(controlla "$lavoro/$nome.s$k.svr" "$lavoro/$nome.s$k.pieno.svr" 100 | cut -d' ' -f1)"
+                controlli+=" $(controlla "$lavoro/$nome.s$k.svr" "$lavoro/$nome.s$k.pieno.svr" 100 | cut -d' ' -f1)"
             else
-                controlli+=", riempi-$r2"
+                controlli+=" riempi-$r2"
             fi
         done <"$lavoro/$nome.sugg"
     fi

@@ -140,7 +140,6 @@ SuggerimentoNere::Risultato SuggerimentoNere::cerca(const Lessico& lessico, cons
     Riempitore::Opzioni base;
     base.qualita = opzioni.qualita;
     base.ripiego = opzioni.ripiego;
-    base.fuoriStile = opzioni.fuoriStile;
     base.stesseRadici = opzioni.stesseRadici;
     const int R = griglia.nRighe, C = griglia.nColonne;
     if (R <= 0 || C <= 0) return risultato;
@@ -150,7 +149,7 @@ SuggerimentoNere::Risultato SuggerimentoNere::cerca(const Lessico& lessico, cons
         Riempitore::Opzioni primo = base;
         primo.tempo = opzioni.primo.count() >= 0
                           ? opzioni.primo
-                          : std::min<std::chrono::milliseconds>(opzioni.tempo / 4, std::chrono::seconds(10));
+                          : std::min<std::chrono::milliseconds>(opzioni.tempo / 5, std::chrono::seconds(8));
         primo.seme = opzioni.seme;
         primo.ferma = opzioni.ferma;
         primo.fili = std::max(opzioni.fili, 1);
@@ -164,7 +163,9 @@ SuggerimentoNere::Risultato SuggerimentoNere::cerca(const Lessico& lessico, cons
     }
 
     // The candidates: the hot cells by weight, then the other empty cells, nearest the
-    // hottest first; each alone, and with its mirror on a grid symmetric under a half turn.
+    // hottest first; each alone, and with its mirror on a grid symmetric under a half turn,
+    // a few cells alone before the same with their mirrors: one black cell is the smaller
+    // change to the setter's grid.
     std::vector<Cella> celle;
     std::set<Cella> viste;
     for (const auto& c : risultato.caldi)
@@ -184,12 +185,18 @@ SuggerimentoNere::Risultato SuggerimentoNere::cerca(const Lessico& lessico, cons
     const bool specchio = simmetrica(griglia);
     std::vector<std::vector<Cella>> candidati;
     std::set<std::vector<Cella>> giaDati;
-    for (const Cella& c : celle) {
-        std::vector<std::vector<Cella>> forme{{c}};
-        const Cella m{R - 1 - c.first, C - 1 - c.second};
-        if (specchio && m != c) forme.push_back({std::min(c, m), std::max(c, m)});
-        for (auto& f : forme)
-            if (ammesse(griglia, f, opzioni.affiancate) && giaDati.insert(f).second) candidati.push_back(f);
+    auto prendi = [&](const std::vector<Cella>& f) {
+        if (ammesse(griglia, f, opzioni.affiancate) && giaDati.insert(f).second) candidati.push_back(f);
+    };
+    constexpr std::size_t gruppo = 8;
+    for (std::size_t da = 0; da < celle.size(); da += gruppo) {
+        const std::size_t a = std::min(celle.size(), da + gruppo);
+        for (std::size_t i = da; i < a; ++i)
+            prendi({celle[i]});
+        for (std::size_t i = da; specchio && i < a; ++i) {
+            const Cella c = celle[i], m{R - 1 - c.first, C - 1 - c.second};
+            if (m != c) prendi({std::min(c, m), std::max(c, m)});
+        }
     }
 
     std::atomic<bool> basta{false};

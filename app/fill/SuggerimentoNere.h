@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,9 +34,9 @@ class SuggerimentoNere {
     struct Opzioni {
         std::chrono::milliseconds tempo{30000}; ///< all of it, the first fill's included
         /// A candidate's fill; never past `tempo`.
-        std::chrono::milliseconds prova{4000};
+        std::chrono::milliseconds prova{3000};
         /// Without `caldi`, the first fill that finds where the grid fails: negative for a
-        /// quarter of `tempo`, at most ten seconds.
+        /// fifth of `tempo`, at most eight seconds.
         std::chrono::milliseconds primo{-1};
         std::vector<Riempitore::CellaCalda> caldi;
         std::uint64_t seme = 0;
@@ -53,10 +52,10 @@ class SuggerimentoNere {
         /// Black cells side by side may be added (where the grid has some already, see
         /// `ammesse`); false as the house style's `nere-vicine=no`.
         bool affiancate = true;
-        /// As in `Riempitore::Opzioni`.
+        /// As in `Riempitore::Opzioni`; the fills keep to the house style of `lessico` (no
+        /// `fuoriStile`): a suggestion is a grid the setter's style fills.
         int qualita = 0;
         bool ripiego = false;
-        std::function<std::shared_ptr<const Lessico>()> fuoriStile;
         bool stesseRadici = false;
     };
 

@@ -37,7 +37,6 @@ int suggerisci(const Lessico& lessico, const Schema& griglia, const Riempitore::
     opzioni.seme = base.seme;
     opzioni.qualita = base.qualita;
     opzioni.ripiego = base.ripiego;
-    opzioni.fuoriStile = base.fuoriStile;
     opzioni.stesseRadici = base.stesseRadici;
     opzioni.fili = base.fili;
     opzioni.affiancate = affiancate;

@@ -91,7 +91,6 @@ void SuggerisciNere::SuggerisciNere_Click() {
     opzioni.qualita = impostazioni_.qualita;
     opzioni.ripiego = impostazioni_.ripiego();
     opzioni.stesseRadici = impostazioni_.stesseRadici && impostazioni_.stesseRadici->isChecked();
-    if (opzioni.ripiego) opzioni.fuoriStile = lettere_.fuoriStile();
     opzioni.affiancate = liste_.stile().nereVicine;
     // Each one as it comes, from the searching threads to the list.
     opzioni.trovato = [this](const SuggerimentoNere::Suggerimento& s) {
