@@ -150,6 +150,12 @@ class SuggerimentiFinestraTest : public QObject {
         w.f.riempimento().suggerimenti().attendi();
         QVERIFY(w.finito());
         QCOMPARE(w.f.riempimento().suggerimenti().dialogo()->elenco()->count(), 0);
+        // So does closing its dialog: no one would see its end.
+        w.f.azione(QStringLiteral("SuggerisciNere"))->trigger();
+        w.f.riempimento().suggerimenti().dialogo()->reject();
+        w.f.riempimento().suggerimenti().attendi();
+        QVERIFY(w.finito());
+        QVERIFY(!w.f.riempimento().suggerimenti().inCorso());
     }
 };
 

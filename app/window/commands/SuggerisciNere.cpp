@@ -66,7 +66,9 @@ void SuggerisciNere::SuggerisciNere_Click() {
     if (dialogo_) dialogo_->deleteLater();
     dialogo_ = new DialogoSuggerimenti(c_.finestra);
     dialogo_->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the dialog stops the search too: no one would see its end.
     connect(dialogo_, &DialogoSuggerimenti::fermato, this, [this] { ferma_ = true; });
+    connect(dialogo_, &QDialog::finished, this, [this] { ferma_ = true; });
     connect(dialogo_, &DialogoSuggerimenti::scelto, this, &SuggerisciNere::applica);
     dialogo_->impostaStato(
         QStringLiteral("Ricerca in corso: 0 s di %1 (Ferma per fermare)").arg(impostazioni_.tempo));
