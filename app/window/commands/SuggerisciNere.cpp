@@ -123,11 +123,12 @@ void SuggerisciNere::finito(SuggerimentoNere::Risultato risultato) {
     if (risultato.riempibile)
         stato = QStringLiteral("Lo schema si riempie così com'è: nessuna casella nera da aggiungere.");
     else if (suggerimenti_.empty())
-        stato = QStringLiteral("Nessuna casella nera che renda lo schema riempibile (%1 provate).")
+        stato = QStringLiteral("Nessuna casella nera che renda lo schema riempibile (candidati provati: %1).")
                     .arg(risultato.provate);
     else
-        stato = QStringLiteral("%1 suggerimenti su %2 provate, ciascuno verificato riempiendo lo schema; "
-                               "il migliore per primo.")
+        stato = QStringLiteral(
+                    "%1 suggerimenti su %2 candidati provati, ciascuno verificato riempiendo lo schema; "
+                    "il migliore per primo.")
                     .arg(suggerimenti_.size())
                     .arg(risultato.provate);
     c_.Stb1->setTesto(pannello::esito, suggerimenti_.empty()

@@ -15,6 +15,8 @@ DialogoSuggerimenti::DialogoSuggerimenti(QWidget* padre) : QDialog(padre) {
     stato_ = new QLabel(this);
     stato_->setObjectName(QStringLiteral("stato"));
     stato_->setWordWrap(true);
+    // Room for the longest state, so that the dialog does not jump when it ends.
+    stato_->setMinimumHeight(stato_->fontMetrics().lineSpacing() * 3);
     elenco_ = new QListWidget(this);
     elenco_->setObjectName(QStringLiteral("suggerimenti"));
     elenco_->setMinimumWidth(360);
