@@ -1,6 +1,7 @@
 #include "fill/Riempitore.h"
 
 #include "dictionaries/Punteggi.h"
+#include "fill/PuntiCritici.h"
 #include "fill/Rete.h"
 #include "fill/Ricerca.h"
 
@@ -223,6 +224,13 @@ Riempitore::Risultato cercaCelle(const Compito& compito) {
         return v;
     };
 
+    // Where the search failed, for a result that is no fill.
+    auto contati = [&](Riempitore::Risultato r) {
+        r.fallimenti.resize(n);
+        for (std::size_t s = 0; s < n; ++s)
+            r.fallimenti[s] = ricerca.peso(static_cast<int>(s));
+        return r;
+    };
     Fine fine = Fine::Trovata;
     for (std::size_t i = 0; i < parti.size() && fine == Fine::Trovata; ++i) {
         fine = ricerca.cerca(parti[i]);
@@ -230,12 +238,12 @@ Riempitore::Risultato cercaCelle(const Compito& compito) {
             // The words of the parts already filled may be what is missing: all together then.
             ricerca.azzera();
             fine = ricerca.cerca(decisioni);
-            if (fine == Fine::Impossibile) return impossibile(peggiori(decisioni));
+            if (fine == Fine::Impossibile) return contati(impossibile(peggiori(decisioni)));
             break;
         }
-        if (fine == Fine::Impossibile) return impossibile(peggiori(parti[i]));
+        if (fine == Fine::Impossibile) return contati(impossibile(peggiori(parti[i])));
     }
-    if (fine == Fine::Scaduta) return risultato;
+    if (fine == Fine::Scaduta) return contati(risultato);
 
     std::uniform_int_distribution<int> qualsiasi(0, Lessico::lettere - 1);
     for (int c = 0; c < righe * colonne; ++c) {
@@ -367,6 +375,13 @@ Schema migliora(const Lessico& lessico, const Schema& pieno, const std::vector<b
     return migliore;
 }
 
+// Adds `b` to `a` place by place, `a` growing as needed.
+void aggiungi(std::vector<int>& a, const std::vector<int>& b) {
+    if (a.size() < b.size()) a.resize(b.size(), 0);
+    for (std::size_t i = 0; i < b.size(); ++i)
+        a[i] += b[i];
+}
+
 } // namespace
 
 Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& griglia,
@@ -408,13 +423,18 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
                       ferma};
         primo.radici = !opzioni.stesseRadici;
         Risultato r = cercaCelle(primo);
+        // Each search after the first adds its failures to those before.
+        auto dopo = [&r](Risultato nuovo) {
+            aggiungi(nuovo.fallimenti, r.fallimenti);
+            r = std::move(nuovo);
+        };
         if (ripiego && r.esito != Esito::Riempito && !ferma()) {
             Compito tutte = primo;
             tutte.qualita = 0;
             tutte.scadenza = opzioni.fuoriStile ? inizio + opzioni.tempo * 3 / 20 : scadenza;
             tutte.preferenza = false;
             tutte.vicina = vicina;
-            r = cercaCelle(tutte);
+            dopo(cercaCelle(tutte));
             r.ripiego = r.esito == Esito::Riempito;
             // The house style may be what leaves the grid no fill: its verb forms and pairs
             // come in last, and the fill names the words they brought.
@@ -424,7 +444,7 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
                 fuori.radici = primo.radici;
                 fuori.preferenza = false;
                 fuori.vicina = vicina;
-                r = cercaCelle(fuori);
+                dopo(cercaCelle(fuori));
                 r.ripiego = r.esito == Esito::Riempito;
                 if (r.ripiego) r.fuoriStile = assenti(lessico, r.griglia, daRiempire);
             }
@@ -471,6 +491,15 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
             break;
         }
     if (risultato.esito == Esito::TempoScaduto) risultato.griglia = griglia;
+    if (risultato.esito != Esito::Riempito) {
+        // Every search's failures count, the ones that gave no answer too.
+        risultato.fallimenti.clear();
+        for (const Risultato& r : esiti)
+            aggiungi(risultato.fallimenti, r.fallimenti);
+        PuntiCritici::segna(lessico, griglia, risultato);
+        return risultato;
+    }
+    risultato.fallimenti.clear();
     const int qualita = risultato.ripiego ? 0 : opzioni.qualita;
     if (risultato.esito != Esito::Riempito || opzioni.miglioramento.count() == 0) return risultato;
     const auto durata = Orologio::now() - inizio;

@@ -93,11 +93,36 @@ class Riempitore {
         TempoScaduto, ///< the time ran out or a stop was asked; `griglia` is the input
     };
 
+    /// A slot where the searches failed, and how often.
+    struct SpazioCaldo {
+        std::string nome; ///< "12 Orizzontale"
+        int fallimenti = 0;
+    };
+    /// A cell of the slots that failed, weighed by the failures of the slots through it.
+    struct CellaCalda {
+        int riga = 0, colonna = 0; ///< from 0
+        int peso = 0;
+    };
+
     struct Risultato {
         Esito esito = Esito::TempoScaduto;
         Schema griglia;
         std::vector<std::string> esauriti; ///< "12 Orizzontale", "3 Verticale"
-        bool ripiego = false;              ///< filled with words under `qualita`
+        /// Per slot of `esauriti`, why, from its letters ('?' for an empty cell): "nessuna
+        /// parola per C?S?Q" (no word of the index fits them), "... con punteggio di almeno 20"
+        /// (only words under the least score do), "... che si accordi con gli incroci" (words
+        /// fit, but none with what the crossings leave).
+        std::vector<std::string> perche;
+        /// Per slot of the grid (in the order of `Spazio::di`), how many times it ran out of
+        /// candidates in the searches, every thread's added up; with nothing searched (proved
+        /// at once), 1 for each slot of `esauriti`. Empty for a grid filled.
+        std::vector<int> fallimenti;
+        /// From `fallimenti`: the slots that failed most, most first (at most 5), and every
+        /// cell of a slot that failed, heaviest first (see `PuntiCritici`). Empty for a grid
+        /// filled.
+        std::vector<SpazioCaldo> caldi;
+        std::vector<CellaCalda> celleCalde;
+        bool ripiego = false; ///< filled with words under `qualita`
         /// The words of the fill the house style refuses (see `Opzioni::fuoriStile`).
         std::vector<std::string> fuoriStile;
     };

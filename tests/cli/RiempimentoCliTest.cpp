@@ -46,8 +46,9 @@ TEST_F(RiempimentoCli, ExitCodesAndFormats) {
         {"riempi " + in("ala.svr"), 0,
          svr({"ALA", "###"}) + "|" + test::senzaStile +
              "Riempito: punteggio medio 50 su 1 parola; più deboli: ALA 50\n"},
+        // The slot that runs out, with its letters: here words fit it, the crossings do not.
         {"riempi " + in("cas.svr") + " --sigle 0", 4,
-         "|" + test::senzaStile + "2 Verticale: nessuna parola\n"},
+         "|" + test::senzaStile + "2 Verticale: nessuna parola per ?? che si accordi con gli incroci\n"},
         {"riempi " + in("cas4.svr") + " --tempo 0.0001", 5,
          "|" + test::senzaStile + "Tempo scaduto: schema non riempito\n"},
         {"parole --lunghezza 2", 0, "LE\nRE\n|" + test::senzaStile},
@@ -120,7 +121,7 @@ TEST_F(RiempimentoCli, ScoresAndTheSettersListsOfTheFolder) {
              "Riempito anche con parole sotto il punteggio 20: punteggio medio 15 su 1 parola; "
              "più deboli: ALA 15\n"},
         {"riempi " + in("ala.svr") + " --qualita 20", 4,
-         "|" + test::senzaStile + "1 Orizzontale: nessuna parola\n"},
+         "|" + test::senzaStile + "1 Orizzontale: nessuna parola per ?LA con punteggio di almeno 20\n"},
         {"riempi " + in("ala.svr") + " --qualita 0", 0,
          svr({"ALA", "###"}) + "|" + test::senzaStile +
              "Riempito: punteggio medio 15 su 1 parola; più deboli: ALA 15\n"},

@@ -48,7 +48,8 @@ TEST_F(StileCli, TheStyleDecidesTheWordsOfEveryFillingCommand) {
         {"lettere " + in("due.svr") + " --stile " + in("tutto.txt"), 0,
          "1,1 ACT\n1,2 AMO\n1,3 ORS\n1,4 AOR\n2,1 AEMNORSZ\n|"},
         // Only TR is a word of two letters, and no listed pair: no fill.
-        {"riempi " + in("due.svr") + " --sigle 0", 4, "|1 Verticale: nessuna parola\n"},
+        {"riempi " + in("due.svr") + " --sigle 0", 4,
+         "|1 Verticale: nessuna parola per ?? che si accordi con gli incroci\n"},
         {"libero " + in("due.svr") + " --stile " + in("sbagliato.txt"), 2,
          "|selvra: --stile " + in("sbagliato.txt") +
              ": riga 3: chiave sconosciuta 'colore' (valgono verbi, straniere, volgari, arcaiche, "

@@ -391,6 +391,7 @@ class Form0gAvvioTest : public QObject {
                               "Riempi Zona",
                               "Schema Libero...",
                               "Altro Riempimento",
+                              "Suggerisci Caselle Nere",
                               "Sigle Libere",
                               "Tempo Massimo di Riempimento",
                               "Qualità Minima delle Parole",

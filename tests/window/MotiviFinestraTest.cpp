@@ -27,9 +27,11 @@ struct Finestra {
         if (!punteggi.empty()) cartella.scrivi("punteggi.txt", punteggi);
         // A style that refuses nothing, so that the folder needs no word classes or pairs.
         for (const char* k : {"verbi", "coppie"})
-            servizi.impostazioni().setValue(QStringLiteral("stile/") + QLatin1String(k), QStringLiteral("tutte"));
+            servizi.impostazioni().setValue(QStringLiteral("stile/") + QLatin1String(k),
+                                            QStringLiteral("tutte"));
         for (const char* k : {"straniere", "volgari", "arcaiche"})
-            servizi.impostazioni().setValue(QStringLiteral("stile/") + QLatin1String(k), QStringLiteral("si"));
+            servizi.impostazioni().setValue(QStringLiteral("stile/") + QLatin1String(k),
+                                            QStringLiteral("si"));
         f.Form_Load();
         f.comandiDizionari().Timer0().stop(); // the dictionaries are given by hand
         servizi.dialoghi.enqueue(test::dimensiona(righe, colonne));
@@ -156,14 +158,15 @@ class MotiviFinestraTest : public QObject {
                                 "restano senza parole 1 Orizzontale.\r\n"
                                 "1 Orizzontale: nessuna parola con punteggio di almeno 60.\r\n"
                                 "Lo schema non è cambiato."));
-        // A word no list has: the message as it always was.
+        // A word no list has: the slot and its letters.
         w.riga(0, "QQQQ");
         w.f.azione(QStringLiteral("Riempimento"))->trigger();
         QVERIFY(w.finito());
-        QCOMPARE(w.f.contesto().Stb1->testo(3), QStringLiteral(" "));
+        QCOMPARE(w.f.contesto().Stb1->testo(3), QStringLiteral(" 1 Orizzontale: nessuna parola per QQQQ "));
         QCOMPARE(w.servizi.messaggi.last().testo,
                  QStringLiteral("Lo schema non si può riempire con le parole dei dizionari attivi:\r\n"
-                                "restano senza parole 1 Orizzontale.\r\nLo schema non è cambiato."));
+                                "restano senza parole 1 Orizzontale.\r\n"
+                                "1 Orizzontale: nessuna parola per QQQQ.\r\nLo schema non è cambiato."));
     }
 
     // A fresh 13 x 21 grid: no word is 21 letters long, so every row is blocked; the status

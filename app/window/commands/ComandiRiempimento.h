@@ -3,20 +3,18 @@
 #include "fill/LettereInSfondo.h"
 #include "fill/Riempitore.h"
 #include "fill/SchemaLibero.h"
-#include "grid/Schema.h"
+#include "window/commands/ImpostazioniRiempimento.h"
+#include "window/commands/LetterePossibili.h"
 #include "window/commands/ListePunteggi.h"
-#include "window/widgets/DialogoSchemaLibero.h"
+#include "window/commands/RiempimentoAutomatico.h"
+#include "window/commands/RiempimentoLibero.h"
+#include "window/commands/SuggerisciNere.h"
 
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 
-#include <atomic>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 class QAction;
 class QEvent;
@@ -31,7 +29,10 @@ struct Contesto;
 /// over the grid; the forced letters accepted at once; the automatic fill of the grid or of a
 /// dragged zone, and another fill in place of the last. The engine runs off the window's
 /// thread (the letters on a worker of their own, the fill on a thread per run, stopped from
-/// panel 2); this part only asks and shows, and writes a result as one change.
+/// panel 2); this part only asks and shows, and writes a result as one change. It builds the
+/// menus and holds the settings; the work is its pieces': `LetterePossibili` (the live
+/// letters), `RiempimentoAutomatico` (the fill), `SuggerisciNere` (the black cells that would
+/// make it fill) and `RiempimentoLibero` (the free grid).
 ///
 /// The words' scores and the setter's own choices come from `ListePunteggi`, which reads them
 /// off the window's thread; each time they change the engine's words are built again. The
@@ -63,40 +64,45 @@ class ComandiRiempimento : public QObject {
     void preferisci(const std::string& parola) { liste_.preferisci(parola); }
 
     /// Asks the background worker for the letters of the grid, when it changed since last asked.
-    void aggiornaLettere();
+    void aggiornaLettere() { lettere_.aggiorna(); }
     /// Rebuilds the engine's words from the dictionaries switched on and the "sigle" setting.
-    void paroleRiempimento();
+    void paroleRiempimento() { lettere_.parole(); }
     /// Waits for the letters asked last and shows them (tests and benchmarks).
-    void attendiLettere();
-    void MostraLettere_Click();
-    void AccettaObbligate_Click();
-    void Riempimento_Click();
-    void RiempiZona_Click();
-    void AltroRiempimento_Click();
+    void attendiLettere() { lettere_.attendi(); }
+    void MostraLettere_Click() { lettere_.MostraLettere_Click(); }
+    void AccettaObbligate_Click() { lettere_.AccettaObbligate_Click(); }
+    void Riempimento_Click() { automatico_.Riempimento_Click(); }
+    void RiempiZona_Click() { automatico_.RiempiZona_Click(); }
+    void AltroRiempimento_Click() { automatico_.AltroRiempimento_Click(); }
     /// "Schema Libero...": asks the options, then a fill that places the black cells itself
     /// (the setter's letters and black cells kept), run as the automatic fill is: off the
     /// window's thread, stopped from panel 2, the best share found so far on panel 3, the
     /// result one change; "Altro Riempimento" then composes another.
-    void SchemaLibero_Click();
+    void SchemaLibero_Click() { automatico_.SchemaLibero_Click(); }
     /// Starts a fill of the whole grid, or of `zona`, off the window's thread.
     void avviaRiempimento(std::optional<Riempitore::Zona> zona, std::uint64_t seme,
-                          std::optional<SchemaLibero::Opzioni> libero = std::nullopt);
+                          std::optional<SchemaLibero::Opzioni> libero = std::nullopt) {
+        automatico_.avvia(zona, seme, std::move(libero));
+    }
+
+    /// "Suggerisci Caselle Nere" (see `SuggerisciNere`).
+    SuggerisciNere& suggerimenti() { return suggerisci_; }
 
     /// The next drag on the grid picks the zone to fill.
-    bool sceltaZona() const { return sceltaZona_; }
+    bool sceltaZona() const { return automatico_.sceltaZona(); }
     /// The zone drag and its Esc: true when the event was taken.
-    bool mouseZona(QEvent* evento);
+    bool mouseZona(QEvent* evento) { return automatico_.mouseZona(evento); }
 
     /// Slots this short or shorter take any adjacent pair (0: none); takes effect at the next
     /// `paroleRiempimento`.
-    void impostaSigle(int valore) { sigle = valore; }
+    void impostaSigle(int valore) { impostazioni_.sigle = valore; }
     /// The bound of the engine's words, in letters; takes effect at the next `paroleRiempimento`.
-    void impostaMassimeLettere(std::size_t valore) { massimeLettere = valore; }
+    void impostaMassimeLettere(std::size_t valore) { impostazioni_.massimeLettere = valore; }
     /// Seconds a fill may run.
-    void impostaTempo(int secondi) { tempoRiempimento = secondi; }
+    void impostaTempo(int secondi) { impostazioni_.tempo = secondi; }
     /// The least score of the words a fill and the letters take; rebuilds the engine's words.
     void impostaQualita(int valore);
-    int qualita() const { return qualita_; }
+    int qualita() const { return impostazioni_.qualita; }
     /// Words of one lemma may stand in one fill ("Ammetti Parole della Stessa Radice").
     bool stesseRadici() const;
     /// "Stile della Rivista...": the dialog of the house style; a change is taken as
@@ -113,56 +119,19 @@ class ComandiRiempimento : public QObject {
 
   public:
     /// The newest letters shown, or null.
-    const LettereInSfondo::Vista* lettere() const { return vistaLettere.get(); }
+    const LettereInSfondo::Vista* lettere() const { return lettere_.vista(); }
 
   private:
-    /// Says once after each rebuild of the words that the index left some out.
-    void avvisaParoleRidotte(bool ridotto);
-    /// Says what reading the lemmas found wrong, once for each read.
-    void avvisaRadici();
-    void lettereArrivate(std::shared_ptr<const LettereInSfondo::Vista> vista);
-    /// `motivi`: "12 Orizzontale: nessuna parola con punteggio di almeno 60" for each slot
-    /// that ran out because of the least score.
-    void riempimentoFinito(Riempitore::Risultato risultato, const std::string& valutazione,
-                           const std::vector<std::string>& motivi);
-    /// The engine's words once built, with the first scores when they are on their way; null
-    /// when the dictionaries are not ready.
-    std::shared_ptr<const Lessico> lessicoPronto();
-
     Contesto& c_;
-    ComandiModifica& modifica_;
-    QAction* MostraLettere = nullptr;
-    QAction* AltroRiempimento = nullptr;
-    QAction* StesseRadici = nullptr;
-
-    int sigle = 2;
-    int tempoRiempimento = 30;
-    int qualita_;
     QMenu* menuQualita_ = nullptr;
+    ImpostazioniRiempimento impostazioni_;
+    // Declared in this order so that the fill's thread ends first, then the letters' worker,
+    // then the lists' reader.
     ListePunteggi liste_;
-    std::unique_ptr<LettereInSfondo> lettereInSfondo;
-    std::shared_ptr<const LettereInSfondo::Vista> vistaLettere;
-    std::uint64_t richiestaLettere = 0;
-    std::size_t massimeLettere = Lessico::massimeLettere;
-    bool avvisoRidotto = false; ///< the next letters from a cut-down index say so, once
-    Schema grigliaChiesta;      ///< the grid the letters were last asked for
-    QString testoLettere_;      ///< what the letters last put on panel 3, to take back when gone
-
-    bool sceltaZona_ = false;
-    std::optional<Riempitore::Zona> zonaScelta_; ///< the zone being dragged
-    int zonaR_ = 0, zonaC_ = 0;                  ///< its anchor cell
-
-    QTimer TimerRiempimento;
-    int secondiRiempimento = 0;
-    std::thread threadRiempimento_;
-    std::atomic<bool> fermaRiempimento_{false};
-    QElapsedTimer orologioRiempimento_;
-    /// What "Altro Riempimento" repeats: the last fill's zone and seed.
-    std::optional<Riempitore::Zona> zonaUltimo_;
-    std::uint64_t semeUltimo_ = 0;
-    std::optional<SchemaLibero::Opzioni> liberoUltimo_; ///< the last run composed a free grid so
-    DialogoSchemaLibero::Scelte sceltaLibero_; ///< the options of the free grid, as the setter left them
-    bool altroRiempimento_ = false;            ///< the fill under way replaces the last one
+    LetterePossibili lettere_;
+    RiempimentoLibero libero_;
+    RiempimentoAutomatico automatico_;
+    SuggerisciNere suggerisci_;
 };
 
 } // namespace selvra

@@ -253,6 +253,11 @@ void QuadroSchema::aggiornaSubito() {
 void QuadroSchema::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, immagine_);
+    p.setCompositionMode(QPainter::CompositionMode_Multiply);
+    for (const auto& [i, j] : caldi_)
+        p.fillRect(QRectF(aPixel({double(j), double(i)}), aPixel({j + 1.0, i + 1.0})).adjusted(1, 1, 0, 0),
+                   coloreCaldo());
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (!lettere_) return;
     // Multiplied over the picture: white takes the colour, lines, numbers and frames keep theirs.
     QFont carattereLettere = carattere_;
@@ -304,6 +309,20 @@ void QuadroSchema::mostraLettere(int righe, int colonne, std::vector<std::uint32
     update();
 }
 
+void QuadroSchema::mostraCaldi(const Schema& griglia, std::vector<std::pair<int, int>> celle) {
+    caldi_ = std::move(celle);
+    grigliaCaldi_.assign(griglia.schema.begin(),
+                         griglia.schema.begin() +
+                             std::min<std::ptrdiff_t>(griglia.nRighe, std::ssize(griglia.schema)));
+    update();
+}
+
+void QuadroSchema::togliCaldi() {
+    caldi_.clear();
+    grigliaCaldi_.clear();
+    update();
+}
+
 void QuadroSchema::togliLettere() {
     lettere_ = false;
     update();
@@ -334,6 +353,10 @@ void QuadroSchema::rinfresca(Schema& g, const Metriche& m, bool numeri, const Se
     lettera_ = postoLettera(m);
     vuoteOra_.assign(static_cast<std::size_t>(std::max(0, g.nRighe * g.nColonne)), false);
     scritteOra_.assign(vuoteOra_.size(), false);
+    if (!caldi_.empty() &&
+        !std::equal(grigliaCaldi_.begin(), grigliaCaldi_.end(), g.schema.begin(),
+                    g.schema.begin() + std::min<std::ptrdiff_t>(g.nRighe, std::ssize(g.schema))))
+        togliCaldi(); // the grid changed: where the last fill failed is another matter now
     for (int i = 0; i < g.nRighe; ++i)
         for (int j = 0; j < g.nColonne; ++j) {
             const char c = g.cella(i, j);

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace selvra {
@@ -84,6 +86,15 @@ class QuadroSchema : public QWidget {
     void togliLettere();
     bool lettereMostrate() const { return lettere_; }
 
+    /// The part of the grid where the last fill failed most, shaded over the picture in a light
+    /// orange (not the grey of the shaded cells' mark): it goes at `togliCaldi`, or once a full
+    /// redraw draws a grid other than `griglia` (the next change).
+    void mostraCaldi(const Schema& griglia, std::vector<std::pair<int, int>> celle);
+    void togliCaldi();
+    const std::vector<std::pair<int, int>>& caldi() const { return caldi_; }
+    /// The shade's colour, multiplied over the cell.
+    static QColor coloreCaldo() { return QColor(255, 200, 120); }
+
     const QImage& immagine() const { return immagine_; }
     /// Pixel position of a point in cell units, inside the image.
     QPointF aPixel(QPointF punto) const;
@@ -135,8 +146,10 @@ class QuadroSchema : public QWidget {
     std::vector<std::uint32_t> possibili_;
     std::vector<bool> vuoteLettere_;
     std::vector<QStringList> bloccate_;
-    std::vector<bool> vuoteOra_;   ///< empty cells of the grid last drawn
-    std::vector<bool> scritteOra_; ///< cells of the grid last drawn that hold a letter
+    std::vector<std::pair<int, int>> caldi_; ///< the cells shaded as where the fill failed
+    std::vector<std::string> grigliaCaldi_;  ///< the rows of the grid they were found on
+    std::vector<bool> vuoteOra_;             ///< empty cells of the grid last drawn
+    std::vector<bool> scritteOra_;           ///< cells of the grid last drawn that hold a letter
     /// The letters' place and size in the last redraw.
     PostoLettera lettera_{{0.25, 0.25}, 15};
     /// Whether cell k shows its letters: known, and empty in the grid last drawn too.
