@@ -141,6 +141,7 @@ void ComandiCrittografato::mostra(const Crittografato& k) {
         connect(finestra_->png(), &QPushButton::clicked, this, [this] { esporta(QStringLiteral("png")); });
     }
     finestra_->quadro()->mostra(k_);
+    if (!finestra_->isVisible()) finestra_->adatta();
     finestra_->show();
     finestra_->raise();
 }

@@ -7,9 +7,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace selvra {
@@ -71,6 +73,14 @@ void QuadroCrittografato::paintEvent(QPaintEvent*) {
 void QuadroCrittografato::mousePressEvent(QMouseEvent* evento) {
     if (evento->button() != Qt::LeftButton) return;
     if (const int n = numeroIn(evento->position().toPoint()); n > 0) emit numeroScelto(n);
+}
+
+void FinestraCrittografato::adatta() {
+    const QRect schermo = screen()->availableGeometry();
+    // Room beside the picture for the scroll area's frame, under it for the lines and buttons.
+    const QSize voluta = quadro_->size() + QSize(60, 170);
+    resize(std::max(std::min(voluta.width(), schermo.width() * 9 / 10), sizeHint().width()),
+           std::min(voluta.height(), schermo.height() * 9 / 10));
 }
 
 FinestraCrittografato::FinestraCrittografato(QWidget* padre) : QWidget(padre, Qt::Window) {

@@ -45,6 +45,8 @@ class FinestraCrittografato : public QWidget {
     explicit FinestraCrittografato(QWidget* padre = nullptr);
 
     QuadroCrittografato* quadro() const { return quadro_; }
+    /// Sized to show the whole picture and the controls, as far as the screen has room.
+    void adatta();
     QLabel* esito() const { return esito_; }
     QPushButton* scegli() const { return scegli_; }
     QPushButton* ferma() const { return ferma_; }
