@@ -91,6 +91,7 @@ FinestraCrucipuzzle::FinestraCrucipuzzle(QWidget* padre) : QWidget(padre, Qt::Wi
     immagine_ = new QLabel(this);
     immagine_->setObjectName(QStringLiteral("immagine"));
     immagine_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    immagine_->setWordWrap(true); // the text shown before a grid is composed
     vista_ = new QScrollArea(this);
     vista_->setWidget(immagine_);
     vista_->setWidgetResizable(true);
