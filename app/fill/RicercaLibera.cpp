@@ -5,6 +5,7 @@
 #include "fill/Valutazione.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -30,7 +31,33 @@ Riempitore::Risultato riempi(const Ambito& a, Lavagna& s, const Schema& g, milli
     return Riempitore::riempi(a.lessico, g, o);
 }
 
-void cerca(const Ambito& a, Lavagna& s, std::uint64_t seme, bool riparte) {
+// The second search restarts, as it always did; the others each differ in more ways: more
+// chance in the choice, longer small fills, or both, with or without restarts.
+ModoLibero modoLibero(int indice, int fili) {
+    ModoLibero m;
+    m.riparte = indice == 1;
+    m.condivise = fili > 1;
+    switch (indice < 2 ? -1 : (indice - 2) % 4) {
+    case 0:
+        m = {true, 0.5, 1, true};
+        break;
+    case 1:
+        m = {false, 0.3, 2, true};
+        break;
+    case 2:
+        m = {true, 0.6, 2, true};
+        break;
+    case 3:
+        m = {false, 0.45, 1, true};
+        break;
+    default:
+        break;
+    }
+    return m;
+}
+
+void cerca(const Ambito& a, Lavagna& s, std::uint64_t seme, const ModoLibero& modo) {
+    const bool riparte = modo.riparte;
     const Piano& p = a.piano;
     std::mt19937_64 caso(seme);
     std::uint64_t semi = seme * 0x9E3779B97F4A7C15ull;
@@ -77,8 +104,9 @@ void cerca(const Ambito& a, Lavagna& s, std::uint64_t seme, bool riparte) {
 
     std::vector<bool> provata(static_cast<std::size_t>(p.celle), false);
     int livello = 0, scosse = 0;
-    const milliseconds perLivello[] = {milliseconds(150), milliseconds(300), milliseconds(700)};
-    std::uniform_real_distribution<double> rumore(0.7, 1.3);
+    const milliseconds perLivello[] = {milliseconds(150) * modo.scala, milliseconds(300) * modo.scala,
+                                       milliseconds(700) * modo.scala};
+    std::uniform_real_distribution<double> rumore(1 - modo.rumore, 1 + modo.rumore);
     while (ho && !s.basta) {
         if (Orologio::now() >= a.parole) {
             miglioraParole(a, s, caso, semi);
@@ -121,6 +149,9 @@ void cerca(const Ambito& a, Lavagna& s, std::uint64_t seme, bool riparte) {
             double v = unione(p, corrente, c);
             if (p.simmetria && p.gemella(c) != c) v += unione(p, corrente, p.gemella(c));
             v *= rumore(caso);
+            // A cell that failed often, in any search, is tried later (not never: the grid
+            // around it changes).
+            if (modo.condivise) v *= 1 + 0.2 * std::log1p(s.fallite(c));
             if (scelta < 0 || v < meglio) {
                 scelta = c;
                 meglio = v;
@@ -135,6 +166,7 @@ void cerca(const Ambito& a, Lavagna& s, std::uint64_t seme, bool riparte) {
                 p.scrivi(h, c, Schema::vuota);
             svuota(p, h, via, livello);
             const auto r = riempi(a, s, h, perLivello[livello], ++semi);
+            if (r.esito != Esito::Riempito) s.fallita(scelta);
             if (r.esito == Esito::Riempito) {
                 corrente = r.griglia;
                 nere -= static_cast<int>(via.size());

@@ -37,6 +37,17 @@ Riempitore::Risultato riempi(const Ambito& a, Lavagna& s, const Schema& g, std::
 // grid has lost no black cell for a quarter of the time before the words' turn (8 s at least), it starts
 // again from a new first grid of its own and goes its own way until it is as low as the best: a search stuck
 // a few black cells above what it could reach is common, and a new layout finds another way down.
-void cerca(const Ambito& a, Lavagna& s, std::uint64_t seme, bool riparte);
+/// How one search of a portfolio goes (the first: the defaults, as a search alone).
+struct ModoLibero {
+    bool riparte = false;   ///< starts again from a first grid of its own when stuck (see above)
+    double rumore = 0.3;    ///< the chance in the choice of the black cell to take out (0-1)
+    int scala = 1;          ///< the time of each small fill, times this
+    bool condivise = false; ///< the failures of every search weigh in the choice (`Lavagna::fallite`)
+};
+
+/// The way of the search `indice` of `fili`.
+ModoLibero modoLibero(int indice, int fili);
+
+void cerca(const Ambito& a, Lavagna& s, std::uint64_t seme, const ModoLibero& modo);
 
 } // namespace selvra::schema_libero

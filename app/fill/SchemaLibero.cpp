@@ -160,7 +160,7 @@ SchemaLibero::Risultato SchemaLibero::componi(const Lessico& lessico, const Sche
         return risultato;
     }
 
-    Lavagna s;
+    Lavagna s(p.celle);
     s.qualita = gradini.front();
     // The last part of the time goes to the words.
     const Ambito a{
@@ -170,8 +170,9 @@ SchemaLibero::Risultato SchemaLibero::componi(const Lessico& lessico, const Sche
     std::vector<std::thread> ricerche;
     for (int i = 0; i < fili; ++i)
         ricerche.emplace_back([&, i] {
-            schema_libero::cerca(
-                a, s, opzioni.seme * 2654435761u + static_cast<std::uint64_t>(i) * 0x51ED27u + 1, i == 1);
+            schema_libero::cerca(a, s,
+                                 opzioni.seme * 2654435761u + static_cast<std::uint64_t>(i) * 0x51ED27u + 1,
+                                 schema_libero::modoLibero(i, fili));
             --attivi;
         });
     long vista = 0;
