@@ -109,6 +109,7 @@ void ComandiRiempimento::costruisci(QMenu* visualizza, QMenu* strumenti) {
         gruppoTempo->addAction(a);
         connect(a, &QAction::triggered, this, [this, secondi] { tempoRiempimento = secondi; });
     }
+    fili_.costruisci(strumenti, [this](int n) { lettereInSfondo->impostaFili(n); });
     menuQualita_ = strumenti->addMenu(QStringLiteral("Qualità Minima delle Parole"));
     menuQualita_->setObjectName(QStringLiteral("QualitaMinima"));
     auto* gruppoQualita = new QActionGroup(menuQualita_);
@@ -416,6 +417,7 @@ void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, 
     if (libero) {
         // The share reached so far, from the engine's own thread to the status bar.
         libero->seme = seme;
+        libero->fili = fili_.fili();
         libero->ferma = [this] { return fermaRiempimento_.load(); };
         libero->qualita = qualita_;
         libero->ripiego = qualita_ == Punteggi::qualitaPredefinita;
@@ -442,7 +444,7 @@ void ComandiRiempimento::avviaRiempimento(std::optional<Riempitore::Zona> zona, 
     opzioni.ferma = [this] { return fermaRiempimento_.load(); };
     opzioni.qualita = qualita_;
     opzioni.ripiego = qualita_ == Punteggi::qualitaPredefinita;
-    opzioni.fili = 2;
+    opzioni.fili = fili_.fili();
     opzioni.stesseRadici = stesseRadici();
     if (opzioni.ripiego) opzioni.fuoriStile = lettereInSfondo->fuoriStile();
     threadRiempimento_ = std::thread([this, lessico, partenza, opzioni, libero] {

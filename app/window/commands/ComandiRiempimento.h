@@ -5,6 +5,7 @@
 #include "fill/SchemaLibero.h"
 #include "grid/Schema.h"
 #include "window/commands/ListePunteggi.h"
+#include "window/commands/SceltaFili.h"
 #include "window/widgets/DialogoSchemaLibero.h"
 
 #include <QElapsedTimer>
@@ -112,6 +113,10 @@ class ComandiRiempimento : public QObject {
     void stileCambiato();
 
   public:
+    /// The threads the fill, the free grid and the live letters use ("Ricerche in Parallelo").
+    const SceltaFili& sceltaFili() const { return fili_; }
+    /// The threads the live letters work on, as the choice last set them.
+    int filiLettere() const { return lettereInSfondo->fili(); }
     /// The newest letters shown, or null.
     const LettereInSfondo::Vista* lettere() const { return vistaLettere.get(); }
 
@@ -137,6 +142,7 @@ class ComandiRiempimento : public QObject {
 
     int sigle = 2;
     int tempoRiempimento = 30;
+    SceltaFili fili_;
     int qualita_;
     QMenu* menuQualita_ = nullptr;
     ListePunteggi liste_;
