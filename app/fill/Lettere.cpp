@@ -10,14 +10,13 @@ bool eVuota(char b) {
 
 } // namespace
 
-Lettere::Lettere(const Lessico& lessico, const Schema& griglia, int fili)
-    : lessico_(lessico), griglia_(griglia), fili_(fili) {
+Lettere::Lettere(const Lessico& lessico, const Schema& griglia) : lessico_(lessico), griglia_(griglia) {
     calcola();
 }
 
 void Lettere::calcola() {
     // Stopping at the first slot that runs out names it as the fill does.
-    rete_ = std::make_unique<Rete>(lessico_, griglia_, true, std::vector<bool>{}, false, fili_);
+    rete_ = std::make_unique<Rete>(lessico_, griglia_, true);
     const std::size_t n = rete_->spazi().size();
     bloccati_.assign(n, false);
     soloScritte_ = true;
@@ -29,7 +28,7 @@ void Lettere::calcola() {
             std::vector<bool> attivi(n);
             for (std::size_t s = 0; s < n; ++s)
                 attivi[s] = !bloccati_[s];
-            rete_ = std::make_unique<Rete>(lessico_, griglia_, true, attivi, false, fili_);
+            rete_ = std::make_unique<Rete>(lessico_, griglia_, true, attivi);
         }
         if (rete_->propaga()) return;
         // Each round leaves out one more slot, so the rounds end.

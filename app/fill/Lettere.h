@@ -26,8 +26,7 @@ namespace selvra {
 /// The `Lessico` must outlive this object.
 class Lettere {
   public:
-    /// `fili`: the threads the networks are built on (see `Rete`).
-    Lettere(const Lessico& lessico, const Schema& griglia, int fili = 1);
+    Lettere(const Lessico& lessico, const Schema& griglia);
 
     const Schema& griglia() const { return griglia_; }
     /// Whether the cell is white and holds no letter.
@@ -58,7 +57,6 @@ class Lettere {
 
     const Lessico& lessico_;
     Schema griglia_;
-    int fili_;
     std::unique_ptr<Rete> rete_;
     std::vector<bool> bloccati_; ///< per slot, left out of `rete_`
     /// Every blocked slot is so by its written letters alone: a letter written later keeps

@@ -142,7 +142,7 @@ void LettereInSfondo::lavora() {
             if (stessa && diverse == 1) {
                 lettere->cambia(rd, cd, griglia.cella(rd, cd));
             } else if (!stessa || diverse > 1) {
-                lettere.emplace(*lessico, griglia, fili_.load());
+                lettere.emplace(*lessico, griglia);
                 lessicoLettere = lessico;
             }
 

@@ -7,9 +7,7 @@
 #include "grid/Schema.h"
 #include "sistema/LetturaFile.h"
 
-#include <algorithm>
 #include <array>
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -79,10 +77,6 @@ class LettereInSfondo {
     /// (`Riempitore::Opzioni::fuoriStile`), on the thread that calls it; empty before the
     /// first index, or without a style.
     std::function<std::shared_ptr<const Lessico>()> fuoriStile() const;
-    /// The threads that work out the letters (at least 1; 1 until set): the slots' first
-    /// candidates are split among them (see `Rete`). Taken at the next answer worked out afresh.
-    void impostaFili(int fili) { fili_ = std::max(fili, 1); }
-    int fili() const { return fili_; }
     /// Waits until nothing is waiting or being worked out (for tests and benchmarks).
     void attendi();
 
@@ -105,7 +99,6 @@ class LettereInSfondo {
     std::string cartella_;
     std::vector<std::string> avvisi_;
     std::optional<std::pair<std::uint64_t, Schema>> griglia_;
-    std::atomic<int> fili_{1};
     // What the thread keeps.
     std::shared_ptr<const Lessico> lessico_;
     struct Fonte; // what the newest index was built from

@@ -7,14 +7,10 @@
 #include <bit>
 #include <cstring>
 #include <numeric>
-#include <thread>
 
 namespace selvra {
 
 namespace {
-
-// Slots per thread at least: a thread costs more than a few slots' first candidates.
-constexpr std::size_t primiPerFilo = 16;
 
 inline bool unica(std::uint32_t m) {
     return m != 0 && (m & (m - 1)) == 0;
@@ -23,7 +19,7 @@ inline bool unica(std::uint32_t m) {
 } // namespace
 
 Rete::Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo, const std::vector<bool>& attivi,
-           bool radici, int fili)
+           bool radici)
     : lessico_(lessico), righe_(griglia.nRighe), colonne_(griglia.nColonne), finoAlPrimo_(finoAlPrimo),
       radici_(radici && lessico.radici() > 0), spazi_(Spazio::di(griglia)) {
     const auto celle = static_cast<std::size_t>(std::max(righe_ * colonne_, 0));
@@ -81,9 +77,8 @@ Rete::Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo, cons
     residui_.assign(residui, 0);
     inCoda_.assign(spazi_.size(), false);
 
-    // Every word of the group, less those the written letters rule out. Each slot writes its
-    // own part of the bitsets only, so the slots may be split among threads.
-    auto primi = [&](std::size_t s) {
+    // Every word of the group, less those the written letters rule out.
+    for (std::size_t s = 0; s < spazi_.size(); ++s) {
         const Spazio& sp = spazi_[s];
         StatoSpazio& st = stato_[s];
         const Lessico::Gruppo& g = *st.gruppo;
@@ -107,20 +102,7 @@ Rete::Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo, cons
                   vivi_.begin() + static_cast<std::ptrdiff_t>(st.vivi) + g.blocchi, 0);
         st.nVivi = g.blocchi;
         riconta(static_cast<int>(s));
-    };
-    const std::size_t n = spazi_.size();
-    const auto parti = static_cast<std::size_t>(std::clamp<std::size_t>(
-        static_cast<std::size_t>(std::max(fili, 1)), 1, std::max<std::size_t>(n / primiPerFilo, 1)));
-    std::vector<std::thread> altri;
-    for (std::size_t t = 1; t < parti; ++t)
-        altri.emplace_back([&, t] {
-            for (std::size_t s = t; s < n; s += parti)
-                primi(s);
-        });
-    for (std::size_t s = 0; s < n; s += parti)
-        primi(s);
-    for (std::thread& t : altri)
-        t.join();
+    }
     for (std::size_t s = 0; s < spazi_.size(); ++s)
         escludiScritta(static_cast<int>(s));
     esaurito_ = -1;

@@ -38,10 +38,8 @@ class Rete {
 
     /// `attivi`, when given, says which slots take part (by index into `spazi()`); the others
     /// constrain nothing and never run out, though their written words still count as used.
-    /// `fili`: the threads the slots' first candidates (the words their written letters allow)
-    /// are worked out on, the slots split among them; the network is the same for any number.
     Rete(const Lessico& lessico, const Schema& griglia, bool finoAlPrimo,
-         const std::vector<bool>& attivi = {}, bool radici = false, int fili = 1);
+         const std::vector<bool>& attivi = {}, bool radici = false);
 
     const std::vector<Spazio>& spazi() const { return spazi_; }
     int righe() const { return righe_; }

@@ -98,9 +98,8 @@ class ImpostazioniFinestraTest : public QObject {
             QVERIFY2(b.acceso(n), n);
         for (const char* n : {"qualita60", "tempo120", "sigle0", "sigle2", "fili8", "filiTutti"})
             QVERIFY2(!b.acceso(n), n);
-        // The threads read back are the ones the fills and the letters take.
+        // The threads read back are the ones the fills take.
         QCOMPARE(b.f.riempimento().sceltaFili().fili(), 1);
-        QCOMPARE(b.f.riempimento().filiLettere(), 1);
     }
 
     // The older file kept each choice as a switch: one alone tells the choice, two or more

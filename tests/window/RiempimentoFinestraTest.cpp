@@ -231,9 +231,9 @@ class RiempimentoFinestraTest : public QObject {
         QVERIFY(w.riga(2) != "????");
     }
 
-    // "Ricerche in Parallelo": all the processors until chosen; the choice reaches the live
-    // letters at once and the next fill, which keeps the rules on one thread as on many.
-    void theThreadsChosenReachTheFillsAndTheLetters() {
+    // "Ricerche in Parallelo": all the processors until chosen; the next fill keeps the rules
+    // on one thread as on many.
+    void theThreadsChosenReachTheFill() {
         const std::set<std::string> parole{"ALFA", "BETA", "GAMMA", "RETE", "VELA"};
         const struct {
             const char* voce;
@@ -247,7 +247,6 @@ class RiempimentoFinestraTest : public QObject {
             w.riga(1, N + N + N + N);
             if (caso.voce) w.f.azione(QString::fromLatin1(caso.voce))->trigger();
             QCOMPARE(w.f.riempimento().sceltaFili().fili(), caso.fili);
-            QCOMPARE(w.f.riempimento().filiLettere(), caso.fili);
             w.f.azione(QStringLiteral("Riempimento"))->trigger();
             QVERIFY(w.finito());
             QVERIFY2(parole.count(w.riga(0)) && parole.count(w.riga(2)) && w.riga(0) != w.riga(2),

@@ -109,7 +109,7 @@ void ComandiRiempimento::costruisci(QMenu* visualizza, QMenu* strumenti) {
         gruppoTempo->addAction(a);
         connect(a, &QAction::triggered, this, [this, secondi] { tempoRiempimento = secondi; });
     }
-    fili_.costruisci(strumenti, [this](int n) { lettereInSfondo->impostaFili(n); });
+    fili_.costruisci(strumenti);
     menuQualita_ = strumenti->addMenu(QStringLiteral("Qualità Minima delle Parole"));
     menuQualita_->setObjectName(QStringLiteral("QualitaMinima"));
     auto* gruppoQualita = new QActionGroup(menuQualita_);

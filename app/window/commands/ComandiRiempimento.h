@@ -113,10 +113,8 @@ class ComandiRiempimento : public QObject {
     void stileCambiato();
 
   public:
-    /// The threads the fill, the free grid and the live letters use ("Ricerche in Parallelo").
+    /// The threads the fill and the free grid use ("Ricerche in Parallelo").
     const SceltaFili& sceltaFili() const { return fili_; }
-    /// The threads the live letters work on, as the choice last set them.
-    int filiLettere() const { return lettereInSfondo->fili(); }
     /// The newest letters shown, or null.
     const LettereInSfondo::Vista* lettere() const { return vistaLettere.get(); }
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <thread>
-#include <utility>
 
 namespace selvra {
 
@@ -14,8 +13,7 @@ int SceltaFili::processori() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-void SceltaFili::costruisci(QMenu* strumenti, std::function<void(int)> cambiati) {
-    cambiati_ = std::move(cambiati);
+void SceltaFili::costruisci(QMenu* strumenti) {
     QMenu* menu = strumenti->addMenu(QStringLiteral("Ricerche in Parallelo"));
     menu->setObjectName(QStringLiteral("Fili"));
     auto* gruppo = new QActionGroup(menu);
@@ -25,16 +23,12 @@ void SceltaFili::costruisci(QMenu* strumenti, std::function<void(int)> cambiati)
         a->setCheckable(true);
         a->setChecked(fili == 0);
         gruppo->addAction(a);
-        connect(a, &QAction::triggered, this, [this, fili] {
-            fili_ = fili > 0 ? fili : processori();
-            if (cambiati_) cambiati_(fili_);
-        });
+        connect(a, &QAction::triggered, this, [this, fili] { fili_ = fili > 0 ? fili : processori(); });
     };
     voce(QStringLiteral("Tutti i Processori (%1)").arg(processori()), QStringLiteral("filiTutti"), 0);
     for (const int n : {1, 2, 4, 8})
         voce(n == 1 ? QStringLiteral("1 Ricerca") : QStringLiteral("%1 Ricerche").arg(n),
              QStringLiteral("fili%1").arg(n), n);
-    if (cambiati_) cambiati_(fili_);
 }
 
 } // namespace selvra
