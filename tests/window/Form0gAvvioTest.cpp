@@ -393,6 +393,7 @@ class Form0gAvvioTest : public QObject {
                               "Altro Riempimento",
                               "Sigle Libere",
                               "Tempo Massimo di Riempimento",
+                              "Ricerche in Parallelo",
                               "Qualità Minima delle Parole",
                               "Stile della Rivista...",
                               "Ammetti Parole della Stessa Radice",
