@@ -31,12 +31,13 @@ Riempitore::Risultato riempi(const Ambito& a, Lavagna& s, const Schema& g, milli
     return Riempitore::riempi(a.lessico, g, o);
 }
 
-// The second search restarts, as it always did; the others each differ in more ways: more
-// chance in the choice, longer small fills, or both, with or without restarts.
+// The first two go as they always did (the second restarts); the others each differ in more
+// ways: more chance in the choice, longer small fills, or both, with or without restarts, and
+// once there are more than two, every search weighs the failures of all.
 ModoLibero modoLibero(int indice, int fili) {
     ModoLibero m;
     m.riparte = indice == 1;
-    m.condivise = fili > 1;
+    m.condivise = fili > 2;
     switch (indice < 2 ? -1 : (indice - 2) % 4) {
     case 0:
         m = {true, 0.5, 1, true};

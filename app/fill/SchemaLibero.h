@@ -24,8 +24,8 @@ namespace selvra {
 /// (`fili`) and share the best grid; when the best has lost no black cell for a quarter of the time
 /// before the words' turn, the second starts again from a new first grid of its own. The third and
 /// after each go a way of their own (more chance in the choice of the black cell, longer small
-/// fills, restarts or not), and every search but a lone one tries later the cells whose black cell
-/// failed to go most often in any search (see `schema_libero::Lavagna`). The last 15 %
+/// fills, restarts or not), and with three searches or more every search tries later the cells
+/// whose black cell failed to go most often in any search (see `schema_libero::Lavagna`). The last 15 %
 /// of the time goes to the words, the black cells kept: one of the weakest words and those across
 /// it are filled again with better ones while the average score rises, each round of tries with
 /// twice the time of the one before, until the time is over (a search with no black cell left to
