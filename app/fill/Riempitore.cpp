@@ -374,9 +374,10 @@ Schema migliora(const Lessico& lessico, const Schema& pieno, const std::vector<b
 
 // How the search `indice` of a portfolio goes. The first goes as a search alone; the others
 // each differ in one way, since the searches that fill a hard grid are not the same ones for
-// every grid: longer runs between restarts, the best word always, letter by letter from the
-// start, quick restarts with a wider draw. Letter by letter, those after the first take the
-// ways of `Ricerca::scegliLettera`'s `vicina`.
+// every grid: letter by letter from the start (the second: on dense grids it often finds a
+// fill within the least score where the word searches reach only the fallback), longer runs
+// between restarts, the best word always, quick restarts with a wider draw. Letter by letter,
+// those after the first take the ways of `Ricerca::scegliLettera`'s `vicina`.
 struct Via {
     Ricerca::Modo modo;
     bool lettere = false;
@@ -387,11 +388,11 @@ Via viaDi(int indice, bool vicina) {
     if (indice == 0) return {{}, false, vicina};
     switch ((indice - 1) % 4) {
     case 0:
-        return {{128, 1.3, 3}, false, true};
-    case 1:
-        return {{64, 1.1, 1}, false, true};
-    case 2:
         return {{64, 1.1, 3}, true, true};
+    case 1:
+        return {{128, 1.3, 3}, false, true};
+    case 2:
+        return {{64, 1.1, 1}, false, true};
     default:
         return {{32, 1.05, 5}, false, true};
     }
