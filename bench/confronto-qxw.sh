@@ -11,7 +11,8 @@
 # checked with `selvra lettere`. Installs qxw when it is missing.
 #
 # Environment: LIMITE (seconds, default 60), LAVORO (work folder, default a fresh temp one),
-# SOLO (a pattern: only the grids whose name matches).
+# SOLO (a pattern: only the grids whose name matches), FILI (selvra's searches side by side,
+# --fili; default one per processor).
 set -euo pipefail
 
 radice=$(cd "$(dirname "$0")/.." && pwd)
@@ -119,7 +120,7 @@ for voce in "${elenco[@]}"; do
     tot=$((tot + 1))
 
     cronometra "$lavoro/$nome.selvra" timeout $((limite + 5)) "$selvra" --cartella "$dizionari" riempi \
-        "$lavoro/$nome.svr" --sigle 0 --tempo "$limite" --seme 1 --uscita "$lavoro/$nome.pieno.svr"
+        "$lavoro/$nome.svr" --sigle 0 --tempo "$limite" --seme 1 ${FILI:+--fili "$FILI"} --uscita "$lavoro/$nome.pieno.svr"
     tS=$tempo
     case $codice in
     0)

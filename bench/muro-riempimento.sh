@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The wall of the automatic fill: Italian-style grids with few, isolated black cells, where
-# fills fail. Fills with `selvra riempi` and its defaults (sigle 2, both cores) 13 x 21 grids
+# fills fail. Fills with `selvra riempi` and its defaults (sigle 2, every core) 13 x 21 grids
 # with 12 % and 11 % black cells and 25 x 35 grids with 14 %, black cells never side by side,
 # symmetric under a half turn, no run over 13 letters (15 on 25 x 35), and prints per grid
 # the answer and its time, then per size how many were answered. Every fill is checked by the
@@ -9,7 +9,8 @@
 #   bench/muro-riempimento.sh [BUILD_DIR]     (default: build/release)
 #
 # Environment: LIMITE (seconds per grid, default 60), SEMI (grids per 13 x 21 share, default 6),
-# GRANDI (25 x 35 grids, default 2), LAVORO (work folder, default a fresh temp one).
+# GRANDI (25 x 35 grids, default 2), LAVORO (work folder, default a fresh temp one), FILI
+# (searches side by side, --fili; default one per processor).
 set -euo pipefail
 
 radice=$(cd "$(dirname "$0")/.." && pwd)
@@ -45,7 +46,7 @@ for nome in "${elenco[@]}"; do
     classe=${nome%-*}
     inizio=$(date +%s.%N)
     set +e
-    (cd "$dizionari" && "$selvra" riempi "$lavoro/$nome.svr" --tempo "$limite" --uscita "$lavoro/$nome.pieno.svr") \
+    (cd "$dizionari" && "$selvra" riempi "$lavoro/$nome.svr" --tempo "$limite" ${FILI:+--fili "$FILI"} --uscita "$lavoro/$nome.pieno.svr") \
         2>"$lavoro/$nome.err"
     rc=$?
     set -e

@@ -10,7 +10,8 @@
 #   bench/qualita-riempimento.sh [BUILD_DIR]     (default: build/release)
 #
 # Environment: SEMI (seeds per size, default 4), QUALITA (the least score, default the
-# program's), LAVORO (work folder, default a fresh temp one).
+# program's), LAVORO (work folder, default a fresh temp one), FILI (searches side by side,
+# --fili; default one per processor).
 set -euo pipefail
 
 radice=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,6 +23,7 @@ lavoro=${LAVORO:-$(mktemp -d /tmp/qualita-riempimento.XXXXXX)}
 mkdir -p "$lavoro"
 opzioni=()
 [[ -n ${QUALITA:-} ]] && opzioni+=(--qualita "$QUALITA")
+[[ -n ${FILI:-} ]] && opzioni+=(--fili "$FILI")
 
 source "$radice/bench/griglie.sh"
 

@@ -13,7 +13,8 @@
 # letters taken out (30 s at most).
 #
 # Environment: SEMI (seeds of the 13 x 21 runs, default 5), LUNGO (the long time, default 60 s),
-# LAVORO (work folder, default a fresh temp one).
+# LAVORO (work folder, default a fresh temp one), FILI (searches side by side of `selvra libero`,
+# --fili; default one per processor), SOLO (a pattern: only the runs whose grid matches).
 set -euo pipefail
 
 radice=$(cd "$(dirname "$0")/.." && pwd)
@@ -89,9 +90,10 @@ elenco+=("v15x15 $lungo 1" "v25x35 $lungo 1" "t13x21 $lungo 1")
 printf '%-8s %5s %5s  %-11s %6s %7s  %7s %7s\n' griglia tempo seme esito nere parole media riempi
 for voce in "${elenco[@]}"; do
     read -r nome t s <<<"$voce"
+    [[ -n ${SOLO:-} && ! "$nome-$t" =~ $SOLO ]] && continue
     prima=$lavoro/$nome.svr dopo=$lavoro/$nome-$t-$s.svr
     set +e
-    (cd "$dizionari" && timeout $((t + 30)) "$selvra" libero "$prima" --tempo "$t" --seme "$s" --uscita "$dopo") \
+    (cd "$dizionari" && timeout $((t + 30)) "$selvra" libero "$prima" --tempo "$t" --seme "$s" ${FILI:+--fili "$FILI"} --uscita "$dopo") \
         2>"$dopo.err"
     codice=$?
     set -e

@@ -1,6 +1,7 @@
 #include "fill/Ricerca.h"
 
 #include "dictionaries/Punteggi.h"
+#include "fill/Bacheca.h"
 #include "fill/Credenze.h"
 #include "fill/Rete.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 // Words weighed per choice: enough to find a good one, few enough to stay cheap.
 constexpr std::size_t campione = 48;
-constexpr double primoLimite = 64, crescitaLimite = 1.1;
 // What a point of score is worth against the crossings' room: a word 50 points better weighs
 // as much as one crossing with about e = 2.7 times the candidates. The sample is drawn from the
 // words of 50 and over first, then the rest. A finer preference finds fills no better once the
@@ -32,9 +32,10 @@ constexpr double scartoStima = 0.05;
 } // namespace
 
 Ricerca::Ricerca(Rete& rete, std::vector<bool> daRiempire, std::uint64_t seme, Orologio::time_point scadenza,
-                 const std::function<bool()>& ferma, long tetto, bool preferenza, bool vicina)
+                 const std::function<bool()>& ferma, long tetto, bool preferenza, bool vicina,
+                 const Modo& modo, Bacheca* bacheca)
     : rete_(rete), daRiempire_(std::move(daRiempire)), caso_(seme), scadenza_(scadenza), ferma_(ferma),
-      tetto_(tetto), preferenza_(preferenza), vicina_(vicina) {
+      tetto_(tetto), preferenza_(preferenza), vicina_(vicina), modo_(modo), bacheca_(bacheca) {
     const int n = static_cast<int>(rete_.spazi().size());
     peso_.assign(static_cast<std::size_t>(n), 0);
     assegnato_.assign(static_cast<std::size_t>(n), false);
@@ -75,14 +76,19 @@ Ricerca::Fine Ricerca::cerca(const std::vector<int>& decisioni) {
         while (!pila.empty())
             togliUltima();
     };
-    double limite = primoLimite;
+    double limite = modo_.primoLimite;
     long fallimenti = 0;
+    // From the network's first state, what is refused with nothing chosen holds for every
+    // search of it: it is shared, and the others' refusals are taken.
+    const bool daCapo = rete_.livello() == 0;
+    const bool condivide = daCapo && bacheca_;
     if (perLettere() && !unici()) return Fine::Impossibile;
     for (long giro = 0;; ++giro) {
         if ((giro & 63) == 0 && scaduto()) {
             svuota();
             return Fine::Scaduta;
         }
+        if (condivide && pila.empty() && !prendiRifiuti()) return Fine::Impossibile;
         Scelta scelta{-1, -1};
         if (perLettere()) {
             std::tie(scelta.dove, scelta.cosa) = scegliLettera(decisioni);
@@ -108,10 +114,14 @@ Ricerca::Fine Ricerca::cerca(const std::vector<int>& decisioni) {
                 svuota();
                 return Fine::Scaduta;
             }
-            if (rete_.esaurito() >= 0) ++peso_[static_cast<std::size_t>(rete_.esaurito())];
+            if (rete_.esaurito() >= 0) {
+                ++peso_[static_cast<std::size_t>(rete_.esaurito())];
+                if (bacheca_) bacheca_->esaurito(rete_.esaurito());
+            }
             if (pila.empty()) return Fine::Impossibile;
             const Scelta ultima = pila.back();
             togliUltima();
+            if (condivide && pila.empty()) bacheca_->rifiuta({ultima.dove, ultima.cosa, perLettere(), this});
             if (perLettere())
                 buona = rete_.restringi(ultima.dove, rete_.maschera(ultima.dove) & ~(1u << ultima.cosa)) &&
                         rete_.propaga() && unici();
@@ -122,9 +132,25 @@ Ricerca::Fine Ricerca::cerca(const std::vector<int>& decisioni) {
             svuota();
             estrai_ = perLettere() && vicina_ && !estrai_;
             fallimenti = 0;
-            limite *= crescitaLimite;
+            limite *= modo_.crescita;
         }
     }
+}
+
+// The refusals the other searches proved since last asked, taken in at level 0. False when
+// they leave a slot no word: then no fill exists.
+bool Ricerca::prendiRifiuti() {
+    if (bacheca_->quanti() == letti_) return true;
+    for (const Bacheca::Rifiuto& r : bacheca_->nuovi(letti_)) {
+        if (r.autore == this) continue;
+        bool buona;
+        if (r.lettera)
+            buona = rete_.restringi(r.dove, rete_.maschera(r.dove) & ~(1u << r.cosa));
+        else
+            buona = rifiuta(r.dove, r.cosa);
+        if (!buona || !rete_.propaga() || (perLettere() && !unici())) return false;
+    }
+    return true;
 }
 
 void Ricerca::azzera() {
@@ -222,16 +248,19 @@ std::pair<int, int> Ricerca::scegliLettera(const std::vector<int>& decisioni) {
     return {cella, static_cast<int>(std::max_element(stima.begin(), stima.end()) - stima.begin())};
 }
 
+int Ricerca::pesoDi(int s) const {
+    return bacheca_ ? bacheca_->peso(s) : peso_[static_cast<std::size_t>(s)];
+}
+
 // Fewest candidates for the failures around: dom/wdeg.
 int Ricerca::scegliSpazio(const std::vector<int>& decisioni) {
     int migliore = -1;
     double meglio = 0;
     for (const int s : decisioni) {
         if (assegnato_[static_cast<std::size_t>(s)]) continue;
-        double w = 1 + peso_[static_cast<std::size_t>(s)];
+        double w = 1 + pesoDi(s);
         for (const Incrocio& i : incroci_[static_cast<std::size_t>(s)])
-            if (!assegnato_[static_cast<std::size_t>(i.spazio)])
-                w += peso_[static_cast<std::size_t>(i.spazio)];
+            if (!assegnato_[static_cast<std::size_t>(i.spazio)]) w += pesoDi(i.spazio);
         const double v = rete_.conta(s) / w;
         if (migliore < 0 || v < meglio) {
             migliore = s;
@@ -363,19 +392,24 @@ double Ricerca::perdita(int s, int w) {
     return p;
 }
 
-// One of the three best of `valori_` (the highest first), weighted 4:2:1.
+// One of the best few of `valori_` (the highest first): of three, weighted 4:2:1; of any
+// other number k, weighted k, k - 1, ... 1.
 int Ricerca::unoDeiMigliori() {
-    const std::size_t primi = std::min<std::size_t>(3, valori_.size());
+    const std::size_t primi =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(modo_.migliori, 1)), valori_.size());
     std::partial_sort(valori_.begin(), valori_.begin() + static_cast<std::ptrdiff_t>(primi), valori_.end(),
                       [](const auto& x, const auto& y) { return x.first > y.first; });
-    static constexpr int pesi[] = {4, 2, 1};
+    auto peso = [&](std::size_t i) {
+        static constexpr int treMigliori[] = {4, 2, 1};
+        return modo_.migliori == 3 ? treMigliori[i] : modo_.migliori - static_cast<int>(i);
+    };
     int totale = 0;
     for (std::size_t i = 0; i < primi; ++i)
-        totale += pesi[i];
+        totale += peso(i);
     int r = std::uniform_int_distribution<int>(0, totale - 1)(caso_);
     for (std::size_t i = 0; i < primi; ++i) {
-        if (r < pesi[i]) return valori_[i].second;
-        r -= pesi[i];
+        if (r < peso(i)) return valori_[i].second;
+        r -= peso(i);
     }
     return valori_[0].second;
 }

@@ -14,8 +14,19 @@
 
 namespace selvra {
 
+class Bacheca;
 class Credenze;
 class Rete;
+
+/// How a search goes, so that searches side by side on one grid go different ways. The
+/// defaults are the first search's.
+struct ModoRicerca {
+    /// Failures before the first restart, and how the limit grows at each.
+    double primoLimite = 64, crescita = 1.1;
+    /// The word is drawn among this many best of the sample, the best the likeliest (three:
+    /// weighted 4:2:1; one: always the best).
+    int migliori = 3;
+};
 
 /// One search of `Riempitore` over a network: backtracking from the network's current state,
 /// by word (a slot's word, or not that word) or, without the preference for better words,
@@ -33,12 +44,19 @@ class Ricerca {
                      ///< was proved impossible with nothing chosen: weights and refusals survive)
     };
 
+    using Modo = ModoRicerca;
+
     /// `daRiempire`: per cell, whether the search writes it. `tetto`: failures in all after
     /// which the search gives up as if the time ran out (negative: none). `preferenza`: word by
     /// word, the better scores first; without it, letter by letter. `vicina`: letter by letter,
-    /// the ways of the searches after the first (see `scegliLettera`).
+    /// the ways of the searches after the first (see `scegliLettera`). `bacheca`, when given, is
+    /// shared with the other searches of the same network (same grid, words and least scores):
+    /// the slots that ran out weigh in the choice of the next slot, and the refusals this search
+    /// proves with nothing chosen go there, those of the others come in at each restart (only
+    /// when the search starts from the network's first state, level 0).
     Ricerca(Rete& rete, std::vector<bool> daRiempire, std::uint64_t seme, Orologio::time_point scadenza,
-            const std::function<bool()>& ferma, long tetto = -1, bool preferenza = true, bool vicina = false);
+            const std::function<bool()>& ferma, long tetto = -1, bool preferenza = true, bool vicina = false,
+            const Modo& modo = {}, Bacheca* bacheca = nullptr);
     ~Ricerca();
 
     /// Fills the open cells of the slots `decisioni` (their indices in the network).
@@ -59,6 +77,8 @@ class Ricerca {
         std::array<int, Lessico::lettere> n;
     };
 
+    // The failures of a slot: of every search sharing the board, else of this one.
+    int pesoDi(int s) const;
     bool riempire(int cella) const { return daRiempire_[static_cast<std::size_t>(cella)]; }
     bool perLettere() const { return !preferenza_; }
     bool scaduto() { return Orologio::now() >= scadenza_ || (ferma_ && ferma_()); }
@@ -70,6 +90,7 @@ class Ricerca {
     int scegliParola(int s);
     double perdita(int s, int w);
     int unoDeiMigliori();
+    bool prendiRifiuti();
     bool assegna(int s, int w);
     bool rifiuta(int s, int w);
 
@@ -82,6 +103,9 @@ class Ricerca {
     bool preferenza_;     // the scores weigh in the choice of a word; else the lists' order only
     bool vicina_;         // letter by letter: every other restart, the next cell next to those settled
     bool estrai_ = false; // letter by letter: letters drawn by their estimates, not the likeliest
+    Modo modo_;
+    Bacheca* bacheca_;
+    std::size_t letti_ = 0; // refusals of the board taken in so far
     std::vector<int> peso_;
     std::vector<bool> assegnato_, intero_;
     std::vector<std::vector<Incrocio>> incroci_;

@@ -1,13 +1,16 @@
 #include "fill/Riempitore.h"
 
 #include "dictionaries/Punteggi.h"
+#include "fill/Bacheca.h"
 #include "fill/PuntiCritici.h"
 #include "fill/Rete.h"
 #include "fill/Ricerca.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -96,6 +99,8 @@ struct Compito {
     bool preferenza = true;
     bool vicina = false; // letter by letter: the second search's ways (see `Ricerca::scegliLettera`)
     bool radici = true;  // no two words of one lemma
+    Ricerca::Modo modo{};
+    Bacheca* bacheca = nullptr; // shared with the other searches of the same network
 };
 
 bool vuota(const Schema& griglia, int c) {
@@ -180,7 +185,7 @@ Riempitore::Risultato cercaCelle(const Compito& compito) {
     if (!rete.propaga()) return impossibile({rete.esaurito()});
 
     Ricerca ricerca(rete, daRiempire, compito.seme, scadenza, compito.ferma, compito.tetto,
-                    compito.preferenza, compito.vicina);
+                    compito.preferenza, compito.vicina, compito.modo, compito.bacheca);
 
     // The slots to fill, and which of them need a whole word of their own.
     std::vector<int> decisioni;
@@ -382,6 +387,32 @@ void aggiungi(std::vector<int>& a, const std::vector<int>& b) {
         a[i] += b[i];
 }
 
+// How the search `indice` of a portfolio goes. The first goes as a search alone; the others
+// each differ in one way, since the searches that fill a hard grid are not the same ones for
+// every grid: letter by letter from the start (the second: on dense grids it often finds a
+// fill within the least score where the word searches reach only the fallback), longer runs
+// between restarts, the best word always, quick restarts with a wider draw. Letter by letter,
+// those after the first take the ways of `Ricerca::scegliLettera`'s `vicina`.
+struct Via {
+    Ricerca::Modo modo;
+    bool lettere = false;
+    bool vicina = false;
+};
+
+Via viaDi(int indice, bool vicina) {
+    if (indice == 0) return {{}, false, vicina};
+    switch ((indice - 1) % 4) {
+    case 0:
+        return {{64, 1.1, 3}, true, true};
+    case 1:
+        return {{128, 1.3, 3}, false, true};
+    case 2:
+        return {{64, 1.1, 1}, false, true};
+    default:
+        return {{32, 1.05, 5}, false, true};
+    }
+}
+
 } // namespace
 
 Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& griglia,
@@ -413,15 +444,25 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
         });
         return largo;
     };
-    // Letter by letter, the first search takes the surest cell anywhere, the others grow their
-    // fill from the cells settled or draw the letters: the same choices twice would be a core
-    // wasted.
-    auto trova = [&](std::uint64_t seme, const std::function<bool()>& ferma, bool vicina) {
+    // The searches side by side go different ways (`viaDi`); those of one stage (the least
+    // score, every word, outside the style) search one network, and share a board.
+    const int fili = std::max(opzioni.fili, 1);
+    std::array<std::unique_ptr<Bacheca>, 3> bacheche;
+    if (fili > 1)
+        for (auto& b : bacheche)
+            b = std::make_unique<Bacheca>(Spazio::di(griglia).size());
+    auto trova = [&](int indice, const std::function<bool()>& ferma) {
+        const std::uint64_t seme = opzioni.seme + static_cast<std::uint64_t>(indice) * 0x9E3779B97F4A7C15ull;
+        const Via via = viaDi(indice, opzioni.vicina);
         const std::vector<int> nessuna;
         Compito primo{lessico, griglia,         zona, daRiempire,
                       nessuna, opzioni.qualita, seme, ripiego ? inizio + opzioni.tempo / 10 : scadenza,
                       ferma};
         primo.radici = !opzioni.stesseRadici;
+        primo.modo = via.modo;
+        primo.preferenza = !via.lettere;
+        primo.vicina = via.vicina;
+        primo.bacheca = bacheche[0].get();
         Risultato r = cercaCelle(primo);
         // Each search after the first adds its failures to those before.
         auto dopo = [&r](Risultato nuovo) {
@@ -433,7 +474,7 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
             tutte.qualita = 0;
             tutte.scadenza = opzioni.fuoriStile ? inizio + opzioni.tempo * 3 / 20 : scadenza;
             tutte.preferenza = false;
-            tutte.vicina = vicina;
+            tutte.bacheca = bacheche[1].get();
             dopo(cercaCelle(tutte));
             r.ripiego = r.esito == Esito::Riempito;
             // The house style may be what leaves the grid no fill: its verb forms and pairs
@@ -443,7 +484,9 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
                 Compito fuori{*altro, griglia, zona, daRiempire, nessuna, 0, seme, scadenza, ferma};
                 fuori.radici = primo.radici;
                 fuori.preferenza = false;
-                fuori.vicina = vicina;
+                fuori.vicina = via.vicina;
+                fuori.modo = via.modo;
+                fuori.bacheca = bacheche[2].get();
                 dopo(cercaCelle(fuori));
                 r.ripiego = r.esito == Esito::Riempito;
                 if (r.ripiego) r.fuoriStile = assenti(lessico, r.griglia, daRiempire);
@@ -452,14 +495,16 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
         return r;
     };
 
-    // The other searches wait, so that a quick fill is the first search's alone; the first
-    // answer ends them all. Only this thread asks the caller's stop.
+    // One search runs on this thread, as it always did. Side by side, every search has a
+    // thread of its own and this one watches the caller's stop and the clock, so a stop ends
+    // them all at once; the others wait, so that a quick fill is the first search's alone; the
+    // first answer ends them all.
     std::atomic<bool> basta{false};
     const std::function<bool()> fermaPrima = [&] {
         if (opzioni.ferma && opzioni.ferma()) basta = true;
         return basta.load();
     };
-    const std::function<bool()> fermaAltre = [&] { return basta.load(); };
+    const std::function<bool()> fermaAltre = [&] { return basta.load(std::memory_order_relaxed); };
     // A stop asked already starts nothing: else a search that starts at once could answer
     // before this thread first looks at the stop.
     if (fermaPrima()) {
@@ -467,23 +512,34 @@ Riempitore::Risultato Riempitore::riempi(const Lessico& lessico, const Schema& g
         fermo.griglia = griglia;
         return fermo;
     }
-    const int fili = std::max(opzioni.fili, 1);
     std::vector<Risultato> esiti(static_cast<std::size_t>(fili));
-    std::vector<std::thread> altre;
-    for (int i = 1; i < fili; ++i)
-        altre.emplace_back([&, i] {
-            while (!basta && Orologio::now() < inizio + opzioni.attesa)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            if (basta || Orologio::now() >= scadenza) return;
-            auto r =
-                trova(opzioni.seme + static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull, fermaAltre, true);
-            if (r.esito != Esito::TempoScaduto) basta = true;
-            esiti[static_cast<std::size_t>(i)] = std::move(r);
-        });
-    esiti[0] = trova(opzioni.seme, fermaPrima, opzioni.vicina);
-    basta = true;
-    for (std::thread& t : altre)
-        t.join();
+    if (fili == 1) {
+        esiti[0] = trova(0, fermaPrima);
+    } else {
+        std::mutex mutex;
+        std::condition_variable finita;
+        int finite = 0;
+        std::vector<std::thread> ricerche;
+        for (int i = 0; i < fili; ++i)
+            ricerche.emplace_back([&, i] {
+                while (i > 0 && !basta && Orologio::now() < inizio + opzioni.attesa)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                if (!basta && Orologio::now() < scadenza) {
+                    auto r = trova(i, fermaAltre);
+                    if (r.esito != Esito::TempoScaduto) basta = true;
+                    esiti[static_cast<std::size_t>(i)] = std::move(r);
+                }
+                const std::lock_guard<std::mutex> chiave(mutex);
+                ++finite;
+                finita.notify_one();
+            });
+        std::unique_lock<std::mutex> chiave(mutex);
+        while (!finita.wait_for(chiave, std::chrono::milliseconds(2), [&] { return finite == fili; }))
+            if ((opzioni.ferma && opzioni.ferma()) || Orologio::now() >= scadenza) basta = true;
+        chiave.unlock();
+        for (std::thread& t : ricerche)
+            t.join();
+    }
     Risultato risultato = esiti[0];
     for (const Risultato& r : esiti)
         if (r.esito != Esito::TempoScaduto) {

@@ -76,9 +76,12 @@ class Riempitore {
         /// search that needs it. `Risultato::fuoriStile` names the words of the fill it
         /// brought. Without it (or when it gives none) the fallback keeps to the style.
         std::function<std::shared_ptr<const Lessico>()> fuoriStile;
-        /// Searches side by side on as many threads (at least 1), each with a seed of its own;
-        /// the first answer is kept. The others start after `attesa` without one, so a grid
-        /// filled sooner is filled as by one search. Only the calling thread asks `ferma`.
+        /// Searches side by side on as many threads (at least 1), a portfolio: each with a seed
+        /// of its own and its own ways of choosing (restarts, the draw of a word, word by word or
+        /// letter by letter), sharing what holds for all (see `Bacheca`); the first answer is
+        /// kept. The others start after `attesa` without one, so a grid filled sooner is filled
+        /// as by one search. `ferma` is asked on the calling thread only; with more than one
+        /// search that thread only watches it and the clock, and a stop ends every search at once.
         int fili = 1;
         std::chrono::milliseconds attesa{1000};
         /// Letter by letter, the first search too searches as the others do.

@@ -20,9 +20,12 @@ namespace selvra {
 /// filled by `Riempitore`; then, again and again, one black cell is taken out, the runs it joins
 /// and the words across them are emptied and filled again (a small fill, fast). A black cell that
 /// will not go is left for others; when none will, one is moved instead (taken out and put back
-/// elsewhere in the emptied area) to open new ways. Two searches with different seeds run on two
-/// threads and share the best grid; when the best has lost no black cell for a quarter of the time
-/// before the words' turn, the second starts again from a new first grid of its own. The last 15 %
+/// elsewhere in the emptied area) to open new ways. Searches with different seeds run side by side
+/// (`fili`) and share the best grid; when the best has lost no black cell for a quarter of the time
+/// before the words' turn, the second starts again from a new first grid of its own. The third and
+/// after each go a way of their own (more chance in the choice of the black cell, longer small
+/// fills, restarts or not), and with three searches or more every search tries later the cells
+/// whose black cell failed to go most often in any search (see `schema_libero::Lavagna`). The last 15 %
 /// of the time goes to the words, the black cells kept: one of the weakest words and those across
 /// it are filled again with better ones while the average score rises, each round of tries with
 /// twice the time of the one before, until the time is over (a search with no black cell left to
@@ -44,8 +47,8 @@ class SchemaLibero {
         bool simmetria = false;
         std::chrono::milliseconds tempo{60000};
         std::uint64_t seme = 0;
-        /// Asked every few milliseconds, on the calling thread only; true stops the work, which
-        /// returns the best grid found so far.
+        /// Asked every few milliseconds, on the calling thread only; true stops the work of every
+        /// search at once, which returns the best grid found so far.
         std::function<bool()> ferma;
         /// Called on the calling thread each time a grid with a smaller share of black cells
         /// (or as small, with better words) is found: that share, 0-1.
@@ -75,8 +78,8 @@ class SchemaLibero {
         /// `griglia` is the input.
         Esito esito = Esito::TempoScaduto;
         Schema griglia;
-        int nere = 0;       ///< black cells of `griglia`
-        double quota = 0;   ///< their share of the cells
+        int nere = 0;         ///< black cells of `griglia`
+        double quota = 0;     ///< their share of the cells
         bool ripiego = false; ///< filled with words under `qualita`
     };
 

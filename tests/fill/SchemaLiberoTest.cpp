@@ -52,12 +52,15 @@ std::string difetti(const Schema& prima, const Schema& dopo, const std::set<std:
             // Side by side: a black cell of the engine's next to any other black cell.
             const bool nuova = Schema::eNera(b) && test::vuotaRif(a);
             if (nuova && !o.affiancate)
-                for (const auto& [di, dj] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{0, -1}, std::pair{-1, 0}})
-                    if (Schema::eNera(dopo.cella(i + di, j + dj))) return "cell " + dove + " black beside black";
+                for (const auto& [di, dj] :
+                     {std::pair{0, 1}, std::pair{1, 0}, std::pair{0, -1}, std::pair{-1, 0}})
+                    if (Schema::eNera(dopo.cella(i + di, j + dj)))
+                        return "cell " + dove + " black beside black";
             if (o.simmetria && Schema::eNera(b) != Schema::eNera(dopo.cella(R - 1 - i, C - 1 - j)))
                 return "cell " + dove + " not symmetric";
         }
-    if (nere != nereDette) return "black cells " + std::to_string(nere) + " said " + std::to_string(nereDette);
+    if (nere != nereDette)
+        return "black cells " + std::to_string(nere) + " said " + std::to_string(nereDette);
     if (nere > static_cast<int>(std::floor(o.nere * R * C + 1e-9))) return "too many black cells";
     std::set<std::string> usate;
     for (const auto& s : test::runs(dopo)) {
@@ -78,26 +81,31 @@ TEST(SchemaLibero, EveryGridKeepsTheRules) {
         bool affiancate, simmetria;
         int sigle;
     } casi[] = {
-        {{"???", "???", "???"}, 0.34, false, false, 0},                  // searched whole
+        {{"???", "???", "???"}, 0.34, false, false, 0},                // searched whole
         {{"?????", "?????", "?????", "?????"}, 0.40, false, false, 2}, // searched by the threads
         {{"?????", "?????", "?????", "?????", "?????"}, 0.40, false, true, 2},
         {{"?????", "?????", "?????", "?????", "?????"}, 0.50, true, false, 2},
-        {{"CASA??", "??????", "??##??", "??????", "?????O"}, 0.40, false, false, 2}, // the setter's cells stay
-        {{"??????", "?#????", "??????", "????#?", "??????"}, 0.40, false, true, 2},  // mirrored already
+        {{"CASA??", "??????", "??##??", "??????", "?????O"},
+         0.40,
+         false,
+         false,
+         2},                                                                        // the setter's cells stay
+        {{"??????", "?#????", "??????", "????#?", "??????"}, 0.40, false, true, 2}, // mirrored already
     };
     for (const auto& caso : casi) {
         const Lessico l(
             d, [](int) { return true; }, caso.sigle);
-        for (const std::uint64_t seme : {0u, 5u}) {
+        for (const auto& [seme, fili] : {std::pair{0u, 2}, {5u, 2}, {1u, 1}, {2u, 6}}) {
             const Schema g = test::griglia(caso.righe);
             SchemaLibero::Opzioni o;
             o.nere = caso.nere;
             o.affiancate = caso.affiancate;
             o.simmetria = caso.simmetria;
             o.seme = seme;
+            o.fili = fili;
             o.tempo = 300ms;
             const auto r = SchemaLibero::componi(l, g, o);
-            ASSERT_EQ(r.esito, Esito::Riempito) << caso.righe[0] << " seed " << seme;
+            ASSERT_EQ(r.esito, Esito::Riempito) << caso.righe[0] << " seed " << seme << " threads " << fili;
             EXPECT_EQ(difetti(g, r.griglia, parole, caso.sigle, o, r.nere), "") << righe(r.griglia);
             EXPECT_DOUBLE_EQ(r.quota, static_cast<double>(r.nere) / (g.nRighe * g.nColonne));
         }
@@ -136,7 +144,8 @@ TEST(SchemaLibero, TheWordsKeepToThePreferredScoreWhileTheyCan) {
     for (const auto& caso : casi) {
         Punteggi p;
         p.aggiungiPunteggi(caso.punteggi);
-        const Lessico l(d, [](int) { return true; }, 0, Lessico::massimeLettere, &p, 0);
+        const Lessico l(
+            d, [](int) { return true; }, 0, Lessico::massimeLettere, &p, 0);
         SchemaLibero::Opzioni o;
         o.nere = 0.25;
         o.affiancate = true;
@@ -158,10 +167,10 @@ TEST(SchemaLibero, NoGridWithinTheShareIsProved) {
         double nere;
         bool simmetria;
     } casi[] = {
-        {{"???", "???"}, 0.17, false},          // every layout of one black cell leaves a run of two
-        {{"???", "???", "???"}, 0.0, false},    // no black cell at all: ALA cannot cross itself
-        {{"#?#", "???", "#??"}, 0.3, false},    // the setter's black cells are over the share
-        {{"#??", "???", "??A"}, 0.5, true},     // the mirror of a black cell holds a letter
+        {{"???", "???"}, 0.17, false},       // every layout of one black cell leaves a run of two
+        {{"???", "???", "???"}, 0.0, false}, // no black cell at all: ALA cannot cross itself
+        {{"#?#", "???", "#??"}, 0.3, false}, // the setter's black cells are over the share
+        {{"#??", "???", "??A"}, 0.5, true},  // the mirror of a black cell holds a letter
         {{"?????", "?????", "?????", "?????"}, 0.0, false}, // too many cells to search whole, no room
     };
     for (const auto& caso : casi) {

@@ -394,6 +394,7 @@ class Form0gAvvioTest : public QObject {
                               "Suggerisci Caselle Nere",
                               "Sigle Libere",
                               "Tempo Massimo di Riempimento",
+                              "Ricerche in Parallelo",
                               "Qualità Minima delle Parole",
                               "Stile della Rivista...",
                               "Ammetti Parole della Stessa Radice",

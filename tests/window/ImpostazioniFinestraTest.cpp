@@ -5,6 +5,7 @@
 #include "window/Form0g.h"
 #include "window/commands/ComandiDizionari.h"
 #include "window/commands/ComandiPubblicazione.h"
+#include "window/commands/ComandiRiempimento.h"
 #include "window/commands/ComandiScala.h"
 
 #include <QAction>
@@ -33,7 +34,7 @@ struct Sessione {
 };
 
 // The switches as a user without settings finds them.
-const QStringList accesiAllInizio = {"MostraLettere", "sigle2", "tempo30", "qualita20"};
+const QStringList accesiAllInizio = {"MostraLettere", "sigle2", "tempo30", "qualita20", "filiTutti"};
 const QStringList spentiAllInizio = {"Estesa",   "PerPunteggio", "sigle0",
                                      "tempo120", "qualita60",    "StesseRadici"};
 
@@ -87,15 +88,18 @@ class ImpostazioniFinestraTest : public QObject {
         test::ServiziFinti servizi;
         {
             Sessione a(servizi);
-            for (const char* n : {"qualita60", "qualita20", "tempo120", "tempo30", "sigle0", "sigle3"})
+            for (const char* n :
+                 {"qualita60", "qualita20", "tempo120", "tempo30", "sigle0", "sigle3", "fili8", "fili1"})
                 a.f.azione(QString::fromLatin1(n))->trigger();
             a.f.close();
         }
         Sessione b(servizi);
-        for (const char* n : {"qualita20", "tempo30", "sigle3"})
+        for (const char* n : {"qualita20", "tempo30", "sigle3", "fili1"})
             QVERIFY2(b.acceso(n), n);
-        for (const char* n : {"qualita60", "tempo120", "sigle0", "sigle2"})
+        for (const char* n : {"qualita60", "tempo120", "sigle0", "sigle2", "fili8", "filiTutti"})
             QVERIFY2(!b.acceso(n), n);
+        // The threads read back are the ones the fills take.
+        QCOMPARE(b.f.riempimento().sceltaFili().fili(), 1);
     }
 
     // The older file kept each choice as a switch: one alone tells the choice, two or more

@@ -2,9 +2,9 @@
 // automatic fill with its undo, its stop and its refusals.
 #include "CartellaTemporanea.h"
 #include "DizionariProva.h"
-#include "dictionaries/Punteggi.h"
 #include "FinestraProva.h"
 #include "ServiziFinti.h"
+#include "dictionaries/Punteggi.h"
 #include "window/Form0g.h"
 #include "window/commands/ComandiDizionari.h"
 #include "window/commands/ComandiModifica.h"
@@ -231,6 +231,29 @@ class RiempimentoFinestraTest : public QObject {
         QVERIFY(w.riga(2) != "????");
     }
 
+    // "Ricerche in Parallelo": all the processors until chosen; the next fill keeps the rules
+    // on one thread as on many.
+    void theThreadsChosenReachTheFill() {
+        const std::set<std::string> parole{"ALFA", "BETA", "GAMMA", "RETE", "VELA"};
+        const struct {
+            const char* voce;
+            int fili;
+        } casi[] = {{nullptr, SceltaFili::processori()},
+                    {"fili1", 1},
+                    {"fili8", 8},
+                    {"filiTutti", SceltaFili::processori()}};
+        for (const auto& caso : casi) {
+            Finestra w(3, 4, std::vector<std::string>(parole.begin(), parole.end()));
+            w.riga(1, N + N + N + N);
+            if (caso.voce) w.f.azione(QString::fromLatin1(caso.voce))->trigger();
+            QCOMPARE(w.f.riempimento().sceltaFili().fili(), caso.fili);
+            w.f.azione(QStringLiteral("Riempimento"))->trigger();
+            QVERIFY(w.finito());
+            QVERIFY2(parole.count(w.riga(0)) && parole.count(w.riga(2)) && w.riga(0) != w.riga(2),
+                     caso.voce ? caso.voce : "default");
+        }
+    }
+
     void aFreeGridPlacesItsBlackCellsAsOneChange() {
         Finestra w(3, 3, {"RE", "ERA", "AI", "RA", "EI", "ORA", "ORE", "ARE", "IRE", "AR"});
         w.riga(1, "?R?"); // the setter's letter stays
@@ -336,7 +359,7 @@ class RiempimentoFinestraTest : public QObject {
         // A list edited outside the program is read again once it changes.
         cartella.scrivi("escluse.txt", "vela\n");
         QVERIFY(QTest::qWaitFor([&] { return w.f.contesto().punteggi->punteggio("VELA") == 0; }, 10000));
-                // In a writing mode the right button switches the direction and opens no menu.
+        // In a writing mode the right button switches the direction and opens no menu.
         w.premi("a3");
         destro(0, 1);
         QVERIFY(w.f.pulsante(QStringLiteral("a4"))->isChecked());

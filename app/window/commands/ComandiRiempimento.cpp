@@ -16,7 +16,9 @@ ComandiRiempimento::ComandiRiempimento(Contesto& contesto, ComandiModifica& modi
     : c_(contesto), liste_(contesto, [this] { paroleRiempimento(); }),
       lettere_(contesto, modifica, liste_, impostazioni_), libero_(contesto, impostazioni_),
       automatico_(contesto, modifica, lettere_, libero_, impostazioni_),
-      suggerisci_(contesto, modifica, lettere_, liste_, automatico_, impostazioni_) {}
+      suggerisci_(contesto, modifica, lettere_, liste_, automatico_, impostazioni_) {
+    impostazioni_.fili = &fili_;
+}
 
 ComandiRiempimento::~ComandiRiempimento() = default;
 
@@ -66,6 +68,7 @@ void ComandiRiempimento::costruisci(QMenu* visualizza, QMenu* strumenti) {
         gruppoTempo->addAction(a);
         connect(a, &QAction::triggered, this, [this, secondi] { impostazioni_.tempo = secondi; });
     }
+    fili_.costruisci(strumenti);
     menuQualita_ = strumenti->addMenu(QStringLiteral("Qualità Minima delle Parole"));
     menuQualita_->setObjectName(QStringLiteral("QualitaMinima"));
     auto* gruppoQualita = new QActionGroup(menuQualita_);

@@ -8,6 +8,7 @@
 #include "window/commands/ListePunteggi.h"
 #include "window/commands/RiempimentoAutomatico.h"
 #include "window/commands/RiempimentoLibero.h"
+#include "window/commands/SceltaFili.h"
 #include "window/commands/SuggerisciNere.h"
 
 #include <QObject>
@@ -118,11 +119,14 @@ class ComandiRiempimento : public QObject {
     void stileCambiato();
 
   public:
+    /// The threads the fill and the free grid use ("Ricerche in Parallelo").
+    const SceltaFili& sceltaFili() const { return fili_; }
     /// The newest letters shown, or null.
     const LettereInSfondo::Vista* lettere() const { return lettere_.vista(); }
 
   private:
     Contesto& c_;
+    SceltaFili fili_;
     QMenu* menuQualita_ = nullptr;
     ImpostazioniRiempimento impostazioni_;
     // Declared in this order so that the fill's thread ends first, then the letters' worker,

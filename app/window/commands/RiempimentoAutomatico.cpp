@@ -1,4 +1,5 @@
 #include "window/commands/RiempimentoAutomatico.h"
+#include "window/commands/SceltaFili.h"
 
 #include "dictionaries/Punteggi.h"
 #include "fill/MotivoBlocco.h"
@@ -172,7 +173,7 @@ void RiempimentoAutomatico::avvia(std::optional<Riempitore::Zona> zona, std::uin
             *libero, seme, [this] { return ferma_.load(); }, this, [this] { return thread_.joinable(); },
             stesseRadici);
 
-    // The window's fill: two searches side by side.
+    // The window's fill: as many searches side by side as "Ricerche in Parallelo" says.
     Riempitore::Opzioni opzioni;
     opzioni.zona = zona;
     opzioni.tempo = std::chrono::seconds(impostazioni_.tempo);
@@ -180,7 +181,7 @@ void RiempimentoAutomatico::avvia(std::optional<Riempitore::Zona> zona, std::uin
     opzioni.ferma = [this] { return ferma_.load(); };
     opzioni.qualita = impostazioni_.qualita;
     opzioni.ripiego = impostazioni_.ripiego();
-    opzioni.fili = 2;
+    opzioni.fili = impostazioni_.fili->fili();
     opzioni.stesseRadici = stesseRadici;
     if (opzioni.ripiego) opzioni.fuoriStile = lettere_.fuoriStile();
     thread_ = std::thread([this, lessico, partenza, opzioni, libero] {

@@ -1,4 +1,5 @@
 #include "window/commands/RiempimentoLibero.h"
+#include "window/commands/SceltaFili.h"
 
 #include "window/Contesto.h"
 #include "window/commands/ImpostazioniRiempimento.h"
@@ -30,6 +31,7 @@ void RiempimentoLibero::prepara(SchemaLibero::Opzioni& opzioni, std::uint64_t se
                                 std::function<bool()> ferma, QObject* destinatario,
                                 std::function<bool()> inCorso, bool stesseRadici) const {
     opzioni.seme = seme;
+    opzioni.fili = impostazioni_.fili->fili();
     opzioni.ferma = std::move(ferma);
     opzioni.qualita = impostazioni_.qualita;
     opzioni.ripiego = impostazioni_.ripiego();

@@ -1,4 +1,5 @@
 #include "window/commands/SuggerisciNere.h"
+#include "window/commands/SceltaFili.h"
 
 #include "window/Contesto.h"
 #include "window/commands/ComandiModifica.h"
@@ -89,7 +90,7 @@ void SuggerisciNere::SuggerisciNere_Click() {
     opzioni.caldi = riempimento_.caldi(griglia_);
     opzioni.seme = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     opzioni.ferma = [this] { return ferma_.load(); };
-    opzioni.fili = 2;
+    opzioni.fili = impostazioni_.fili->fili();
     opzioni.qualita = impostazioni_.qualita;
     opzioni.ripiego = impostazioni_.ripiego();
     opzioni.stesseRadici = impostazioni_.stesseRadici && impostazioni_.stesseRadici->isChecked();
