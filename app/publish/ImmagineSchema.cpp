@@ -129,7 +129,14 @@ bool scriviPng(const QString& percorso, const Schema& g, const Segni& segni, boo
     if (!caratteri::utilizzabili())
         return fallito(errore, QStringLiteral("Impossibile disegnare l'immagine PNG %1: %2.")
                                    .arg(percorso, QString::fromUtf8(caratteri::nessuno)));
-    const QImage im = immagine(g, segni, soluzione, dpi);
+    return scriviImmaginePng(percorso, immagine(g, segni, soluzione, dpi), errore);
+}
+
+QString scriviDati(const QString& percorso, const QByteArray& dati) {
+    return scrivi(percorso, dati);
+}
+
+bool scriviImmaginePng(const QString& percorso, const QImage& im, QString* errore) {
     if (im.isNull())
         return fallito(
             errore,

@@ -50,5 +50,12 @@ bool scriviSvg(const QString& percorso, const Schema& g, const Segni& segni, boo
 bool scriviPng(const QString& percorso, const Schema& g, const Segni& segni, bool soluzione,
                int dpi = dpiPredefinito, QString* errore = nullptr);
 
+/// What the pictures of the other puzzle kinds share: `dati` written at `percorso` as every
+/// output is (see above); empty, or the Italian reason it could not be.
+QString scriviDati(const QString& percorso, const QByteArray& dati);
+/// A drawn picture written as a PNG file at `percorso`; false, with an Italian `errore` naming
+/// the file, when the picture is null (out of memory), cannot be encoded or cannot be written.
+bool scriviImmaginePng(const QString& percorso, const QImage& im, QString* errore = nullptr);
+
 } // namespace immagine_schema
 } // namespace selvra

@@ -2,12 +2,10 @@
 
 #include "publish/Caratteri.h"
 #include "publish/DisegnoGriglia.h"
-#include "sistema/FileUscita.h"
+#include "publish/ImmagineSchema.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFontMetricsF>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
@@ -73,12 +71,6 @@ void disegnaCaselle(QPainter& p, const std::vector<Casella>& caselle, double lat
                        t);
         }
     p.restore();
-}
-
-QString scrivi(const QString& percorso, const QByteArray& dati) {
-    return QString::fromStdString(
-        scriviFile(fileUscita(QFile::encodeName(percorso).toStdString()),
-                   std::string_view(dati.constData(), static_cast<std::size_t>(dati.size()))));
 }
 
 bool fallito(QString* errore, const QString& testo) {
@@ -189,26 +181,14 @@ bool scriviSvg(const QString& percorso, const Crittografato& k, bool soluzione, 
     if (dati.isEmpty())
         return fallito(errore, QStringLiteral("Impossibile disegnare il file SVG %1: %2.")
                                    .arg(percorso, QString::fromUtf8(caratteri::nessuno)));
-    if (const QString perche = scrivi(percorso, dati); !perche.isEmpty())
+    if (const QString perche = immagine_schema::scriviDati(percorso, dati); !perche.isEmpty())
         return fallito(errore,
                        QStringLiteral("Impossibile scrivere il file SVG %1: %2.").arg(percorso, perche));
     return true;
 }
 
 bool scriviPng(const QString& percorso, const Crittografato& k, bool soluzione, int dpi, QString* errore) {
-    const QImage img = immagine(k, soluzione, dpi);
-    if (img.isNull())
-        return fallito(errore, QStringLiteral("Impossibile disegnare il file PNG %1.").arg(percorso));
-    QByteArray dati;
-    QBuffer memoria(&dati);
-    memoria.open(QIODevice::WriteOnly);
-    QImageWriter w(&memoria, "png");
-    if (!w.write(img))
-        return fallito(errore, QStringLiteral("Impossibile disegnare il file PNG %1.").arg(percorso));
-    if (const QString perche = scrivi(percorso, dati); !perche.isEmpty())
-        return fallito(errore,
-                       QStringLiteral("Impossibile scrivere il file PNG %1: %2.").arg(percorso, perche));
-    return true;
+    return immagine_schema::scriviImmaginePng(percorso, immagine(k, soluzione, dpi), errore);
 }
 
 bool scriviPdf(const QString& percorso, const Crittografato& k, const QString& titolo, bool soluzione,
@@ -268,7 +248,7 @@ bool scriviPdf(const QString& percorso, const Crittografato& k, const QString& t
     if (!disegnato)
         return fallito(errore,
                        QStringLiteral("Impossibile disegnare le pagine del file PDF %1.").arg(percorso));
-    if (const QString perche = scrivi(percorso, dati); !perche.isEmpty())
+    if (const QString perche = immagine_schema::scriviDati(percorso, dati); !perche.isEmpty())
         return fallito(errore,
                        QStringLiteral("Impossibile scrivere il file PDF %1: %2.").arg(percorso, perche));
     return true;

@@ -1,14 +1,12 @@
 #include "publish/PagineCrucipuzzle.h"
 
 #include "publish/Caratteri.h"
+#include "publish/ImmagineSchema.h"
 #include "publish/StampaPronta.h"
-#include "sistema/FileUscita.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
@@ -128,12 +126,6 @@ QString impedimento(const Crucipuzzle& c) {
     if (!c.composto()) return QStringLiteral("il crucipuzzle non è ancora composto");
     if (!caratteri::utilizzabili()) return QString::fromUtf8(caratteri::nessuno);
     return {};
-}
-
-QString scrivi(const QString& percorso, const QByteArray& dati) {
-    return QString::fromStdString(
-        scriviFile(fileUscita(QFile::encodeName(percorso).toStdString()),
-                   std::string_view(dati.constData(), static_cast<std::size_t>(dati.size()))));
 }
 
 QString titoloDi(const Crucipuzzle& c) {
@@ -273,7 +265,7 @@ bool scriviPdf(const QString& percorso, const Crucipuzzle& c, bool perLunghezza,
     dati = stampa_pronta::conDettagli(
         dati, titoloDi(c), QString(),
         QStringLiteral("Crucipuzzle, schema di %1 x %2").arg(c.nRighe).arg(c.nColonne));
-    if (const QString perche = scrivi(percorso, dati); !perche.isEmpty())
+    if (const QString perche = immagine_schema::scriviDati(percorso, dati); !perche.isEmpty())
         return fallito(errore,
                        QStringLiteral("Impossibile scrivere il file PDF %1: %2.").arg(percorso, perche));
     return true;
@@ -305,7 +297,7 @@ bool scriviSvg(const QString& percorso, const Crucipuzzle& c, bool soluzione, bo
         disegna(p, QPointF(0, 0), dpiSvg, c, soluzione, perLunghezza);
         p.end();
     }
-    if (const QString perche = scrivi(percorso, dati); !perche.isEmpty())
+    if (const QString perche = immagine_schema::scriviDati(percorso, dati); !perche.isEmpty())
         return fallito(errore,
                        QStringLiteral("Impossibile scrivere il file SVG %1: %2.").arg(percorso, perche));
     return true;
@@ -322,24 +314,7 @@ bool scriviPng(const QString& percorso, const Crucipuzzle& c, bool soluzione, bo
                                       "da 72 a 1200 punti per pollice, non %2.")
                            .arg(percorso)
                            .arg(dpi));
-    const QImage im = immagine(c, soluzione, perLunghezza, dpi);
-    if (im.isNull())
-        return fallito(
-            errore,
-            QStringLiteral("Impossibile disegnare l'immagine PNG %1: memoria insufficiente.").arg(percorso));
-    QByteArray dati;
-    {
-        QBuffer memoria(&dati);
-        memoria.open(QIODevice::WriteOnly);
-        QImageWriter scrittore(&memoria, "png");
-        if (!scrittore.write(im))
-            return fallito(errore, QStringLiteral("Impossibile disegnare l'immagine PNG %1: %2.")
-                                       .arg(percorso, scrittore.errorString()));
-    }
-    if (const QString perche = scrivi(percorso, dati); !perche.isEmpty())
-        return fallito(errore,
-                       QStringLiteral("Impossibile scrivere il file PNG %1: %2.").arg(percorso, perche));
-    return true;
+    return immagine_schema::scriviImmaginePng(percorso, immagine(c, soluzione, perLunghezza, dpi), errore);
 }
 
 } // namespace selvra::pagine_crucipuzzle
