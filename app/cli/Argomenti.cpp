@@ -64,6 +64,7 @@ const std::string* Argomenti::valore(const std::string& nome) const {
 
 Argomenti Argomenti::leggi(int argc, char* argv[]) {
     Argomenti a;
+    a.riga = argv;
     QStringList riga;
     for (int i = 0; i < argc; ++i)
         riga << testo(argv[i]);

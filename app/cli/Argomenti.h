@@ -24,6 +24,7 @@ class Argomenti {
     const Comando* comando = nullptr;
     int codice = 0;
     std::vector<std::string> posizionali; ///< the command's arguments, after its name
+    char** riga = nullptr; ///< the line as `main` got it (argv), for a command another program runs
 
     /// Whether the option is on the line.
     bool presente(const std::string& nome) const { return valori_.count(nome) > 0; }

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +38,16 @@ std::string unisci(const std::vector<std::string>& nomi) {
         r += (i == 0 ? "" : ", ") + nomi[i];
     if (mostrati < nomi.size()) r += std::string(testi::eAltri) + std::to_string(nomi.size() - mostrati);
     return r;
+}
+
+// A list of megabytes is read into memory never touched before: in pages of 2 MB where the
+// system gives them (madvise), its first touch costs a few faults instead of one per 4 KB, a
+// large part of a command's start. A hint only: where refused, the pages are the usual ones.
+void grandiPagine(char* da, std::size_t quanti) {
+    constexpr std::uintptr_t pagina = 2u * 1024u * 1024u;
+    const auto inizio = (reinterpret_cast<std::uintptr_t>(da) + pagina - 1) & ~(pagina - 1);
+    const auto fine = (reinterpret_cast<std::uintptr_t>(da) + quanti) & ~(pagina - 1);
+    if (fine > inizio) ::madvise(reinterpret_cast<void*>(inizio), fine - inizio, MADV_HUGEPAGE);
 }
 
 // A list opened for reading without blocking, so that a FIFO put in its place after the
@@ -72,6 +83,9 @@ class ListaAperta {
     // The size measured at the open, no more should the file grow meanwhile; false when a
     // read fails.
     bool leggi(std::string& testo) {
+        testo.clear();
+        testo.reserve(static_cast<std::size_t>(dimensione_));
+        grandiPagine(testo.data(), testo.capacity());
         testo.resize(static_cast<std::size_t>(dimensione_));
         std::size_t letti = 0;
         while (letti < testo.size()) {

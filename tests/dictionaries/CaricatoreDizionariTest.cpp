@@ -60,6 +60,24 @@ TEST_F(Caricatore, BaseOnlyGivesOneSlot) {
     EXPECT_GT(ascolto.cessioni, 0);
 }
 
+// Lists of megabytes are read into large pages where the system has them: every byte as in
+// the file, at the sizes around those pages.
+TEST_F(Caricatore, ListsOfMegabytesAreReadWhole) {
+    impacca("base.diz", "CANE\n");
+    const std::size_t mega = 1024 * 1024;
+    for (const std::size_t lunghezza : {2 * mega - 1, 2 * mega, 2 * mega + 1, 4 * mega + 3, 6 * mega + 5}) {
+        std::string lista;
+        for (std::size_t i = 0; lista.size() < lunghezza; ++i)
+            lista += "P" + std::to_string(1000000 + i) + "\r\n";
+        lista.resize(lunghezza);
+        cartella.scrivi("grande.dic", lista);
+        ASSERT_EQ(carica(), CaricatoreDizionari::Esito::Caricati) << lunghezza;
+        EXPECT_EQ(d.testoDiz[2], lista) << lunghezza;
+        EXPECT_EQ(d.lunDiz[2], static_cast<std::int32_t>(lunghezza)) << lunghezza;
+        EXPECT_EQ(d.iniLet[2]['P' - 64], 1) << lunghezza;
+    }
+}
+
 TEST_F(Caricatore, PackedListsComeFirstAndTheirPlainFilesAreDeleted) {
     cartella.scrivi("mie.dic", "ZETA\r\n");
     cartella.scrivi("Altre.DIC", "ALFA\r\n");

@@ -52,7 +52,7 @@ for p in "$programma" "$dati"; do
   dpkg-deb --extract "$p" "$radice"
 done
 u="$radice/usr"
-for f in bin/SelvraV7 bin/selvra lib/selvra/libSELVDLL.so share/selvra/dizionari/base.diz \
+for f in bin/SelvraV7 bin/selvra bin/selvra-pagine lib/selvra/libSELVDLL.so share/selvra/dizionari/base.diz \
          share/selvra/dizionari/encic.diz share/selvra/dizionari/punteggi.txt share/selvra/aiuto/index.html \
          share/applications/it.selvra.Selvra.desktop share/metainfo/it.selvra.Selvra.metainfo.xml \
          share/icons/hicolor/scalable/apps/it.selvra.Selvra.svg share/mime/packages/it.selvra.Selvra.xml \
@@ -84,6 +84,13 @@ elenco=$("$u/bin/selvra" dizionari --cartella "$u/share/selvra/dizionari")
 grep -q 'base.diz' <<<"$elenco"
 trovate=$("$u/bin/selvra" cerca 'C?S?' --cartella "$u/share/selvra/dizionari")
 grep -qx 'CAS(AEIO) -1' <<<"$trovate"
+# The installed command line starts its program of the pages for the commands that draw, and
+# loads no Qt Gui itself.
+mkdir -p "$radice/pagine"
+printf '2,2\r\n"CA"\r\n"SO"\r\n' >"$radice/pagine/casa.svr"
+"$u/bin/selvra" esporta "$radice/pagine/casa.svr" --svg "$radice/pagine/casa.svg" || fallito "esporta non ha scritto"
+grep -q '<svg' "$radice/pagine/casa.svg" || fallito "esporta: nessuna immagine"
+! readelf -d "$u/bin/selvra" | grep -q 'libQt6Gui' || fallito "selvra carica Qt Gui"
 
 # Without --cartella, from a folder with no lists and a home with none of its own, it reads the
 # installed lists, and the clue drafts their lemmas.

@@ -1,4 +1,4 @@
-#include "cli/comandi/OpzioniStampa.h"
+#include "cli/pagine/OpzioniStampa.h"
 
 #include "cli/Terminale.h"
 #include "cli/Valori.h"
