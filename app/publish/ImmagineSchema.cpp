@@ -21,7 +21,6 @@ namespace {
 // is the image's margin.
 constexpr double margine = 0.25;
 // The SVG's unit: a tenth of a millimetre.
-constexpr int dpiSvg = 254;
 
 bool haCelle(const Schema& g) {
     return g.nRighe > 0 && g.nColonne > 0;
@@ -56,7 +55,15 @@ QSizeF dimensione(const Schema& g, double latoMm) {
 
 QByteArray svg(const Schema& g, const Segni& segni, bool soluzione, double latoMm, const QString& titolo) {
     if (!haCelle(g) || !caratteri::utilizzabili()) return {};
-    const QSizeF mm = dimensione(g, latoMm);
+    return documentoSvg(dimensione(g, latoMm),
+                        !titolo.isEmpty() ? titolo
+                        : soluzione       ? QStringLiteral("Soluzione")
+                                          : QStringLiteral("Schema"),
+                        [&](QPainter& p) { disegnaIn(p, g, segni, soluzione, dpiSvg, latoMm); });
+}
+
+QByteArray documentoSvg(const QSizeF& mm, const QString& titolo,
+                        const std::function<void(QPainter&)>& disegna) {
     const QSize unita(static_cast<int>(std::lround(mm.width() * 10)),
                       static_cast<int>(std::lround(mm.height() * 10)));
     QByteArray dati;
@@ -67,13 +74,11 @@ QByteArray svg(const Schema& g, const Segni& segni, bool soluzione, double latoM
     generatore.setResolution(dpiSvg);
     generatore.setSize(unita);
     generatore.setViewBox(QRect(QPoint(0, 0), unita));
-    generatore.setTitle(!titolo.isEmpty() ? titolo
-                        : soluzione       ? QStringLiteral("Soluzione")
-                                          : QStringLiteral("Schema"));
+    generatore.setTitle(titolo);
     generatore.setDescription(QStringLiteral("Selvra"));
     QPainter p;
     if (!p.begin(&generatore)) return {};
-    disegnaIn(p, g, segni, soluzione, dpiSvg, latoMm);
+    disegna(p);
     if (!p.end()) return {};
     return dati;
 }

@@ -7,6 +7,10 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
+
+class QPainter;
+
 namespace selvra {
 
 /// The grid alone as an image, for a magazine's own layout: the empty grid with its clue
@@ -49,6 +53,13 @@ bool scriviSvg(const QString& percorso, const Schema& g, const Segni& segni, boo
                QString* errore = nullptr, double latoMm = lato, const QString& titolo = {});
 bool scriviPng(const QString& percorso, const Schema& g, const Segni& segni, bool soluzione,
                int dpi = dpiPredefinito, QString* errore = nullptr);
+
+/// The resolution of the SVG documents: a unit a tenth of a millimetre.
+inline constexpr int dpiSvg = 254;
+/// An SVG document `mm` millimetres wide and high, titled, drawn by `disegna` on a painter at
+/// `dpiSvg`; empty when it cannot be drawn.
+QByteArray documentoSvg(const QSizeF& mm, const QString& titolo,
+                        const std::function<void(QPainter&)>& disegna);
 
 /// What the pictures of the other puzzle kinds share: `dati` written at `percorso` as every
 /// output is (see above); empty, or the Italian reason it could not be.

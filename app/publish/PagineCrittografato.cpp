@@ -8,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +18,6 @@ namespace {
 
 // The frame's outer half around what is drawn, in millimetres.
 constexpr double margine = 0.25;
-constexpr int dpiSvg = 254;
 
 bool haCelle(const Crittografato& k) {
     return k.righe > 0 && k.colonne > 0 && k.quanti() > 0;
@@ -135,27 +133,16 @@ void disegna(QPainter& p, const Crittografato& k, QPointF origine, double latoPi
 
 QByteArray svg(const Crittografato& k, bool soluzione, const QString& titolo) {
     if (!haCelle(k) || !caratteri::utilizzabili()) return {};
-    const QSizeF mm = dimensione(k);
-    const QSize unita(static_cast<int>(std::lround(mm.width() * 10)),
-                      static_cast<int>(std::lround(mm.height() * 10)));
-    QByteArray dati;
-    QBuffer memoria(&dati);
-    memoria.open(QIODevice::WriteOnly);
-    QSvgGenerator generatore;
-    generatore.setOutputDevice(&memoria);
-    generatore.setResolution(dpiSvg);
-    generatore.setSize(unita);
-    generatore.setViewBox(QRect(QPoint(0, 0), unita));
-    generatore.setTitle(!titolo.isEmpty() ? titolo
-                        : soluzione       ? QStringLiteral("Soluzione")
-                                          : QStringLiteral("Cruciverba crittografato"));
-    generatore.setDescription(QStringLiteral("Selvra"));
-    QPainter p;
-    if (!p.begin(&generatore)) return {};
-    const double unMm = dpiSvg / 25.4;
-    disegna(p, k, QPointF(margine * unMm, margine * unMm), lato * unMm, dpiSvg, soluzione);
-    if (!p.end()) return {};
-    return dati;
+    using immagine_schema::dpiSvg;
+    return immagine_schema::documentoSvg(dimensione(k),
+                                         !titolo.isEmpty() ? titolo
+                                         : soluzione       ? QStringLiteral("Soluzione")
+                                                           : QStringLiteral("Cruciverba crittografato"),
+                                         [&](QPainter& p) {
+                                             const double unMm = dpiSvg / 25.4;
+                                             disegna(p, k, QPointF(margine * unMm, margine * unMm),
+                                                     lato * unMm, dpiSvg, soluzione);
+                                         });
 }
 
 QImage immagine(const Crittografato& k, bool soluzione, int dpi) {

@@ -12,7 +12,6 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -276,27 +275,12 @@ bool scriviSvg(const QString& percorso, const Crucipuzzle& c, bool soluzione, bo
     if (const QString perche = impedimento(c); !perche.isEmpty())
         return fallito(errore,
                        QStringLiteral("Impossibile disegnare l'immagine SVG %1: %2.").arg(percorso, perche));
-    constexpr int dpiSvg = 254; // a tenth of a millimetre
-    const QSizeF misura = dimensione(c, soluzione, perLunghezza);
-    const QSize unita(static_cast<int>(std::lround(misura.width() * 10)),
-                      static_cast<int>(std::lround(misura.height() * 10)));
-    QByteArray dati;
-    {
-        QBuffer memoria(&dati);
-        memoria.open(QIODevice::WriteOnly);
-        QSvgGenerator generatore;
-        generatore.setOutputDevice(&memoria);
-        generatore.setResolution(dpiSvg);
-        generatore.setSize(unita);
-        generatore.setViewBox(QRect(QPoint(0, 0), unita));
-        generatore.setTitle(soluzione ? QStringLiteral("Soluzione - ") + titoloDi(c) : titoloDi(c));
-        generatore.setDescription(QStringLiteral("Selvra"));
-        QPainter p;
-        if (!p.begin(&generatore))
-            return fallito(errore, QStringLiteral("Impossibile disegnare l'immagine SVG %1.").arg(percorso));
-        disegna(p, QPointF(0, 0), dpiSvg, c, soluzione, perLunghezza);
-        p.end();
-    }
+    const QByteArray dati = immagine_schema::documentoSvg(
+        dimensione(c, soluzione, perLunghezza),
+        soluzione ? QStringLiteral("Soluzione - ") + titoloDi(c) : titoloDi(c),
+        [&](QPainter& p) { disegna(p, QPointF(0, 0), immagine_schema::dpiSvg, c, soluzione, perLunghezza); });
+    if (dati.isEmpty())
+        return fallito(errore, QStringLiteral("Impossibile disegnare l'immagine SVG %1.").arg(percorso));
     if (const QString perche = immagine_schema::scriviDati(percorso, dati); !perche.isEmpty())
         return fallito(errore,
                        QStringLiteral("Impossibile scrivere il file SVG %1: %2.").arg(percorso, perche));

@@ -7,13 +7,12 @@
 #include "cli/Pagine.h"
 #include "cli/Terminale.h"
 #include "cli/Valori.h"
-#include "cli/pagine/CartellaRuntime.h"
+#include "cli/pagine/AmbienteDisegno.h"
 #include "fill/UnicitaCrittografato.h"
 #include "publish/IpuzCrittografato.h"
 #include "publish/PagineCrittografato.h"
 
 #include <QFile>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <chrono>
@@ -226,12 +225,7 @@ int pagine::crittografato(const Argomenti& a) {
         codice = std::max(codice, scriviUscita(fileDa("--uscita", *f),
                                                ipuz_crittografato::scrivi(k, titolo, cruciverba.autore)));
     if (a.valore("pdf") || a.valore("svg") || a.valore("png")) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        const CartellaRuntime runtime;
-        int argc = 1;
-        char nome[] = "selvra";
-        char* argv[] = {nome, nullptr};
-        const QGuiApplication applicazione(argc, argv);
+        const AmbienteDisegno ambiente;
         const auto esito = [&](bool scritto, const QString& errore) {
             if (scritto) return;
             std::cerr << "selvra: " << leggibile(errore.toStdString()) << '\n';

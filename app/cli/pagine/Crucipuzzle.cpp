@@ -5,14 +5,13 @@
 #include "cli/Pagine.h"
 #include "cli/Terminale.h"
 #include "cli/Valori.h"
-#include "cli/pagine/CartellaRuntime.h"
+#include "cli/pagine/AmbienteDisegno.h"
 #include "fill/ComposizioneCrucipuzzle.h"
 #include "publish/IpuzCrucipuzzle.h"
 #include "publish/PagineCrucipuzzle.h"
 #include "sistema/LetturaFile.h"
 
 #include <QFile>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -118,12 +117,7 @@ int pagine::crucipuzzle(const Argomenti& a) {
         if (u.opzione == std::string_view("--uscita"))
             codice = std::max(codice, scriviUscita(u, ipuz_crucipuzzle::scrivi(c)));
     if (a.valore("pdf") || a.valore("svg") || a.valore("png")) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        const CartellaRuntime runtime;
-        int argc = 1;
-        char nome[] = "selvra";
-        char* argv[] = {nome, nullptr};
-        const QGuiApplication applicazione(argc, argv);
+        const AmbienteDisegno ambiente;
         QString errore;
         const auto esito = [&](bool scritto) {
             if (scritto) return;

@@ -6,7 +6,7 @@
 #include "cli/Pagine.h"
 #include "cli/Terminale.h"
 #include "cli/Valori.h"
-#include "cli/pagine/CartellaRuntime.h"
+#include "cli/pagine/AmbienteDisegno.h"
 #include "cli/pagine/OpzioniStampa.h"
 #include "files/FormatoCruciverba.h"
 #include "publish/ImmagineSchema.h"
@@ -16,7 +16,6 @@
 #include "publish/TestoDefinizioni.h"
 
 #include <QFile>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <iostream>
@@ -108,13 +107,7 @@ int pagine::esporta(const Argomenti& a) {
     int codice = 0;
     const bool griglie = a.valore("griglia-pdf") || a.valore("griglia-svg") || a.valore("griglia-eps");
     if (pdf || svg || png || griglie) {
-        // Pages and images are drawn with Qt Gui, which needs no display for a file.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        const CartellaRuntime runtime;
-        int argc = 1;
-        char nome[] = "selvra";
-        char* argv[] = {nome, nullptr};
-        const QGuiApplication applicazione(argc, argv);
+        const AmbienteDisegno ambiente;
         // They write their files as every output is written (a temporary file renamed).
         const auto esito = [&](bool scritto, const QString& errore) {
             if (scritto) return;
